@@ -1,0 +1,99 @@
+#pragma once
+// The function library: messages and questions, numbers and texts, random
+// draws, zero tests, angle helpers and the component transforms.
+
+#include <complex>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes.h"
+#include "Forms.h"
+#include "qv_funcao_export.h"
+
+// ---- messages and questions -------------------------------------------------
+QV_FUNCAO_EXPORT void Aviso(const std::string& texto);
+// Yes, No or Cancel: answers 6, 7 or 2.
+QV_FUNCAO_EXPORT int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo = -1);
+
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+inline constexpr int IDCANCEL = 2;
+
+// ---- file dialogs ---------------------------------------------------------------
+struct DialogoArquivo {
+   TForm* janela = nullptr;
+   std::string pastaInicial;
+   // The filter in the framework's form: "Texto (*.dat)|*.dat|Todos (*.*)|*.*".
+   std::string filtro;
+   std::string extensaoPadrao;  // ".dat": added to a chosen name without extension (save only)
+};
+// The chosen file's full path, or "" when the user cancelled.
+QV_FUNCAO_EXPORT std::string DialogoAbrir(const DialogoArquivo& dialogo);
+QV_FUNCAO_EXPORT std::string DialogoSalvar(const DialogoArquivo& dialogo);
+
+// Seams: tests replace the message boxes and file dialogs so that nothing
+// blocks. Each call returns the handler it replaced; an empty handler
+// restores the real dialog.
+using AvisoFn = std::function<void(const std::string& texto)>;
+using ConfirmaFn = std::function<int(const std::string& afirmacao, const std::string& pergunta, int tipo)>;
+using DialogoFn = std::function<std::string(const DialogoArquivo& dialogo)>;
+QV_FUNCAO_EXPORT AvisoFn DefineAviso(AvisoFn fn);
+QV_FUNCAO_EXPORT ConfirmaFn DefineConfirma(ConfirmaFn fn);
+QV_FUNCAO_EXPORT DialogoFn DefineDialogoAbrir(DialogoFn fn);
+QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
+
+// ---- numbers and texts ------------------------------------------------------------
+// printf format with one conversion; sep replaces the '.' decimal separator.
+QV_FUNCAO_EXPORT std::string DoubleToStr(const std::string& formato, double valor, char sep = '.');
+// Reads a number written by DoubleToStr (leading and trailing blanks, '.').
+// Always writes valor: 0 and false for a text that is no number.
+QV_FUNCAO_EXPORT bool StrToDouble(const std::string& texto, double& valor);
+QV_FUNCAO_EXPORT bool StrToInteger(const std::string& texto, int& valor);
+// The value as the format prints it ("%11.4e": five significant digits).
+QV_FUNCAO_EXPORT double RoundToString(double valor, const std::string& formato);
+QV_FUNCAO_EXPORT std::string ComplexToStr(const std::string& formato, double re, double im, char sep = '.');
+// angulo in radians; shown in degrees.
+QV_FUNCAO_EXPORT std::string ComplexPolarToStr(const std::string& formato, double modulo, double angulo,
+                                               char sep = '.');
+
+// ---- random draws -------------------------------------------------------------------
+// Seeds the one generator of the program from the clock.
+QV_FUNCAO_EXPORT void randomize();
+// Seeds it with a fixed value, so that a test gets a known case.
+QV_FUNCAO_EXPORT void RandSeed(unsigned semente);
+// Uniform from 0 to n, both included.
+QV_FUNCAO_EXPORT int RandomInt(int n);
+// Uniform from 0 up to x; a negative x (the callers pass -1.0) draws from 0 up to 1.
+QV_FUNCAO_EXPORT double RandomDouble(double x);
+
+// ---- zero tests and angles --------------------------------------------------------
+QV_FUNCAO_EXPORT bool IsDoubleZero(double x, double tol);
+// The same direction in (-180, 180].
+QV_FUNCAO_EXPORT double Angulo180(double graus);
+QV_FUNCAO_EXPORT double AngRad(double graus);
+QV_FUNCAO_EXPORT double Raiz3();
+
+// ---- lists -----------------------------------------------------------------------------
+// Frees every non-null object of the list and empties it; the list survives.
+template <class T>
+void LimpaTList(std::vector<T*>* lista) {
+   if (!lista) return;
+   std::vector<T*> itens;
+   itens.swap(*lista);
+   for (T* item : itens) delete item;
+}
+// Each character of separadores splits; replaces the list's contents by the
+// fields, each stripped of surrounding blanks and line ends. Empty fields are
+// kept ("a=1;" gives "a", "1", ""); an empty text gives none.
+QV_FUNCAO_EXPORT void ExtraiCampos(const std::string& texto, const std::string& separadores,
+                                   std::vector<std::string>* campos);
+// An int carried where the framework keeps a list item's object pointer.
+QV_FUNCAO_EXPORT TObject* IntToObjectPointer(int valor);
+QV_FUNCAO_EXPORT int ObjectPointerToInt(const TObject* ptr);
+
+// ---- component transforms (three values in, three out; in and out distinct) ----------
+QV_FUNCAO_EXPORT void CompFaseSim(const std::complex<double>* fase, std::complex<double>* seq);     // phase -> sequence
+QV_FUNCAO_EXPORT void Torvelim(const std::complex<double>* seq, std::complex<double>* fase);        // sequence -> phase
+QV_FUNCAO_EXPORT void CompFaseClarke(const std::complex<double>* fase, std::complex<double>* clarke);
+QV_FUNCAO_EXPORT void CompClarkeFase(const std::complex<double>* clarke, std::complex<double>* fase);

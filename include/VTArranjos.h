@@ -1,0 +1,37 @@
+#pragma once
+// Conductor arrangements of line sections and the list that owns them.
+
+#include <string>
+#include <vector>
+
+#include "Classes.h"
+
+class VTArranjo : public TObject {
+   QV_CLASSE(VTArranjo, TObject)
+
+public:
+   ~VTArranjo() noexcept(false) override = default;
+
+   std::string TipoRede;
+   std::string ClasseTensao;
+   std::string TipoCondutor;
+   std::string Bitola;
+   std::string Configuracao;
+   bool Transposicao = false;
+   double R[3][3] = {};  // ohm/km, row-major
+   double X[3][3] = {};  // ohm/km, row-major
+};
+
+class VTArranjos : public TObject {
+   QV_CLASSE(VTArranjos, TObject)
+
+public:
+   ~VTArranjos() noexcept(false) override = default;
+
+   // Creates an arrangement, appends it to the list and returns it; null when it could not.
+   virtual VTArranjo* InsereArranjo() = 0;
+   // The list's own arrangements, in order; they stay owned by the list.
+   virtual std::vector<VTArranjo*>* PM_GetLista() = 0;
+   // Removes the arrangement from the list and frees it; false when it is not in the list.
+   virtual bool ExcluiArranjo(VTArranjo* arranjo) = 0;
+};

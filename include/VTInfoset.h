@@ -1,0 +1,37 @@
+#pragma once
+// Info set: records of named values, their text files and the base directory.
+
+#include <string>
+
+#include "Classes.h"
+#include "Forms.h"
+
+class VTInfoset : public TObject {
+   QV_CLASSE(VTInfoset, TObject)
+
+public:
+   ~VTInfoset() noexcept(false) override = default;
+
+   virtual bool AddInfo(const std::string& nome, const std::string& valor) = 0;
+   virtual bool AddInfo(const std::string& nome, double valor) = 0;
+   virtual bool AddInfo(const std::string& nome, float valor) = 0;
+   virtual bool AddInfo(const std::string& nome, int valor) = 0;
+   virtual bool AddInfo(const std::string& nome, unsigned valor) = 0;
+   virtual bool InsertNewLine() = 0;
+   virtual void Clear() = 0;
+   virtual std::string GetDirBase() = 0;
+   virtual bool GetInfo(const std::string& nome, std::string& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, double& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, float& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, int& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, unsigned& valor) = 0;
+   virtual bool LoadFromFile(const std::string& path) = 0;
+   virtual bool LoadFromFile(const std::string& pasta, const std::string& nome) = 0;
+   virtual bool LoadFromFile(const std::string& pasta, TForm* form) = 0;
+   virtual bool LoadFromString(const std::string& linha) = 0;
+   virtual bool SaveToFile(const std::string& path) = 0;
+   virtual bool SaveToFile(const std::string& pasta, const std::string& nome) = 0;
+   virtual bool SaveToFile(const std::string& pasta, TForm* form) = 0;
+   virtual bool SelectLine(int i) = 0;
+   virtual int PM_GetCount() = 0;
+};

@@ -1,0 +1,99 @@
+// Message boxes and file dialogs, each behind a replaceable handler.
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "Funcao.h"
+
+namespace {
+
+AvisoFn& HandlerAviso() {
+   static AvisoFn fn;
+   return fn;
+}
+ConfirmaFn& HandlerConfirma() {
+   static ConfirmaFn fn;
+   return fn;
+}
+DialogoFn& HandlerAbrir() {
+   static DialogoFn fn;
+   return fn;
+}
+DialogoFn& HandlerSalvar() {
+   static DialogoFn fn;
+   return fn;
+}
+
+const char* kTitulo = "Quelvar";
+
+// "Dados (*.dat)|*.dat|Todos (*.*)|*.*" -> "Dados (*.dat);;Todos (*.*)"
+QString FiltroQt(const std::string& filtro) {
+   const QStringList partes = QString::fromStdString(filtro).split('|');
+   QStringList filtros;
+   for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+      QString descricao = partes[i];
+      const QString padrao = QString(partes[i + 1]).replace(';', ' ');
+      if (!descricao.contains('(')) descricao += " (" + padrao + ")";
+      filtros << descricao;
+   }
+   return filtros.join(";;");
+}
+
+}  // namespace
+
+AvisoFn DefineAviso(AvisoFn fn) {
+   AvisoFn anterior = std::move(HandlerAviso());
+   HandlerAviso() = std::move(fn);
+   return anterior;
+}
+ConfirmaFn DefineConfirma(ConfirmaFn fn) {
+   ConfirmaFn anterior = std::move(HandlerConfirma());
+   HandlerConfirma() = std::move(fn);
+   return anterior;
+}
+DialogoFn DefineDialogoAbrir(DialogoFn fn) {
+   DialogoFn anterior = std::move(HandlerAbrir());
+   HandlerAbrir() = std::move(fn);
+   return anterior;
+}
+DialogoFn DefineDialogoSalvar(DialogoFn fn) {
+   DialogoFn anterior = std::move(HandlerSalvar());
+   HandlerSalvar() = std::move(fn);
+   return anterior;
+}
+
+void Aviso(const std::string& texto) {
+   if (HandlerAviso()) {
+      HandlerAviso()(texto);
+      return;
+   }
+   QMessageBox::information(nullptr, kTitulo, QString::fromStdString(texto));
+}
+
+int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo) {
+   if (HandlerConfirma()) return HandlerConfirma()(afirmacao, pergunta, tipo);
+   const QString texto = QString::fromStdString(afirmacao) + "\n" + QString::fromStdString(pergunta);
+   const auto resposta = QMessageBox::question(
+       nullptr, kTitulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+   if (resposta == QMessageBox::Yes) return IDYES;
+   if (resposta == QMessageBox::No) return IDNO;
+   return IDCANCEL;
+}
+
+std::string DialogoAbrir(const DialogoArquivo& d) {
+   if (HandlerAbrir()) return HandlerAbrir()(d);
+   const QString nome = QFileDialog::getOpenFileName(d.janela, QString(), QString::fromStdString(d.pastaInicial),
+                                                     FiltroQt(d.filtro));
+   return nome.toStdString();
+}
+
+std::string DialogoSalvar(const DialogoArquivo& d) {
+   if (HandlerSalvar()) return HandlerSalvar()(d);
+   QString nome = QFileDialog::getSaveFileName(d.janela, QString(), QString::fromStdString(d.pastaInicial),
+                                               FiltroQt(d.filtro));
+   if (!nome.isEmpty() && !d.extensaoPadrao.empty() && QFileInfo(nome).suffix().isEmpty())
+      nome += QString::fromStdString(d.extensaoPadrao);
+   return nome.toStdString();
+}

@@ -1,0 +1,177 @@
+#include "Funcao.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cerrno>
+#include <limits>
+#include <numbers>
+#include <random>
+
+#include "Rtl.h"
+
+namespace {
+
+std::mt19937_64& Gerador() {
+   static std::mt19937_64 gerador{0x5eedu};
+   return gerador;
+}
+
+const std::complex<double> kAlfa{-0.5, 0.8660254037844386};
+const std::complex<double> kAlfa2{-0.5, -0.8660254037844386};
+
+}  // namespace
+
+std::string DoubleToStr(const std::string& formato, double valor, char sep) {
+   char buf[128];
+   const int n = std::snprintf(buf, sizeof buf, formato.c_str(), valor);
+   if (n < 0) return "";
+   std::string texto;
+   if (static_cast<size_t>(n) < sizeof buf) {
+      texto.assign(buf, static_cast<size_t>(n));
+   } else {
+      texto.resize(static_cast<size_t>(n) + 1);
+      std::snprintf(texto.data(), texto.size(), formato.c_str(), valor);
+      texto.resize(static_cast<size_t>(n));
+   }
+   if (sep != '.') {
+      for (char& c : texto)
+         if (c == '.') c = sep;
+   }
+   return texto;
+}
+
+bool StrToDouble(const std::string& texto, double& valor) {
+   valor = 0.0;
+   const std::string t = Trim(texto);
+   if (t.empty()) return false;
+   // Only plain decimal numbers: no hexadecimal, "nan" or "inf" from strtod.
+   for (char c : t) {
+      const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+      if (!ok) return false;
+   }
+   char* fim = nullptr;
+   errno = 0;
+   const double v = std::strtod(t.c_str(), &fim);
+   if (fim == t.c_str() || *fim != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+   valor = v;
+   return true;
+}
+
+bool StrToInteger(const std::string& texto, int& valor) {
+   valor = 0;
+   const std::string t = Trim(texto);
+   if (t.empty()) return false;
+   char* fim = nullptr;
+   errno = 0;
+   const long v = std::strtol(t.c_str(), &fim, 10);
+   if (fim == t.c_str() || *fim != '\0' || errno == ERANGE || v < std::numeric_limits<int>::min() ||
+       v > std::numeric_limits<int>::max())
+      return false;
+   valor = static_cast<int>(v);
+   return true;
+}
+
+double RoundToString(double valor, const std::string& formato) {
+   double lido = 0.0;
+   StrToDouble(DoubleToStr(formato, valor, '.'), lido);
+   return lido;
+}
+
+std::string ComplexToStr(const std::string& formato, double re, double im, char sep) {
+   const bool negativo = std::signbit(im) && im != 0.0;
+   return Trim(DoubleToStr(formato, re, sep)) + (negativo ? " - j" : " + j") +
+          Trim(DoubleToStr(formato, negativo ? -im : im, sep));
+}
+
+std::string ComplexPolarToStr(const std::string& formato, double modulo, double angulo, char sep) {
+   const double graus = angulo * 180.0 / std::numbers::pi;
+   return Trim(DoubleToStr(formato, modulo, sep)) + " /_ " + Trim(DoubleToStr(formato, graus, sep)) + "°";
+}
+
+void randomize() {
+   const auto agora = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+   Gerador().seed(static_cast<std::mt19937_64::result_type>(agora));
+}
+
+void RandSeed(unsigned semente) { Gerador().seed(semente); }
+
+int RandomInt(int n) {
+   if (n <= 0) return 0;
+   std::uniform_int_distribution<int> dist(0, n);
+   return dist(Gerador());
+}
+
+double RandomDouble(double x) {
+   const double limite = x < 0.0 ? 1.0 : x;
+   std::uniform_real_distribution<double> dist(0.0, 1.0);
+   return dist(Gerador()) * limite;
+}
+
+bool IsDoubleZero(double x, double tol) { return std::fabs(x) <= tol; }
+
+double Angulo180(double graus) {
+   if (!std::isfinite(graus)) return graus;
+   double a = std::fmod(graus, 360.0);  // (-360, 360)
+   if (a > 180.0) a -= 360.0;
+   if (a <= -180.0) a += 360.0;
+   return a;
+}
+
+double AngRad(double graus) { return graus * std::numbers::pi / 180.0; }
+
+double Raiz3() { return std::sqrt(3.0); }
+
+void ExtraiCampos(const std::string& texto, const std::string& separadores,
+                  std::vector<std::string>* campos) {
+   if (!campos) return;
+   campos->clear();
+   std::string atual;
+   for (char c : texto) {
+      if (separadores.find(c) != std::string::npos) {
+         campos->push_back(Trim(atual));
+         atual.clear();
+      } else {
+         atual += c;
+      }
+   }
+   // Every separator splits, so "a=1;" gives "a", "1" and an empty last field.
+   if (!texto.empty()) campos->push_back(Trim(atual));
+}
+
+TObject* IntToObjectPointer(int valor) {
+   return reinterpret_cast<TObject*>(static_cast<intptr_t>(valor));
+}
+
+int ObjectPointerToInt(const TObject* ptr) {
+   return static_cast<int>(reinterpret_cast<intptr_t>(ptr));
+}
+
+void CompFaseSim(const std::complex<double>* fase, std::complex<double>* seq) {
+   const auto &a = kAlfa, &a2 = kAlfa2;
+   seq[0] = (fase[0] + fase[1] + fase[2]) / 3.0;
+   seq[1] = (fase[0] + a * fase[1] + a2 * fase[2]) / 3.0;
+   seq[2] = (fase[0] + a2 * fase[1] + a * fase[2]) / 3.0;
+}
+
+void Torvelim(const std::complex<double>* seq, std::complex<double>* fase) {
+   const auto &a = kAlfa, &a2 = kAlfa2;
+   fase[0] = seq[0] + seq[1] + seq[2];
+   fase[1] = seq[0] + a2 * seq[1] + a * seq[2];
+   fase[2] = seq[0] + a * seq[1] + a2 * seq[2];
+}
+
+void CompFaseClarke(const std::complex<double>* fase, std::complex<double>* clarke) {
+   const double r = Raiz3();
+   clarke[0] = (fase[0] + fase[1] + fase[2]) / 3.0;
+   clarke[1] = (2.0 * fase[0] - fase[1] - fase[2]) / 3.0;
+   clarke[2] = (r * fase[1] - r * fase[2]) / 3.0;
+}
+
+void CompClarkeFase(const std::complex<double>* clarke, std::complex<double>* fase) {
+   const double r = Raiz3();
+   fase[0] = clarke[0] + clarke[1];
+   fase[1] = clarke[0] - 0.5 * clarke[1] + (r / 2.0) * clarke[2];
+   fase[2] = clarke[0] - 0.5 * clarke[1] - (r / 2.0) * clarke[2];
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "Funcao.h"
+
+namespace {
+using C = std::complex<double>;
+
+void ExpectNear(C a, C b, double tol = 1e-12) {
+   EXPECT_NEAR(a.real(), b.real(), tol);
+   EXPECT_NEAR(a.imag(), b.imag(), tol);
+}
+}  // namespace
+
+TEST(Funcao, NumberTextsReadBack) {
+   struct Caso {
+      const char* formato;
+      double valor;
+      const char* texto;
+   };
+   const Caso casos[] = {
+       {"%9.8f", 1.5, "1.50000000"},        {"%10.3f", -220.0, "  -220.000"},
+       {"%7.2f", 180.0, " 180.00"},         {"%11.4e", 12345.678, " 1.2346e+04"},
+       {"%8.5f", 0.000004, " 0.00000"},
+   };
+   for (const Caso& c : casos) {
+      const std::string t = DoubleToStr(c.formato, c.valor, '.');
+      EXPECT_EQ(t, c.texto) << c.formato;
+      double lido = 99.0;
+      EXPECT_TRUE(StrToDouble(t, lido)) << t;
+      EXPECT_NEAR(lido, c.valor, std::fabs(c.valor) * 1e-4 + 1e-5) << t;
+   }
+   EXPECT_EQ(DoubleToStr("%5.2f", 1.25, ','), " 1,25");
+}
+
+TEST(Funcao, StrToDoubleAlwaysWrites) {
+   const char* invalidos[] = {"", "   ", "abc", "---", "1.2.3", "nan", "inf", "0x10", "1e999", "12a"};
+   for (const char* t : invalidos) {
+      double v = 42.0;
+      EXPECT_FALSE(StrToDouble(t, v)) << t;
+      EXPECT_EQ(v, 0.0) << t;
+   }
+   double v = 0;
+   EXPECT_TRUE(StrToDouble("  -3.25 ", v));
+   EXPECT_EQ(v, -3.25);
+   int i = 5;
+   EXPECT_FALSE(StrToInteger("2.5", i));
+   EXPECT_EQ(i, 0);
+   EXPECT_FALSE(StrToInteger("99999999999", i));
+   EXPECT_TRUE(StrToInteger(" -17", i));
+   EXPECT_EQ(i, -17);
+}
+
+TEST(Funcao, RoundToStringKeepsWhatTheFormatShows) {
+   EXPECT_DOUBLE_EQ(RoundToString(123456.0, "%11.4e"), 123460.0);
+   EXPECT_DOUBLE_EQ(RoundToString(0.000123456, "%11.4e"), 0.00012346);
+   EXPECT_DOUBLE_EQ(RoundToString(2.0 / 3.0, "%7.3f"), 0.667);
+}
+
+TEST(Funcao, Angulo180FoldsIntoHalfOpenRange) {
+   const double casos[][2] = {{0, 0},       {180, 180},   {-180, 180}, {540, 180},  {190, -170},
+                              {-190, 170},  {360, 0},     {-720, 0},   {359.5, -0.5}, {45, 45}};
+   for (const auto& c : casos) EXPECT_NEAR(Angulo180(c[0]), c[1], 1e-12) << c[0];
+   EXPECT_NEAR(AngRad(180.0), std::numbers::pi, 1e-15);
+   EXPECT_NEAR(Raiz3() * Raiz3(), 3.0, 1e-15);
+}
+
+TEST(Funcao, RandomDrawsStayInTheirRanges) {
+   RandSeed(1234);
+   std::set<int> vistos;
+   for (int k = 0; k < 2000; ++k) {
+      const int r = RandomInt(3);
+      ASSERT_GE(r, 0);
+      ASSERT_LE(r, 3);
+      vistos.insert(r);
+      const double d = RandomDouble(5.0);
+      ASSERT_GE(d, 0.0);
+      ASSERT_LT(d, 5.0);
+      const double u = RandomDouble(-1.0);
+      ASSERT_GE(u, 0.0);
+      ASSERT_LT(u, 1.0);
+   }
+   EXPECT_EQ(vistos.size(), 4u);  // both ends included
+   EXPECT_EQ(RandomInt(0), 0);
+
+   RandSeed(77);
+   const int a = RandomInt(1000);
+   RandSeed(77);
+   EXPECT_EQ(RandomInt(1000), a);
+}
+
+TEST(Funcao, ExtraiCamposSplitsOnEverySeparator) {
+   std::vector<std::string> campos{"old"};
+   ExtraiCampos(" dir_base = /dados/q ;x=1\r\n", "=;", &campos);
+   EXPECT_EQ(campos, (std::vector<std::string>{"dir_base", "/dados/q", "x", "1"}));
+   ExtraiCampos("a=1;", "=;", &campos);
+   EXPECT_EQ(campos, (std::vector<std::string>{"a", "1", ""}));
+   ExtraiCampos("", "=;", &campos);
+   EXPECT_TRUE(campos.empty());
+}
+
+TEST(Funcao, LimpaTListFreesAndSkipsNull) {
+   static int vivos = 0;
+   struct Obj : TObject {
+      Obj() { ++vivos; }
+      ~Obj() noexcept(false) override { --vivos; }
+   };
+   std::vector<TObject*> lista{new Obj, nullptr, new Obj};
+   LimpaTList(&lista);
+   EXPECT_TRUE(lista.empty());
+   EXPECT_EQ(vivos, 0);
+   EXPECT_EQ(ObjectPointerToInt(IntToObjectPointer(-7)), -7);
+}
+
+TEST(Funcao, TransformsAgainstHandComputedValues) {
+   const C a{-0.5, std::sqrt(3.0) / 2.0};
+   // A direct sequence of 1 at 0 degrees: only the positive-sequence component.
+   const C direta[3] = {1.0, a * a, a};
+   C seq[3], volta[3];
+   CompFaseSim(direta, seq);
+   ExpectNear(seq[0], 0.0);
+   ExpectNear(seq[1], 1.0);
+   ExpectNear(seq[2], 0.0);
+   Torvelim(seq, volta);
+   for (int i = 0; i < 3; ++i) ExpectNear(volta[i], direta[i]);
+
+   // Equal phasors are pure zero sequence.
+   const C zero[3] = {C{2, 1}, C{2, 1}, C{2, 1}};
+   CompFaseSim(zero, seq);
+   ExpectNear(seq[0], C{2, 1});
+   ExpectNear(seq[1], 0.0);
+   ExpectNear(seq[2], 0.0);
+
+   // Clarke of (1, 0, 0): (1/3, 2/3, 0); of (0, 1, -1): (0, 0, 2/sqrt3).
+   C clarke[3];
+   const C fa[3] = {1.0, 0.0, 0.0};
+   CompFaseClarke(fa, clarke);
+   ExpectNear(clarke[0], 1.0 / 3.0);
+   ExpectNear(clarke[1], 2.0 / 3.0);
+   ExpectNear(clarke[2], 0.0);
+   const C fb[3] = {0.0, 1.0, -1.0};
+   CompFaseClarke(fb, clarke);
+   ExpectNear(clarke[2], 2.0 / std::sqrt(3.0));
+   CompClarkeFase(clarke, volta);
+   for (int i = 0; i < 3; ++i) ExpectNear(volta[i], fb[i]);
+}
+
+TEST(Funcao, ComplexTexts) {
+   EXPECT_EQ(ComplexToStr("%5.2f", 1.0, -2.5, '.'), "1.00 - j2.50");
+   EXPECT_EQ(ComplexToStr("%5.2f", 1.0, 2.5, '.'), "1.00 + j2.50");
+   EXPECT_EQ(ComplexPolarToStr("%5.2f", 2.0, -std::numbers::pi / 2, '.'), "2.00 /_ -90.00°");
+}
+
+TEST(Funcao, SeamsReplaceTheDialogs) {
+   std::vector<std::string> vistos;
+   DefineAviso([&](const std::string& t) { vistos.push_back(t); });
+   DefineConfirma([](const std::string&, const std::string&, int) { return IDNO; });
+   DefineDialogoSalvar([](const DialogoArquivo& d) { return d.pastaInicial + "/x.dat"; });
+   Aviso("ola");
+   EXPECT_EQ(vistos, (std::vector<std::string>{"ola"}));
+   EXPECT_EQ(Confirma("a", "b", -1), IDNO);
+   DialogoArquivo d;
+   d.pastaInicial = "/tmp";
+   EXPECT_EQ(DialogoSalvar(d), "/tmp/x.dat");
+   DefineAviso({});
+   DefineConfirma({});
+   DefineDialogoSalvar({});
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the tests and the benchmarks
+# need, when any of them is missing. Sourced by run.sh and test.sh.
+QV_PACKAGES=(
+  cmake ninja-build g++ ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-tools-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
+  python3 xxd
+)
+qv_install_deps() {
+  local missing=()
+  for p in "${QV_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+# Configures and builds into the folder $1 (extra CMake arguments follow).
+qv_build() {
+  local dir="$1"; shift
+  cmake -S "$QV_ROOT" -B "$QV_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$QV_ROOT/$dir" --parallel "$(nproc)"
+}

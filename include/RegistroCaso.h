@@ -1,0 +1,63 @@
+#pragma once
+// A study-case record: one fixed-size binary record per file, little-endian,
+// every byte not covered by a field a blank (0x20). Fields are written and
+// read at their offsets one by one, never by copying a C++ struct, so the
+// layout on disk does not depend on the compiler.
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "Rtl.h"
+
+class TRegistroCaso {
+public:
+   explicit TRegistroCaso(size_t tamanho) : bytes_(tamanho, '\x20') {}
+
+   size_t Tamanho() const { return bytes_.size(); }
+   const std::string& Bytes() const { return bytes_; }
+
+   void PutInt32(size_t offset, int32_t v) { Put(offset, static_cast<uint32_t>(v)); }
+   void PutDouble(size_t offset, double v) { Put(offset, std::bit_cast<uint64_t>(v)); }
+   int32_t GetInt32(size_t offset) const { return static_cast<int32_t>(Get<uint32_t>(offset)); }
+   double GetDouble(size_t offset) const { return std::bit_cast<double>(Get<uint64_t>(offset)); }
+
+   // Every record begins with the module and exercise numbers.
+   int32_t NumModulo() const { return GetInt32(0); }
+   int32_t NumSubmodulo() const { return GetInt32(4); }
+
+   // Writes the record so that a failed or short write leaves any file that
+   // was there untouched (temporary file, then rename).
+   bool Grava(const std::string& path) const { return GravaArquivoSeguro(path, bytes_); }
+
+   // Reads the record's size from the file; false when the file cannot be
+   // opened or holds fewer bytes. A longer file is read only that far.
+   bool Le(const std::string& path) {
+      std::ifstream in(path, std::ios::binary);
+      if (!in) return false;
+      std::string lido(bytes_.size(), '\x20');
+      in.read(lido.data(), static_cast<std::streamsize>(lido.size()));
+      if (static_cast<size_t>(in.gcount()) != bytes_.size()) return false;
+      bytes_ = std::move(lido);
+      return true;
+   }
+
+private:
+   template <class U>
+   void Put(size_t offset, U v) {
+      if (offset + sizeof(U) > bytes_.size()) return;
+      for (size_t i = 0; i < sizeof(U); ++i) bytes_[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFFu);
+   }
+   template <class U>
+   U Get(size_t offset) const {
+      if (offset + sizeof(U) > bytes_.size()) return 0;
+      U v = 0;
+      for (size_t i = 0; i < sizeof(U); ++i)
+         v |= static_cast<U>(static_cast<unsigned char>(bytes_[offset + i])) << (8 * i);
+      return v;
+   }
+
+   std::string bytes_;
+};

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "Rtl.h"
+#include "TInfoset.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PastaTemp {
+public:
+   PastaTemp() {
+      char modelo[] = "/tmp/qv_geral_XXXXXX";
+      raiz_ = mkdtemp(modelo);
+   }
+   ~PastaTemp() {
+      std::error_code ec;
+      fs::remove_all(raiz_, ec);
+   }
+   std::string Raiz() const { return raiz_; }
+   std::string Cria(const std::string& rel) const {
+      fs::create_directories(raiz_ + "/" + rel);
+      return raiz_ + "/" + rel;
+   }
+   void Escreve(const std::string& rel, const std::string& texto) const {
+      std::ofstream(raiz_ + "/" + rel, std::ios::binary) << texto;
+   }
+
+private:
+   std::string raiz_;
+};
+
+std::string Le(const std::string& path) {
+   std::string s;
+   LeArquivoInteiro(path, s);
+   return s;
+}
+
+// Changes the current folder for one test and restores it.
+class NaPasta {
+public:
+   explicit NaPasta(const std::string& p) : antes_(fs::current_path()) { fs::current_path(p); }
+   ~NaPasta() { fs::current_path(antes_); }
+
+private:
+   fs::path antes_;
+};
+
+}  // namespace
+
+TEST(InfosetBase, DatBesideTheProgramFolderWins) {
+   PastaTemp t;
+   t.Cria("Prog/Bin");
+   t.Cria("Prog/Dat");
+   t.Escreve("Prog/Bin/__Quelvar.dat", "dir_base=/outro;\r\n");
+   TInfoset info(t.Raiz() + "/Prog/Bin/Quelvar");
+   EXPECT_EQ(info.GetDirBase(), t.Raiz() + "/Prog");
+}
+
+TEST(InfosetBase, ConfigurationFileRules) {
+   struct Caso {
+      const char* nome;
+      const char* beside;   // __Quelvar.dat beside the program, or null
+      const char* current;  // __Quelvar.dat in the current folder, or null
+      const char* esperado; // "" means the parent of the program folder
+   };
+   const Caso casos[] = {
+       {"first line of the program's file", "dir_base= /dados ;\r\nx=1;\r\n", nullptr, "/dados"},
+       {"only the first record is asked", "x=1;\r\ndir_base=/dados;\r\n", nullptr, ""},
+       {"current folder's file when none beside", nullptr, "dir_base=/corrente;\n", "/corrente"},
+       {"current folder's file asked through the first record", "x=1;\n", "dir_base=/corrente;\n", ""},
+       {"neither file", nullptr, nullptr, ""},
+       {"a file with an LF and one with a lone CR", "dir_base=/cr;\rx=2;", nullptr, "/cr"},
+   };
+   for (const Caso& c : casos) {
+      PastaTemp t;
+      t.Cria("Prog/Bin");
+      t.Cria("cwd");
+      if (c.beside) t.Escreve("Prog/Bin/__Quelvar.dat", c.beside);
+      if (c.current) t.Escreve("cwd/__Quelvar.dat", c.current);
+      NaPasta cwd(t.Raiz() + "/cwd");
+      TInfoset info(t.Raiz() + "/Prog/Bin/Quelvar");
+      const std::string esperado = *c.esperado ? c.esperado : t.Raiz() + "/Prog";
+      EXPECT_EQ(info.GetDirBase(), esperado) << c.nome;
+   }
+}
+
+TEST(Infoset, AddReplacesByNameIgnoringCase) {
+   TInfoset info("/nada/bin/q");
+   std::string v;
+   EXPECT_FALSE(info.GetInfo("x", v));  // empty set
+   EXPECT_TRUE(info.AddInfo("x", 1.5));
+   EXPECT_EQ(info.PM_GetCount(), 1);
+   ASSERT_TRUE(info.GetInfo("x", v));
+   EXPECT_EQ(v, "1.50000000");
+   EXPECT_TRUE(info.AddInfo("X", 2));
+   ASSERT_TRUE(info.GetInfo("x", v));
+   EXPECT_EQ(v, "2");
+   info.AddInfo("u", 4294967295u);
+   info.GetInfo("u", v);
+   EXPECT_EQ(v, "-1");
+   unsigned u = 0;
+   EXPECT_TRUE(info.GetInfo("u", u));
+   EXPECT_EQ(u, 4294967295u);
+}
+
+TEST(Infoset, GetInfoOfNumbers) {
+   TInfoset info("/nada/bin/q");
+   info.AddInfo("texto", std::string("abc"));
+   info.AddInfo("grande", std::string("1e300"));
+   float f = 7.0f;
+   EXPECT_FALSE(info.GetInfo("texto", f));
+   EXPECT_EQ(f, 7.0f);  // untouched
+   EXPECT_FALSE(info.GetInfo("grande", f));
+   EXPECT_EQ(f, 7.0f);
+   double d = 7.0;
+   EXPECT_FALSE(info.GetInfo("texto", d));
+   EXPECT_EQ(d, 0.0);  // what the parse writes
+   d = 7.0;
+   EXPECT_FALSE(info.GetInfo("ausente", d));
+   EXPECT_EQ(d, 7.0);
+   int i = 3;
+   EXPECT_FALSE(info.GetInfo("texto", i));
+   EXPECT_EQ(i, 0);
+}
+
+TEST(Infoset, SaveWritesCrLfLinesAndEmptiesTheSet) {
+   PastaTemp t;
+   TInfoset info("/nada/bin/q");
+   info.AddInfo("a", 1);
+   info.AddInfo("b", std::string("x y"));
+   info.InsertNewLine();
+   info.AddInfo("c", 0.25);
+   const std::string arq = t.Raiz() + "/conf.dat";
+   ASSERT_TRUE(info.SaveToFile(arq));
+   EXPECT_EQ(Le(arq), "a=1;b=x y;\r\nc=0.25000000;\r\n");
+   EXPECT_EQ(info.PM_GetCount(), 0);
+   std::string v;
+   EXPECT_FALSE(info.GetInfo("a", v));
+
+   // Loading appends and makes the first record of the whole set current.
+   ASSERT_TRUE(info.LoadFromFile(arq));
+   ASSERT_TRUE(info.LoadFromFile(t.Raiz(), "conf.dat"));
+   EXPECT_EQ(info.PM_GetCount(), 4);
+   ASSERT_TRUE(info.GetInfo("b", v));
+   EXPECT_EQ(v, "x y");
+   EXPECT_TRUE(info.SelectLine(3));
+   EXPECT_TRUE(info.GetInfo("c", v));
+   EXPECT_FALSE(info.SelectLine(4));
+   EXPECT_FALSE(info.GetInfo("c", v));
+}
+
+TEST(Infoset, SaveNeedsAnExistingFolder) {
+   TInfoset info("/nada/bin/q");
+   info.AddInfo("a", 1);
+   EXPECT_FALSE(info.SaveToFile("semPasta.dat"));
+   EXPECT_FALSE(info.SaveToFile("/nao/existe/x.dat"));
+   EXPECT_EQ(info.PM_GetCount(), 1);
+}
+
+TEST(Infoset, LinesAndFields) {
+   PastaTemp t;
+   t.Escreve("l.dat", "nome=v;sozinho\r\nunico\r\n\r\n  k = 1 ;\n");
+   TInfoset info("/nada/bin/q");
+   ASSERT_TRUE(info.LoadFromFile(t.Raiz() + "/l.dat"));
+   EXPECT_EQ(info.PM_GetCount(), 2);  // the single-field and empty lines give no record
+   std::string v;
+   EXPECT_TRUE(info.GetInfo("nome", v));
+   EXPECT_FALSE(info.GetInfo("sozinho", v));
+   info.SelectLine(1);
+   EXPECT_TRUE(info.GetInfo("k", v));
+   EXPECT_EQ(v, "1");
+   EXPECT_FALSE(info.LoadFromFile(t.Raiz() + "/nao.dat"));
+
+   EXPECT_TRUE(info.LoadFromString("p=1;q=2;"));
+   EXPECT_EQ(info.PM_GetCount(), 1);
+   EXPECT_FALSE(info.LoadFromString("sozinho"));
+   EXPECT_EQ(info.PM_GetCount(), 0);
+}
+
+TEST(Infoset, WindowGeometryRoundTrip) {
+   PastaTemp t;
+   TInfoset info("/nada/bin/q");
+   QWidget janela;
+   janela.setGeometry(40, 50, 300, 200);
+   ASSERT_TRUE(info.SaveToFile(t.Raiz(), &janela));
+   const std::string arq = t.Raiz() + "/QWidget";
+   EXPECT_EQ(Le(arq).rfind("Align=0;Left=40;Top=50;Height=200;Width=300;Color=", 0), 0u);
+
+   QWidget outra;
+   outra.setGeometry(0, 0, 10, 10);
+   ASSERT_TRUE(info.LoadFromFile(t.Raiz(), &outra));
+   EXPECT_EQ(outra.x(), 40);
+   EXPECT_EQ(outra.y(), 50);
+   EXPECT_EQ(outra.width(), 300);
+   EXPECT_EQ(outra.height(), 200);
+   EXPECT_EQ(info.PM_GetCount(), 0);
+
+   // A place outside the screen comes back to 0.
+   std::ofstream(arq, std::ios::binary) << "Left=-5;Top=100000;Height=20;Width=30;\r\n";
+   ASSERT_TRUE(info.LoadFromFile(t.Raiz(), &outra));
+   EXPECT_EQ(outra.x(), 0);
+   EXPECT_EQ(outra.y(), 0);
+   EXPECT_FALSE(info.LoadFromFile(t.Raiz() + "/nada", &outra));
+   EXPECT_FALSE(info.SaveToFile("", &outra));
+}

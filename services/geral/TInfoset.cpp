@@ -1,0 +1,185 @@
+#include "TInfoset.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "Funcao.h"
+#include "Geral.h"
+#include "Rtl.h"
+
+namespace {
+
+std::string CaminhoDoPrograma() {
+   std::error_code ec;
+   const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+   return ec ? std::string() : p.string();
+}
+
+std::string Junta(const std::string& pasta, const std::string& nome) { return pasta + "/" + nome; }
+
+}  // namespace
+
+VTInfoset* NewObjInfoset() { return new TInfoset(CaminhoDoPrograma()); }
+
+VTInfoset* DLL_NewObjInfoset() { return NewObjInfoset(); }
+
+TInfoset::TInfoset(const std::string& programa) { DefineDiretorios(programa); }
+
+TInfoset::~TInfoset() noexcept(false) { Clear(); }
+
+void TInfoset::DefineDiretorios(const std::string& programa) {
+   const std::string pastaPrograma = ExtractFileDir(programa);
+   dirBase_ = ExtractFileDir(pastaPrograma);
+   if (DirectoryExists(dirBase_ + "/Dat")) return;
+
+   // Each load appends and makes the first record of the whole set current,
+   // so the second file is asked through the first record of the set.
+   std::string valor;
+   if (LoadFromFile(pastaPrograma, "__Quelvar.dat") && GetInfo("dir_base", valor)) {
+      dirBase_ = Trim(valor);
+      return;
+   }
+   if (LoadFromFile(GetCurrentDir(), "__Quelvar.dat") && GetInfo("dir_base", valor)) {
+      dirBase_ = Trim(valor);
+   }
+}
+
+bool TInfoset::AddInfo(const std::string& nome, const std::string& valor) {
+   if (!atual_ && !InsertNewLine()) return false;
+   return atual_->AddInfo(nome, valor);
+}
+bool TInfoset::AddInfo(const std::string& nome, double valor) {
+   if (!atual_ && !InsertNewLine()) return false;
+   return atual_->AddInfo(nome, valor);
+}
+bool TInfoset::AddInfo(const std::string& nome, float valor) {
+   if (!atual_ && !InsertNewLine()) return false;
+   return atual_->AddInfo(nome, valor);
+}
+bool TInfoset::AddInfo(const std::string& nome, int valor) {
+   if (!atual_ && !InsertNewLine()) return false;
+   return atual_->AddInfo(nome, valor);
+}
+bool TInfoset::AddInfo(const std::string& nome, unsigned valor) {
+   if (!atual_ && !InsertNewLine()) return false;
+   return atual_->AddInfo(nome, valor);
+}
+
+bool TInfoset::InsertNewLine() {
+   VTRegistro* r = NewObjRegistro();
+   if (!r) return false;
+   registros_.push_back(r);
+   atual_ = r;
+   return true;
+}
+
+void TInfoset::Clear() {
+   linhas_.clear();
+   campos_.clear();
+   atual_ = nullptr;
+   LimpaTList(&registros_);
+}
+
+std::string TInfoset::GetDirBase() { return dirBase_; }
+
+bool TInfoset::GetInfo(const std::string& nome, std::string& valor) {
+   return atual_ && atual_->GetInfo(nome, valor);
+}
+bool TInfoset::GetInfo(const std::string& nome, double& valor) {
+   return atual_ && atual_->GetInfo(nome, valor);
+}
+bool TInfoset::GetInfo(const std::string& nome, float& valor) {
+   return atual_ && atual_->GetInfo(nome, valor);
+}
+bool TInfoset::GetInfo(const std::string& nome, int& valor) {
+   return atual_ && atual_->GetInfo(nome, valor);
+}
+bool TInfoset::GetInfo(const std::string& nome, unsigned& valor) {
+   return atual_ && atual_->GetInfo(nome, valor);
+}
+
+void TInfoset::LeCampos(const std::string& linha) {
+   campos_.clear();
+   ExtraiCampos(linha, "=;", &campos_);
+}
+
+// Adds the pairs of the field list to the current record; an odd last field is ignored.
+bool TInfoset::AddCampos() {
+   for (size_t i = 0; i + 1 < campos_.size(); i += 2) atual_->AddInfo(campos_[i], campos_[i + 1]);
+   return true;
+}
+
+bool TInfoset::LoadFromFile(const std::string& path) {
+   if (!FileExists(path)) return false;
+   if (!LeLinhasTexto(path, linhas_)) {
+      linhas_.clear();
+      return false;
+   }
+   for (const std::string& linha : linhas_) {
+      LeCampos(linha);
+      if (campos_.size() < 2) continue;
+      if (!InsertNewLine()) {
+         linhas_.clear();
+         campos_.clear();
+         return false;
+      }
+      AddCampos();
+   }
+   linhas_.clear();
+   campos_.clear();
+   return SelectLine(0);
+}
+
+bool TInfoset::LoadFromFile(const std::string& pasta, const std::string& nome) {
+   return LoadFromFile(Junta(pasta, nome));
+}
+
+bool TInfoset::LoadFromString(const std::string& linha) {
+   Clear();
+   LeCampos(linha);
+   if (campos_.size() < 2 || !InsertNewLine()) {
+      campos_.clear();
+      return false;
+   }
+   AddCampos();
+   linhas_.clear();
+   campos_.clear();
+   return SelectLine(0);
+}
+
+bool TInfoset::SaveToFile(const std::string& path) {
+   if (!DirectoryExists(ExtractFilePath(path))) return false;
+   linhas_.clear();
+   for (VTRegistro* r : registros_) {
+      atual_ = r;
+      std::string linha;
+      if (!r->GetAllInfoAsString(linha)) {
+         linhas_.clear();
+         return false;
+      }
+      linhas_.push_back(linha);
+   }
+   // Info-set files keep the CR LF line ends they have always had.
+   std::string conteudo;
+   for (const std::string& linha : linhas_) conteudo += linha + "\r\n";
+   linhas_.clear();
+   if (!GravaArquivoSeguro(path, conteudo)) return false;
+   Clear();
+   return true;
+}
+
+bool TInfoset::SaveToFile(const std::string& pasta, const std::string& nome) {
+   return SaveToFile(Junta(pasta, nome));
+}
+
+bool TInfoset::SelectLine(int i) {
+   if (i < 0 || i >= PM_GetCount()) {
+      atual_ = nullptr;
+      return false;
+   }
+   atual_ = registros_[static_cast<size_t>(i)];
+   return true;
+}
+
+int TInfoset::PM_GetCount() { return static_cast<int>(registros_.size()); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "VTInfoset.h"
+#include "VTRegistro.h"
+
+class TInfoset : public VTInfoset {
+   QV_CLASSE(TInfoset, VTInfoset)
+
+public:
+   // programa: full path of the executable; the base directory is found from it.
+   explicit TInfoset(const std::string& programa);
+   ~TInfoset() noexcept(false) override;
+
+   bool AddInfo(const std::string& nome, const std::string& valor) override;
+   bool AddInfo(const std::string& nome, double valor) override;
+   bool AddInfo(const std::string& nome, float valor) override;
+   bool AddInfo(const std::string& nome, int valor) override;
+   bool AddInfo(const std::string& nome, unsigned valor) override;
+   bool InsertNewLine() override;
+   void Clear() override;
+   std::string GetDirBase() override;
+   bool GetInfo(const std::string& nome, std::string& valor) override;
+   bool GetInfo(const std::string& nome, double& valor) override;
+   bool GetInfo(const std::string& nome, float& valor) override;
+   bool GetInfo(const std::string& nome, int& valor) override;
+   bool GetInfo(const std::string& nome, unsigned& valor) override;
+   bool LoadFromFile(const std::string& path) override;
+   bool LoadFromFile(const std::string& pasta, const std::string& nome) override;
+   bool LoadFromFile(const std::string& pasta, TForm* form) override;
+   bool LoadFromString(const std::string& linha) override;
+   bool SaveToFile(const std::string& path) override;
+   bool SaveToFile(const std::string& pasta, const std::string& nome) override;
+   bool SaveToFile(const std::string& pasta, TForm* form) override;
+   bool SelectLine(int i) override;
+   int PM_GetCount() override;
+
+private:
+   void DefineDiretorios(const std::string& programa);
+   void LeCampos(const std::string& linha);
+   bool AddCampos();
+
+   std::string dirBase_;
+   std::vector<VTRegistro*> registros_;
+   std::vector<std::string> linhas_;  // lines of a file being read or written
+   std::vector<std::string> campos_;  // fields of the line being read
+   VTRegistro* atual_ = nullptr;
+};
+
+// The info set of this process: the executable's own path fixes the base directory.
+VTInfoset* NewObjInfoset();

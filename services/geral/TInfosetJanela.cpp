@@ -1,0 +1,77 @@
+// The window-geometry pair of the info set: a window's place, size and
+// colour saved to and restored from a small file named after its class.
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+#include "Rtl.h"
+#include "TInfoset.h"
+
+namespace {
+
+// A widget inside another one (not a window of its own) has a parent control.
+QWidget* ControlePai(QWidget* janela) { return janela->isWindow() ? nullptr : janela->parentWidget(); }
+
+std::string NomeArquivoJanela(QWidget* janela) {
+   std::string nome = janela->metaObject()->className();
+   if (QWidget* pai = ControlePai(janela)) nome += "_" + pai->objectName().toStdString();
+   return nome;
+}
+
+// Colours are kept as the framework writes them: 0x00BBGGRR.
+int CorParaInt(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor IntParaCor(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+}  // namespace
+
+bool TInfoset::SaveToFile(const std::string& pasta, TForm* janela) {
+   if (pasta.empty() || !janela) return false;
+   Clear();
+   const std::string nome = NomeArquivoJanela(janela);
+   LoadFromFile(pasta, nome);
+   if (PM_GetCount() == 0 || !SelectLine(0)) InsertNewLine();
+   // Qt widgets have no alignment of their own: always "none".
+   AddInfo("Align", 0);
+   AddInfo("Left", janela->x());
+   AddInfo("Top", janela->y());
+   AddInfo("Height", janela->height());
+   AddInfo("Width", janela->width());
+   AddInfo("Color", CorParaInt(janela->palette().color(QPalette::Window)));
+   return SaveToFile(pasta, nome);
+}
+
+bool TInfoset::LoadFromFile(const std::string& pasta, TForm* janela) {
+   if (!janela || !DirectoryExists(pasta)) return false;
+   const std::string nome = NomeArquivoJanela(janela);
+   int limiteLargura = 0, limiteAltura = 0;
+   if (QWidget* pai = ControlePai(janela)) {
+      limiteLargura = pai->width();
+      limiteAltura = pai->height();
+   } else if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+      limiteLargura = tela->size().width();
+      limiteAltura = tela->size().height();
+   }
+   if (!LoadFromFile(pasta, nome)) return false;
+
+   int align = 0;
+   int cor = CorParaInt(janela->palette().color(QPalette::Window));
+   int left = janela->x(), top = janela->y(), height = janela->height(), width = janela->width();
+   GetInfo("Align", align);
+   GetInfo("Color", cor);
+   GetInfo("Left", left);
+   GetInfo("Top", top);
+   GetInfo("Height", height);
+   GetInfo("Width", width);
+   if (top < 0 || top >= limiteAltura) top = 0;
+   if (left < 0 || left >= limiteLargura) left = 0;
+
+   QPalette paleta = janela->palette();
+   paleta.setColor(QPalette::Window, IntParaCor(cor));
+   janela->setPalette(paleta);
+   janela->move(left, top);
+   janela->resize(width, height);
+   Clear();
+   return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One record of an info set: named values, in insertion order, kept as text.
+
+#include <string>
+
+#include "Classes.h"
+
+class VTRegistro : public TObject {
+   QV_CLASSE(VTRegistro, TObject)
+
+public:
+   ~VTRegistro() noexcept(false) override = default;
+
+   virtual bool AddInfo(const std::string& nome, const std::string& valor) = 0;
+   virtual bool AddInfo(const std::string& nome, double valor) = 0;
+   virtual bool AddInfo(const std::string& nome, float valor) = 0;
+   virtual bool AddInfo(const std::string& nome, int valor) = 0;
+   virtual bool AddInfo(const std::string& nome, unsigned valor) = 0;
+   virtual bool GetAllInfoAsString(std::string& linha) = 0;
+   virtual bool GetInfo(const std::string& nome, std::string& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, double& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, float& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, int& valor) = 0;
+   virtual bool GetInfo(const std::string& nome, unsigned& valor) = 0;
+};
+
+VTRegistro* NewObjRegistro();

@@ -1,8 +1,27 @@
+// Entry point: the application, the main window and the message loop.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+#include <exception>
+
+#include "TFormMain.h"
+
+namespace {
+void MostraExcecao(const QString& texto) { QMessageBox::critical(nullptr, "Quelvar", texto); }
+}  // namespace
+
 int main(int argc, char** argv) {
    QApplication app(argc, argv);
-   QMainWindow w;
-   w.show();
-   return app.exec();
+   try {
+      TFormMain janela;
+      FormMain = &janela;
+      janela.show();
+      app.exec();
+      FormMain = nullptr;
+   } catch (const std::exception& e) {
+      MostraExcecao(QString::fromStdString(e.what()));
+   } catch (...) {
+      MostraExcecao(QString());
+   }
+   return 0;
 }

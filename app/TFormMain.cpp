@@ -1,0 +1,153 @@
+#include "TFormMain.h"
+
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "Arranjo.h"
+#include "Fasor.h"
+#include "Funcao.h"
+#include "Geral.h"
+#include "TApl.h"
+#include "ui_TFormMain.h"
+
+TFormMain* FormMain = nullptr;
+
+TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<Ui::TFormMain>()) {
+   try {
+      ui->setupUi(this);
+      MontaLayout();
+      apl = NewObjApl(nullptr, nullptr);
+      randomize();
+      apl->Add(DLL_NewObjInfoset());
+      apl->Add(DLL_NewObjArranjos());
+      apl->Add(DLL_NewObjFasores(apl));
+      lisForm = new std::vector<TForm*>();
+      LeArranjos();
+      MontaMainMenu();
+   } catch (...) {
+      // The destructor does not run for a half-built object: free what exists.
+      if (lisForm) LimpaTList(lisForm);
+      delete lisForm;
+      delete apl;
+      throw;
+   }
+}
+
+TFormMain::~TFormMain() {
+   // The module windows use the shared objects until they are gone, so they
+   // go before the registry that frees those objects.
+   if (lisForm) {
+      LimpaTList(lisForm);
+      delete lisForm;
+      lisForm = nullptr;
+   }
+   if (apl) {
+      delete apl;
+      apl = nullptr;
+   }
+}
+
+void TFormMain::MontaLayout() {
+   setWindowIcon(QIcon(":/quelvar/icone.svg"));
+   ui->ImageLogo->setPixmap(QIcon(":/quelvar/logo.svg").pixmap(ui->ImageLogo->size()));
+   ui->ActionManual->setIcon(QIcon(":/quelvar/manual.svg"));
+
+   ui->ToolBar->addAction(ui->ActionManual);
+   if (QWidget* botao = ui->ToolBar->widgetForAction(ui->ActionManual)) {
+      botao->setObjectName("ToolButton12");
+      botao->setMinimumWidth(127);
+   }
+
+   // "   Fechar     " is the item's own caption, shown instead of its action's.
+   MenuItemFechar = new QAction("   Fechar     ", this);
+   MenuItemFechar->setObjectName("MenuItemFechar");
+   MenuItemFechar->setToolTip(ui->ActionClose->toolTip());
+   connect(MenuItemFechar, &QAction::triggered, ui->ActionClose, &QAction::trigger);
+   ui->MainMenu->insertAction(ui->MenuItemAjuda->menuAction(), MenuItemFechar);
+
+   QMenu* ajuda = ui->MenuItemAjuda;
+   ajuda->addAction(ItemDeMenu(ui->ActionSobreLivro, "SobreoLivro1"));
+   ajuda->addAction(ItemDeMenu(ui->ActionSobreAutores, "SobreosAutores1"));
+   ajuda->addAction(ItemDeMenu(ui->ActionSobrePrograma, "SobreoProgramaQuelvar1"));
+   ajuda->addSeparator()->setObjectName("N2");
+   ajuda->addAction(ItemDeMenu(ui->ActionManual, "ManualdoUsurio1"));
+
+   connect(ui->ActionClose, &QAction::triggered, this, &TFormMain::ActionCloseExecute);
+   connect(ui->ActionSobreLivro, &QAction::triggered, this, &TFormMain::ActionSobreLivroExecute);
+   connect(ui->ActionSobreAutores, &QAction::triggered, this, &TFormMain::ActionSobreAutoresExecute);
+   connect(ui->ActionSobrePrograma, &QAction::triggered, this, &TFormMain::ActionSobreProgramaExecute);
+   connect(ui->ActionManual, &QAction::triggered, this, &TFormMain::ActionManualExecute);
+
+   // The client area has a fixed size; the window offers no maximise or minimise box.
+   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A menu item bound to an action: it shows the action's caption and runs it.
+QAction* TFormMain::ItemDeMenu(QAction* acao, const char* nome) {
+   auto* item = new QAction(acao->icon(), acao->text(), this);
+   item->setObjectName(nome);
+   item->setToolTip(acao->toolTip());
+   connect(item, &QAction::triggered, acao, &QAction::trigger);
+   return item;
+}
+
+QMenuBar* TFormMain::MainMenu() const { return ui->MainMenu; }
+
+bool TFormMain::LeArranjos() { return false; }
+
+void TFormMain::MontaMainMenu() {
+   QMenuBar* menu = ui->MainMenu;
+   menu->removeAction(ui->MenuItemAjuda->menuAction());
+   const FabricaJanela fabricas[] = {
+       nullptr,
+   };
+   for (FabricaJanela fabrica : fabricas) {
+      if (fabrica) lisForm->push_back(fabrica(this, apl, menu));
+   }
+   menu->addMenu(ui->MenuItemAjuda);
+}
+
+void TFormMain::FormResize() {
+   const QWidget* painel = ui->PanelMain;
+   QWidget* logo = ui->ImageLogo;
+   int top = (painel->height() - logo->height()) / 2;
+   int left = (painel->width() - logo->width()) / 2;
+   if (top < 0) top = 0;
+   if (left < 0) left = 0;
+   logo->move(left, top);
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+   QMainWindow::resizeEvent(event);
+   FormResize();
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+   QMainWindow::showEvent(event);
+   FormResize();
+}
+
+void TFormMain::LogoHide() { ui->ImageLogo->setVisible(false); }
+
+void TFormMain::LogoShow() { ui->ImageLogo->setVisible(true); }
+
+void TFormMain::ActionCloseExecute() { close(); }
+
+void TFormMain::AbreJanelaAjuda(FabricaJanela fabrica) {
+   if (!fabrica) return;
+   if (TForm* janela = fabrica(this, apl, ui->MainMenu)) janela->show();
+}
+
+void TFormMain::ActionSobreLivroExecute() { AbreJanelaAjuda(nullptr); }
+
+void TFormMain::ActionSobreAutoresExecute() { AbreJanelaAjuda(nullptr); }
+
+void TFormMain::ActionSobreProgramaExecute() { AbreJanelaAjuda(nullptr); }
+
+void TFormMain::ActionManualExecute() { AbreJanelaAjuda(nullptr); }

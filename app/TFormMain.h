@@ -1,0 +1,57 @@
+#pragma once
+// The main window: logo, tool bar and the menu bar that the module
+// libraries fill. It owns the object registry and the module windows.
+
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "Forms.h"
+
+class VTApl;
+class QAction;
+class QMenu;
+class QResizeEvent;
+namespace Ui {
+class TFormMain;
+}
+
+class TFormMain : public QMainWindow {
+   Q_OBJECT
+
+public:
+   explicit TFormMain(QWidget* owner = nullptr);
+   ~TFormMain() override;
+
+   bool LeArranjos();
+   void MontaMainMenu();
+   void FormResize();
+   void LogoHide();
+   void LogoShow();
+
+   VTApl* Apl() const { return apl; }
+   QMenuBar* MainMenu() const;
+
+   void ActionCloseExecute();
+   void ActionSobreLivroExecute();
+   void ActionSobreAutoresExecute();
+   void ActionSobreProgramaExecute();
+   void ActionManualExecute();
+
+protected:
+   void resizeEvent(QResizeEvent* event) override;
+   void showEvent(QShowEvent* event) override;
+
+private:
+   using FabricaJanela = TForm* (*)(TComponent*, VTApl*, TMainMenu*);
+   void MontaLayout();
+   QAction* ItemDeMenu(QAction* acao, const char* nome);
+   void AbreJanelaAjuda(FabricaJanela fabrica);
+
+   std::unique_ptr<Ui::TFormMain> ui;
+   VTApl* apl = nullptr;
+   std::vector<TForm*>* lisForm = nullptr;  // module windows, in factory order; owned
+   QAction* MenuItemFechar = nullptr;
+};
+
+extern TFormMain* FormMain;

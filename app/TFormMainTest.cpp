@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "Funcao.h"
+#include "TFormMain.h"
+#include "VTApl.h"
+#include "VTArranjos.h"
+#include "VTFasores.h"
+#include "VTInfoset.h"
+
+namespace {
+
+class MainTest : public ::testing::Test {
+protected:
+   void SetUp() override {
+      DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+   }
+   void TearDown() override { DefineAviso({}); }
+
+   static QStringList Titulos(const QMenuBar* barra) {
+      QStringList t;
+      for (const QAction* a : barra->actions()) t << a->text();
+      return t;
+   }
+
+   std::vector<std::string> avisos;
+};
+
+}  // namespace
+
+TEST_F(MainTest, LayoutCaptionAndMenus) {
+   TFormMain janela;
+   EXPECT_EQ(janela.objectName(), "FormMain");
+   EXPECT_EQ(janela.windowTitle(), "Quelvar [Orvanta]");
+   QMenuBar* barra = janela.MainMenu();
+   ASSERT_NE(barra, nullptr);
+   EXPECT_EQ(barra->objectName(), "MainMenu");
+   const QStringList titulos = Titulos(barra);
+   ASSERT_GE(titulos.size(), 2);
+   EXPECT_EQ(titulos.first(), "   Fechar     ");
+   EXPECT_EQ(titulos.last(), "Ajuda");
+
+   auto* ajuda = janela.findChild<QMenu*>("MenuItemAjuda");
+   ASSERT_NE(ajuda, nullptr);
+   QStringList itens, nomes;
+   for (const QAction* a : ajuda->actions()) {
+      itens << (a->isSeparator() ? "-" : a->text());
+      nomes << a->objectName();
+   }
+   EXPECT_EQ(itens, (QStringList{"Sobre o livro...", "Sobre os autores...", "Sobre o programa Quelvar...", "-",
+                                 "Manual do Usuário"}));
+   EXPECT_EQ(nomes, (QStringList{"SobreoLivro1", "SobreosAutores1", "SobreoProgramaQuelvar1", "N2",
+                                 "ManualdoUsurio1"}));
+
+   auto* botao = janela.findChild<QToolButton*>("ToolButton12");
+   ASSERT_NE(botao, nullptr);
+   EXPECT_EQ(botao->defaultAction()->objectName(), "ActionManual");
+   EXPECT_EQ(janela.findChild<QAction*>("ActionClose")->toolTip(), "Sair do programa 'Quelvar'");
+
+   auto* painel = janela.findChild<QWidget*>("PanelMain");
+   EXPECT_EQ(painel->size(), QSize(781, 655));
+}
+
+TEST_F(MainTest, FechaTriggersTheCloseAction) {
+   TFormMain janela;
+   janela.show();
+   ASSERT_TRUE(janela.isVisible());
+   QAction* fechar = janela.findChild<QAction*>("MenuItemFechar");
+   ASSERT_NE(fechar, nullptr);
+   fechar->trigger();
+   EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(MainTest, LogoIsCentredInThePanel) {
+   TFormMain janela;
+   auto* painel = janela.findChild<QWidget*>("PanelMain");
+   auto* logo = janela.findChild<QLabel*>("ImageLogo");
+   ASSERT_NE(logo, nullptr);
+   EXPECT_EQ(logo->size(), QSize(337, 470));
+   struct Caso {
+      QSize painel;
+      QPoint esperado;
+   };
+   const Caso casos[] = {
+       {{781, 655}, {222, 92}},
+       {{300, 655}, {0, 92}},   // narrower than the logo
+       {{781, 400}, {222, 0}},  // lower than the logo
+       {{338, 471}, {0, 0}},    // one pixel to spare truncates to 0
+   };
+   for (const Caso& c : casos) {
+      painel->setMinimumSize(0, 0);
+      painel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      painel->resize(c.painel);
+      janela.FormResize();
+      EXPECT_EQ(logo->pos(), c.esperado) << c.painel.width() << "x" << c.painel.height();
+   }
+}
+
+TEST_F(MainTest, SharedObjectsAreRegisteredInOrder) {
+   TFormMain janela;
+   VTApl* apl = janela.Apl();
+   ASSERT_NE(apl, nullptr);
+   // The root class finds the first registered object: the info set.
+   EXPECT_EQ(apl->GetObjectW(TObject::ClassRef()), BuscaObjeto<VTInfoset>(apl));
+   EXPECT_NE(BuscaObjeto<VTArranjos>(apl), nullptr);
+   EXPECT_NE(BuscaObjeto<VTFasores>(apl), nullptr);
+   EXPECT_FALSE(BuscaObjeto<VTInfoset>(apl)->GetDirBase().empty());
+}

@@ -24,8 +24,10 @@ class TObjA : public VTBase {
 public:
    explicit TObjA(std::string nome, bool falha = false) : nome_(std::move(nome)), falha_(falha) {}
    ~TObjA() noexcept(false) override {
-      if (g_liberados) g_liberados->push_back(nome_);
-      if (falha_) throw Exception("falha ao liberar " + nome_);
+      if (g_liberados)
+         g_liberados->push_back(nome_);
+      if (falha_)
+         throw Exception("falha ao liberar " + nome_);
    }
 
 private:
@@ -67,7 +69,8 @@ TEST(Apl, LookupsByClassAndByName) {
        {"name of an ancestor finds nothing", apl->GetObjectW(std::string("VTBase")), nullptr},
        {"unknown name", apl->GetObjectW(std::string("TNada")), nullptr},
    };
-   for (const Caso& c : casos) EXPECT_EQ(c.achado, c.esperado) << c.como;
+   for (const Caso& c : casos)
+      EXPECT_EQ(c.achado, c.esperado) << c.como;
    EXPECT_EQ(apl->GetFormW(), nullptr);
 }
 

@@ -31,7 +31,8 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
       MontaMainMenu();
    } catch (...) {
       // The destructor does not run for a half-built object: free what exists.
-      if (lisForm) LimpaTList(lisForm);
+      if (lisForm)
+         LimpaTList(lisForm);
       delete lisForm;
       delete apl;
       throw;
@@ -79,12 +80,15 @@ void TFormMain::MontaLayout() {
 
    connect(ui->ActionClose, &QAction::triggered, this, &TFormMain::ActionCloseExecute);
    connect(ui->ActionSobreLivro, &QAction::triggered, this, &TFormMain::ActionSobreLivroExecute);
-   connect(ui->ActionSobreAutores, &QAction::triggered, this, &TFormMain::ActionSobreAutoresExecute);
-   connect(ui->ActionSobrePrograma, &QAction::triggered, this, &TFormMain::ActionSobreProgramaExecute);
+   connect(ui->ActionSobreAutores, &QAction::triggered, this,
+           &TFormMain::ActionSobreAutoresExecute);
+   connect(ui->ActionSobrePrograma, &QAction::triggered, this,
+           &TFormMain::ActionSobreProgramaExecute);
    connect(ui->ActionManual, &QAction::triggered, this, &TFormMain::ActionManualExecute);
 
    // The client area has a fixed size; the window offers no maximise or minimise box.
-   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint);
    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -97,9 +101,13 @@ QAction* TFormMain::ItemDeMenu(QAction* acao, const char* nome) {
    return item;
 }
 
-QMenuBar* TFormMain::MainMenu() const { return ui->MainMenu; }
+QMenuBar* TFormMain::MainMenu() const {
+   return ui->MainMenu;
+}
 
-bool TFormMain::LeArranjos() { return false; }
+bool TFormMain::LeArranjos() {
+   return false;
+}
 
 void TFormMain::MontaMainMenu() {
    QMenuBar* menu = ui->MainMenu;
@@ -108,7 +116,8 @@ void TFormMain::MontaMainMenu() {
        nullptr,
    };
    for (FabricaJanela fabrica : fabricas) {
-      if (fabrica) lisForm->push_back(fabrica(this, apl, menu));
+      if (fabrica)
+         lisForm->push_back(fabrica(this, apl, menu));
    }
    menu->addMenu(ui->MenuItemAjuda);
 }
@@ -118,8 +127,10 @@ void TFormMain::FormResize() {
    QWidget* logo = ui->ImageLogo;
    int top = (painel->height() - logo->height()) / 2;
    int left = (painel->width() - logo->width()) / 2;
-   if (top < 0) top = 0;
-   if (left < 0) left = 0;
+   if (top < 0)
+      top = 0;
+   if (left < 0)
+      left = 0;
    logo->move(left, top);
 }
 
@@ -133,21 +144,37 @@ void TFormMain::showEvent(QShowEvent* event) {
    FormResize();
 }
 
-void TFormMain::LogoHide() { ui->ImageLogo->setVisible(false); }
-
-void TFormMain::LogoShow() { ui->ImageLogo->setVisible(true); }
-
-void TFormMain::ActionCloseExecute() { close(); }
-
-void TFormMain::AbreJanelaAjuda(FabricaJanela fabrica) {
-   if (!fabrica) return;
-   if (TForm* janela = fabrica(this, apl, ui->MainMenu)) janela->show();
+void TFormMain::LogoHide() {
+   ui->ImageLogo->setVisible(false);
 }
 
-void TFormMain::ActionSobreLivroExecute() { AbreJanelaAjuda(nullptr); }
+void TFormMain::LogoShow() {
+   ui->ImageLogo->setVisible(true);
+}
 
-void TFormMain::ActionSobreAutoresExecute() { AbreJanelaAjuda(nullptr); }
+void TFormMain::ActionCloseExecute() {
+   close();
+}
 
-void TFormMain::ActionSobreProgramaExecute() { AbreJanelaAjuda(nullptr); }
+void TFormMain::AbreJanelaAjuda(FabricaJanela fabrica) {
+   if (!fabrica)
+      return;
+   if (TForm* janela = fabrica(this, apl, ui->MainMenu))
+      janela->show();
+}
 
-void TFormMain::ActionManualExecute() { AbreJanelaAjuda(nullptr); }
+void TFormMain::ActionSobreLivroExecute() {
+   AbreJanelaAjuda(nullptr);
+}
+
+void TFormMain::ActionSobreAutoresExecute() {
+   AbreJanelaAjuda(nullptr);
+}
+
+void TFormMain::ActionSobreProgramaExecute() {
+   AbreJanelaAjuda(nullptr);
+}
+
+void TFormMain::ActionManualExecute() {
+   AbreJanelaAjuda(nullptr);
+}

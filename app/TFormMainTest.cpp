@@ -25,7 +25,8 @@ protected:
 
    static QStringList Titulos(const QMenuBar* barra) {
       QStringList t;
-      for (const QAction* a : barra->actions()) t << a->text();
+      for (const QAction* a : barra->actions())
+         t << a->text();
       return t;
    }
 
@@ -53,8 +54,8 @@ TEST_F(MainTest, LayoutCaptionAndMenus) {
       itens << (a->isSeparator() ? "-" : a->text());
       nomes << a->objectName();
    }
-   EXPECT_EQ(itens, (QStringList{"Sobre o livro...", "Sobre os autores...", "Sobre o programa Quelvar...", "-",
-                                 "Manual do Usuário"}));
+   EXPECT_EQ(itens, (QStringList{"Sobre o livro...", "Sobre os autores...",
+                                 "Sobre o programa Quelvar...", "-", "Manual do Usuário"}));
    EXPECT_EQ(nomes, (QStringList{"SobreoLivro1", "SobreosAutores1", "SobreoProgramaQuelvar1", "N2",
                                  "ManualdoUsurio1"}));
 

@@ -7,7 +7,9 @@
 #include "TFormMain.h"
 
 namespace {
-void MostraExcecao(const QString& texto) { QMessageBox::critical(nullptr, "Quelvar", texto); }
+void MostraExcecao(const QString& texto) {
+   QMessageBox::critical(nullptr, "Quelvar", texto);
+}
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -10,7 +10,8 @@
 
 class TMetaClass {
 public:
-   constexpr TMetaClass(const char* name, const TMetaClass* parent) : name_(name), parent_(parent) {}
+   constexpr TMetaClass(const char* name, const TMetaClass* parent)
+       : name_(name), parent_(parent) {}
    TMetaClass(const TMetaClass&) = delete;
    TMetaClass& operator=(const TMetaClass&) = delete;
 
@@ -42,14 +43,16 @@ public:
 
 // Gives a class its run-time record and name. Put it first in the class body:
 //    class TInfoset : public VTInfoset { QV_CLASSE(TInfoset, VTInfoset) ... };
-#define QV_CLASSE(Classe, Base)                                 \
-public:                                                         \
-   static const TMetaClass* ClassRef() {                        \
-      static const TMetaClass meta{#Classe, Base::ClassRef()};  \
-      return &meta;                                             \
-   }                                                            \
-   const TMetaClass* ClassType() const override { return ClassRef(); } \
-                                                                \
+#define QV_CLASSE(Classe, Base)                                \
+public:                                                        \
+   static const TMetaClass* ClassRef() {                       \
+      static const TMetaClass meta{#Classe, Base::ClassRef()}; \
+      return &meta;                                            \
+   }                                                           \
+   const TMetaClass* ClassType() const override {              \
+      return ClassRef();                                       \
+   }                                                           \
+                                                               \
 private:
 
 // The runtime's exception class: what operations catch at their own level and

@@ -14,7 +14,8 @@
 // ---- messages and questions -------------------------------------------------
 QV_FUNCAO_EXPORT void Aviso(const std::string& texto);
 // Yes, No or Cancel: answers 6, 7 or 2.
-QV_FUNCAO_EXPORT int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo = -1);
+QV_FUNCAO_EXPORT int Confirma(const std::string& afirmacao, const std::string& pergunta,
+                              int tipo = -1);
 
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
@@ -36,7 +37,8 @@ QV_FUNCAO_EXPORT std::string DialogoSalvar(const DialogoArquivo& dialogo);
 // blocks. Each call returns the handler it replaced; an empty handler
 // restores the real dialog.
 using AvisoFn = std::function<void(const std::string& texto)>;
-using ConfirmaFn = std::function<int(const std::string& afirmacao, const std::string& pergunta, int tipo)>;
+using ConfirmaFn =
+    std::function<int(const std::string& afirmacao, const std::string& pergunta, int tipo)>;
 using DialogoFn = std::function<std::string(const DialogoArquivo& dialogo)>;
 QV_FUNCAO_EXPORT AvisoFn DefineAviso(AvisoFn fn);
 QV_FUNCAO_EXPORT ConfirmaFn DefineConfirma(ConfirmaFn fn);
@@ -52,10 +54,11 @@ QV_FUNCAO_EXPORT bool StrToDouble(const std::string& texto, double& valor);
 QV_FUNCAO_EXPORT bool StrToInteger(const std::string& texto, int& valor);
 // The value as the format prints it ("%11.4e": five significant digits).
 QV_FUNCAO_EXPORT double RoundToString(double valor, const std::string& formato);
-QV_FUNCAO_EXPORT std::string ComplexToStr(const std::string& formato, double re, double im, char sep = '.');
+QV_FUNCAO_EXPORT std::string ComplexToStr(const std::string& formato, double re, double im,
+                                          char sep = '.');
 // angulo in radians; shown in degrees.
-QV_FUNCAO_EXPORT std::string ComplexPolarToStr(const std::string& formato, double modulo, double angulo,
-                                               char sep = '.');
+QV_FUNCAO_EXPORT std::string ComplexPolarToStr(const std::string& formato, double modulo,
+                                               double angulo, char sep = '.');
 
 // ---- random draws -------------------------------------------------------------------
 // Seeds the one generator of the program from the clock.
@@ -78,10 +81,12 @@ QV_FUNCAO_EXPORT double Raiz3();
 // Frees every non-null object of the list and empties it; the list survives.
 template <class T>
 void LimpaTList(std::vector<T*>* lista) {
-   if (!lista) return;
+   if (!lista)
+      return;
    std::vector<T*> itens;
    itens.swap(*lista);
-   for (T* item : itens) delete item;
+   for (T* item : itens)
+      delete item;
 }
 // Each character of separadores splits; replaces the list's contents by the
 // fields, each stripped of surrounding blanks and line ends. Empty fields are
@@ -93,7 +98,11 @@ QV_FUNCAO_EXPORT TObject* IntToObjectPointer(int valor);
 QV_FUNCAO_EXPORT int ObjectPointerToInt(const TObject* ptr);
 
 // ---- component transforms (three values in, three out; in and out distinct) ----------
-QV_FUNCAO_EXPORT void CompFaseSim(const std::complex<double>* fase, std::complex<double>* seq);     // phase -> sequence
-QV_FUNCAO_EXPORT void Torvelim(const std::complex<double>* seq, std::complex<double>* fase);        // sequence -> phase
-QV_FUNCAO_EXPORT void CompFaseClarke(const std::complex<double>* fase, std::complex<double>* clarke);
-QV_FUNCAO_EXPORT void CompClarkeFase(const std::complex<double>* clarke, std::complex<double>* fase);
+QV_FUNCAO_EXPORT void CompFaseSim(const std::complex<double>* fase,
+                                  std::complex<double>* seq);  // phase -> sequence
+QV_FUNCAO_EXPORT void Torvelim(const std::complex<double>* seq,
+                               std::complex<double>* fase);  // sequence -> phase
+QV_FUNCAO_EXPORT void CompFaseClarke(const std::complex<double>* fase,
+                                     std::complex<double>* clarke);
+QV_FUNCAO_EXPORT void CompClarkeFase(const std::complex<double>* clarke,
+                                     std::complex<double>* fase);

@@ -36,10 +36,12 @@ public:
    // opened or holds fewer bytes. A longer file is read only that far.
    bool Le(const std::string& path) {
       std::ifstream in(path, std::ios::binary);
-      if (!in) return false;
+      if (!in)
+         return false;
       std::string lido(bytes_.size(), '\x20');
       in.read(lido.data(), static_cast<std::streamsize>(lido.size()));
-      if (static_cast<size_t>(in.gcount()) != bytes_.size()) return false;
+      if (static_cast<size_t>(in.gcount()) != bytes_.size())
+         return false;
       bytes_ = std::move(lido);
       return true;
    }
@@ -47,12 +49,15 @@ public:
 private:
    template <class U>
    void Put(size_t offset, U v) {
-      if (offset + sizeof(U) > bytes_.size()) return;
-      for (size_t i = 0; i < sizeof(U); ++i) bytes_[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFFu);
+      if (offset + sizeof(U) > bytes_.size())
+         return;
+      for (size_t i = 0; i < sizeof(U); ++i)
+         bytes_[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFFu);
    }
    template <class U>
    U Get(size_t offset) const {
-      if (offset + sizeof(U) > bytes_.size()) return 0;
+      if (offset + sizeof(U) > bytes_.size())
+         return 0;
       U v = 0;
       for (size_t i = 0; i < sizeof(U); ++i)
          v |= static_cast<U>(static_cast<unsigned char>(bytes_[offset + i])) << (8 * i);

@@ -24,13 +24,17 @@ inline int AnsiCompareIC(std::string_view a, std::string_view b) {
    for (size_t i = 0; i < n; ++i) {
       const unsigned char ca = static_cast<unsigned char>(rtl_detalhe::Minuscula(a[i]));
       const unsigned char cb = static_cast<unsigned char>(rtl_detalhe::Minuscula(b[i]));
-      if (ca != cb) return ca < cb ? -1 : 1;
+      if (ca != cb)
+         return ca < cb ? -1 : 1;
    }
-   if (a.size() == b.size()) return 0;
+   if (a.size() == b.size())
+      return 0;
    return a.size() < b.size() ? -1 : 1;
 }
 
-inline bool SameTextIC(std::string_view a, std::string_view b) { return AnsiCompareIC(a, b) == 0; }
+inline bool SameTextIC(std::string_view a, std::string_view b) {
+   return AnsiCompareIC(a, b) == 0;
+}
 
 // Decimal rounding as RoundTo(x, digit) does it: for digit -2 the value is
 // rounded to hundredths, halves to the even neighbour.
@@ -41,8 +45,10 @@ inline double RoundTo(double valor, int digito) {
 
 inline std::string Trim(std::string_view s) {
    size_t i = 0, j = s.size();
-   while (i < j && static_cast<unsigned char>(s[i]) <= ' ') ++i;
-   while (j > i && static_cast<unsigned char>(s[j - 1]) <= ' ') --j;
+   while (i < j && static_cast<unsigned char>(s[i]) <= ' ')
+      ++i;
+   while (j > i && static_cast<unsigned char>(s[j - 1]) <= ' ')
+      --j;
    return std::string(s.substr(i, j - i));
 }
 
@@ -65,8 +71,10 @@ inline bool ForceDirectories(const std::string& path) {
 // Folder part of a path, without the trailing separator ("/a/b/c" -> "/a/b").
 inline std::string ExtractFileDir(const std::string& path) {
    const size_t p = path.find_last_of('/');
-   if (p == std::string::npos) return "";
-   if (p == 0) return "/";
+   if (p == std::string::npos)
+      return "";
+   if (p == 0)
+      return "/";
    return path.substr(0, p);
 }
 
@@ -95,24 +103,28 @@ inline std::vector<std::string> SeparaLinhas(std::string_view texto) {
    for (size_t i = 0; i < texto.size(); ++i) {
       if (texto[i] == '\n' || texto[i] == '\r') {
          linhas.emplace_back(texto.substr(inicio, i - inicio));
-         if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+         if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')
+            ++i;
          inicio = i + 1;
       }
    }
-   if (inicio < texto.size()) linhas.emplace_back(texto.substr(inicio));
+   if (inicio < texto.size())
+      linhas.emplace_back(texto.substr(inicio));
    return linhas;
 }
 
 inline bool LeArquivoInteiro(const std::string& path, std::string& conteudo) {
    std::ifstream in(path, std::ios::binary);
-   if (!in) return false;
+   if (!in)
+      return false;
    conteudo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
    return !in.bad();
 }
 
 inline bool LeLinhasTexto(const std::string& path, std::vector<std::string>& linhas) {
    std::string conteudo;
-   if (!LeArquivoInteiro(path, conteudo)) return false;
+   if (!LeArquivoInteiro(path, conteudo))
+      return false;
    linhas = SeparaLinhas(conteudo);
    return true;
 }
@@ -124,12 +136,14 @@ inline bool GravaArquivoSeguro(const std::string& path, std::string_view bytes) 
    namespace fs = std::filesystem;
    std::error_code ec;
    const fs::path alvo(path);
-   if (alvo.filename().empty()) return false;
+   if (alvo.filename().empty())
+      return false;
    fs::path tmp = alvo;
    tmp += ".tmp~";
    {
       std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      if (!out) return false;
+      if (!out)
+         return false;
       out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       out.flush();
       if (!out) {

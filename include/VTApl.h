@@ -20,8 +20,8 @@ public:
    virtual TForm* GetFormW() = 0;
 
 protected:
-   TForm* const form;        // owner window, not owned
-   VTApl* const apl_owner;   // parent registry asked when nothing matches here; not owned
+   TForm* const form;       // owner window, not owned
+   VTApl* const apl_owner;  // parent registry asked when nothing matches here; not owned
 };
 
 // The registered object of class T (found by name through T's ancestor

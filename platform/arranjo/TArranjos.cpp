@@ -15,12 +15,14 @@ class TArranjos : public VTArranjos {
 
 public:
    ~TArranjos() noexcept(false) override {
-      for (VTArranjo* a : lista_) delete a;
+      for (VTArranjo* a : lista_)
+         delete a;
    }
 
    VTArranjo* InsereArranjo() override {
       VTArranjo* a = new (std::nothrow) TArranjo();
-      if (!a) return nullptr;
+      if (!a)
+         return nullptr;
       lista_.push_back(a);
       return a;
    }
@@ -29,7 +31,8 @@ public:
 
    bool ExcluiArranjo(VTArranjo* arranjo) override {
       const auto it = std::find(lista_.begin(), lista_.end(), arranjo);
-      if (arranjo == nullptr || it == lista_.end()) return false;
+      if (arranjo == nullptr || it == lista_.end())
+         return false;
       lista_.erase(it);
       delete arranjo;
       return true;
@@ -41,4 +44,6 @@ private:
 
 }  // namespace
 
-VTArranjos* DLL_NewObjArranjos() { return new TArranjos(); }
+VTArranjos* DLL_NewObjArranjos() {
+   return new TArranjos();
+}

@@ -1,35 +1,34 @@
-// Placeholder until the diagram windows land: keeps the sets, draws nothing.
-#include <QWidget>
-#include <vector>
+#include "TFasores.h"
 
-#include "Fasor.h"
+TFasores::~TFasores() noexcept(false) = default;
 
-namespace {
-class TFasores : public VTFasores {
-   QV_CLASSE(TFasores, VTFasores)
+void TFasores::InsereFasores(int grupo, const std::string& titulo, const std::string& unidade,
+                             const std::complex<double>* fasores, double escala) {
+   // A set without phasors has nothing to draw; reading through a null
+   // pointer would bring the whole program down.
+   if (fasores == nullptr)
+      return;
+   auto conjunto = std::make_unique<ConjuntoFasores>();
+   conjunto->grupo = grupo;
+   conjunto->titulo = titulo;
+   conjunto->unidade = unidade;
+   // Callers pass scratch arrays of four; only the first three are phasors.
+   for (int i = 0; i < 3; ++i)
+      conjunto->fasor[i] = fasores[i];
+   conjunto->escala = escala;
+   conjuntos.push_back(std::move(conjunto));
+}
 
-public:
-   void InsereFasores(int grupo, const std::string& titulo, const std::string& unidade,
-                      const std::complex<double>* fasores, double escala) override {
-      ConjuntoFasores c;
-      c.grupo = grupo;
-      c.titulo = titulo;
-      c.unidade = unidade;
-      for (int i = 0; i < 3; ++i) c.fasor[i] = fasores[i];
-      c.escala = escala;
-      sets_.push_back(c);
-   }
-   int PM_GetNumConjuntos() override { return static_cast<int>(sets_.size()); }
-   const ConjuntoFasores* PM_GetConjunto(int i) override {
-      return (i >= 0 && i < PM_GetNumConjuntos()) ? &sets_[static_cast<size_t>(i)] : nullptr;
-   }
-   void LimpaFasores() override { sets_.clear(); }
+int TFasores::PM_GetNumConjuntos() {
+   return static_cast<int>(conjuntos.size());
+}
 
-private:
-   std::vector<ConjuntoFasores> sets_;
-};
-}  // namespace
+const ConjuntoFasores* TFasores::PM_GetConjunto(int i) {
+   if (i < 0 || i >= PM_GetNumConjuntos())
+      return nullptr;
+   return conjuntos[static_cast<size_t>(i)].get();
+}
 
-VTFasores* DLL_NewObjFasores(VTApl*) { return new TFasores(); }
-TForm* DLL_NewFormFasor(TComponent* owner, VTApl*) { return new QWidget(owner, Qt::Window); }
-TForm* DLL_NewFormFasorCsCf(TComponent* owner, VTApl*) { return new QWidget(owner, Qt::Window); }
+void TFasores::LimpaFasores() {
+   conjuntos.clear();
+}

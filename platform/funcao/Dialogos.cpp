@@ -35,7 +35,8 @@ QString FiltroQt(const std::string& filtro) {
    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
       QString descricao = partes[i];
       const QString padrao = QString(partes[i + 1]).replace(';', ' ');
-      if (!descricao.contains('(')) descricao += " (" + padrao + ")";
+      if (!descricao.contains('('))
+         descricao += " (" + padrao + ")";
       filtros << descricao;
    }
    return filtros.join(";;");
@@ -73,26 +74,33 @@ void Aviso(const std::string& texto) {
 }
 
 int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo) {
-   if (HandlerConfirma()) return HandlerConfirma()(afirmacao, pergunta, tipo);
-   const QString texto = QString::fromStdString(afirmacao) + "\n" + QString::fromStdString(pergunta);
+   if (HandlerConfirma())
+      return HandlerConfirma()(afirmacao, pergunta, tipo);
+   const QString texto =
+       QString::fromStdString(afirmacao) + "\n" + QString::fromStdString(pergunta);
    const auto resposta = QMessageBox::question(
-       nullptr, kTitulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-   if (resposta == QMessageBox::Yes) return IDYES;
-   if (resposta == QMessageBox::No) return IDNO;
+       nullptr, kTitulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+       QMessageBox::Yes);
+   if (resposta == QMessageBox::Yes)
+      return IDYES;
+   if (resposta == QMessageBox::No)
+      return IDNO;
    return IDCANCEL;
 }
 
 std::string DialogoAbrir(const DialogoArquivo& d) {
-   if (HandlerAbrir()) return HandlerAbrir()(d);
-   const QString nome = QFileDialog::getOpenFileName(d.janela, QString(), QString::fromStdString(d.pastaInicial),
-                                                     FiltroQt(d.filtro));
+   if (HandlerAbrir())
+      return HandlerAbrir()(d);
+   const QString nome = QFileDialog::getOpenFileName(
+       d.janela, QString(), QString::fromStdString(d.pastaInicial), FiltroQt(d.filtro));
    return nome.toStdString();
 }
 
 std::string DialogoSalvar(const DialogoArquivo& d) {
-   if (HandlerSalvar()) return HandlerSalvar()(d);
-   QString nome = QFileDialog::getSaveFileName(d.janela, QString(), QString::fromStdString(d.pastaInicial),
-                                               FiltroQt(d.filtro));
+   if (HandlerSalvar())
+      return HandlerSalvar()(d);
+   QString nome = QFileDialog::getSaveFileName(
+       d.janela, QString(), QString::fromStdString(d.pastaInicial), FiltroQt(d.filtro));
    if (!nome.isEmpty() && !d.extensaoPadrao.empty() && QFileInfo(nome).suffix().isEmpty())
       nome += QString::fromStdString(d.extensaoPadrao);
    return nome.toStdString();

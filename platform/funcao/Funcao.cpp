@@ -1,10 +1,10 @@
 #include "Funcao.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -26,7 +26,8 @@ const std::complex<double> kAlfa2{-0.5, -0.8660254037844386};
 std::string DoubleToStr(const std::string& formato, double valor, char sep) {
    char buf[128];
    const int n = std::snprintf(buf, sizeof buf, formato.c_str(), valor);
-   if (n < 0) return "";
+   if (n < 0)
+      return "";
    std::string texto;
    if (static_cast<size_t>(n) < sizeof buf) {
       texto.assign(buf, static_cast<size_t>(n));
@@ -37,7 +38,8 @@ std::string DoubleToStr(const std::string& formato, double valor, char sep) {
    }
    if (sep != '.') {
       for (char& c : texto)
-         if (c == '.') c = sep;
+         if (c == '.')
+            c = sep;
    }
    return texto;
 }
@@ -45,16 +47,20 @@ std::string DoubleToStr(const std::string& formato, double valor, char sep) {
 bool StrToDouble(const std::string& texto, double& valor) {
    valor = 0.0;
    const std::string t = Trim(texto);
-   if (t.empty()) return false;
+   if (t.empty())
+      return false;
    // Only plain decimal numbers: no hexadecimal, "nan" or "inf" from strtod.
    for (char c : t) {
-      const bool ok = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
-      if (!ok) return false;
+      const bool ok =
+          (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+      if (!ok)
+         return false;
    }
    char* fim = nullptr;
    errno = 0;
    const double v = std::strtod(t.c_str(), &fim);
-   if (fim == t.c_str() || *fim != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+   if (fim == t.c_str() || *fim != '\0' || errno == ERANGE || !std::isfinite(v))
+      return false;
    valor = v;
    return true;
 }
@@ -62,7 +68,8 @@ bool StrToDouble(const std::string& texto, double& valor) {
 bool StrToInteger(const std::string& texto, int& valor) {
    valor = 0;
    const std::string t = Trim(texto);
-   if (t.empty()) return false;
+   if (t.empty())
+      return false;
    char* fim = nullptr;
    errno = 0;
    const long v = std::strtol(t.c_str(), &fim, 10);
@@ -87,7 +94,8 @@ std::string ComplexToStr(const std::string& formato, double re, double im, char 
 
 std::string ComplexPolarToStr(const std::string& formato, double modulo, double angulo, char sep) {
    const double graus = angulo * 180.0 / std::numbers::pi;
-   return Trim(DoubleToStr(formato, modulo, sep)) + " /_ " + Trim(DoubleToStr(formato, graus, sep)) + "°";
+   return Trim(DoubleToStr(formato, modulo, sep)) + " /_ " +
+          Trim(DoubleToStr(formato, graus, sep)) + "°";
 }
 
 void randomize() {
@@ -95,10 +103,13 @@ void randomize() {
    Gerador().seed(static_cast<std::mt19937_64::result_type>(agora));
 }
 
-void RandSeed(unsigned semente) { Gerador().seed(semente); }
+void RandSeed(unsigned semente) {
+   Gerador().seed(semente);
+}
 
 int RandomInt(int n) {
-   if (n <= 0) return 0;
+   if (n <= 0)
+      return 0;
    std::uniform_int_distribution<int> dist(0, n);
    return dist(Gerador());
 }
@@ -109,23 +120,33 @@ double RandomDouble(double x) {
    return dist(Gerador()) * limite;
 }
 
-bool IsDoubleZero(double x, double tol) { return std::fabs(x) <= tol; }
+bool IsDoubleZero(double x, double tol) {
+   return std::fabs(x) <= tol;
+}
 
 double Angulo180(double graus) {
-   if (!std::isfinite(graus)) return graus;
+   if (!std::isfinite(graus))
+      return graus;
    double a = std::fmod(graus, 360.0);  // (-360, 360)
-   if (a > 180.0) a -= 360.0;
-   if (a <= -180.0) a += 360.0;
+   if (a > 180.0)
+      a -= 360.0;
+   if (a <= -180.0)
+      a += 360.0;
    return a;
 }
 
-double AngRad(double graus) { return graus * std::numbers::pi / 180.0; }
+double AngRad(double graus) {
+   return graus * std::numbers::pi / 180.0;
+}
 
-double Raiz3() { return std::sqrt(3.0); }
+double Raiz3() {
+   return std::sqrt(3.0);
+}
 
 void ExtraiCampos(const std::string& texto, const std::string& separadores,
                   std::vector<std::string>* campos) {
-   if (!campos) return;
+   if (!campos)
+      return;
    campos->clear();
    std::string atual;
    for (char c : texto) {
@@ -137,7 +158,8 @@ void ExtraiCampos(const std::string& texto, const std::string& separadores,
       }
    }
    // Every separator splits, so "a=1;" gives "a", "1" and an empty last field.
-   if (!texto.empty()) campos->push_back(Trim(atual));
+   if (!texto.empty())
+      campos->push_back(Trim(atual));
 }
 
 TObject* IntToObjectPointer(int valor) {

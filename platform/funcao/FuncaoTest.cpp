@@ -22,8 +22,8 @@ TEST(Funcao, NumberTextsReadBack) {
       const char* texto;
    };
    const Caso casos[] = {
-       {"%9.8f", 1.5, "1.50000000"},        {"%10.3f", -220.0, "  -220.000"},
-       {"%7.2f", 180.0, " 180.00"},         {"%11.4e", 12345.678, " 1.2346e+04"},
+       {"%9.8f", 1.5, "1.50000000"},    {"%10.3f", -220.0, "  -220.000"},
+       {"%7.2f", 180.0, " 180.00"},     {"%11.4e", 12345.678, " 1.2346e+04"},
        {"%8.5f", 0.000004, " 0.00000"},
    };
    for (const Caso& c : casos) {
@@ -37,7 +37,8 @@ TEST(Funcao, NumberTextsReadBack) {
 }
 
 TEST(Funcao, StrToDoubleAlwaysWrites) {
-   const char* invalidos[] = {"", "   ", "abc", "---", "1.2.3", "nan", "inf", "0x10", "1e999", "12a"};
+   const char* invalidos[] = {"",    "   ", "abc",  "---",   "1.2.3",
+                              "nan", "inf", "0x10", "1e999", "12a"};
    for (const char* t : invalidos) {
       double v = 42.0;
       EXPECT_FALSE(StrToDouble(t, v)) << t;
@@ -61,9 +62,10 @@ TEST(Funcao, RoundToStringKeepsWhatTheFormatShows) {
 }
 
 TEST(Funcao, Angulo180FoldsIntoHalfOpenRange) {
-   const double casos[][2] = {{0, 0},       {180, 180},   {-180, 180}, {540, 180},  {190, -170},
-                              {-190, 170},  {360, 0},     {-720, 0},   {359.5, -0.5}, {45, 45}};
-   for (const auto& c : casos) EXPECT_NEAR(Angulo180(c[0]), c[1], 1e-12) << c[0];
+   const double casos[][2] = {{0, 0},      {180, 180}, {-180, 180}, {540, 180},    {190, -170},
+                              {-190, 170}, {360, 0},   {-720, 0},   {359.5, -0.5}, {45, 45}};
+   for (const auto& c : casos)
+      EXPECT_NEAR(Angulo180(c[0]), c[1], 1e-12) << c[0];
    EXPECT_NEAR(AngRad(180.0), std::numbers::pi, 1e-15);
    EXPECT_NEAR(Raiz3() * Raiz3(), 3.0, 1e-15);
 }
@@ -125,7 +127,8 @@ TEST(Funcao, TransformsAgainstHandComputedValues) {
    ExpectNear(seq[1], 1.0);
    ExpectNear(seq[2], 0.0);
    Torvelim(seq, volta);
-   for (int i = 0; i < 3; ++i) ExpectNear(volta[i], direta[i]);
+   for (int i = 0; i < 3; ++i)
+      ExpectNear(volta[i], direta[i]);
 
    // Equal phasors are pure zero sequence.
    const C zero[3] = {C{2, 1}, C{2, 1}, C{2, 1}};
@@ -145,7 +148,8 @@ TEST(Funcao, TransformsAgainstHandComputedValues) {
    CompFaseClarke(fb, clarke);
    ExpectNear(clarke[2], 2.0 / std::sqrt(3.0));
    CompClarkeFase(clarke, volta);
-   for (int i = 0; i < 3; ++i) ExpectNear(volta[i], fb[i]);
+   for (int i = 0; i < 3; ++i)
+      ExpectNear(volta[i], fb[i]);
 }
 
 TEST(Funcao, ComplexTexts) {

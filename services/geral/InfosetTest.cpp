@@ -65,15 +65,16 @@ TEST(InfosetBase, DatBesideTheProgramFolderWins) {
 TEST(InfosetBase, ConfigurationFileRules) {
    struct Caso {
       const char* nome;
-      const char* beside;   // __Quelvar.dat beside the program, or null
-      const char* current;  // __Quelvar.dat in the current folder, or null
-      const char* esperado; // "" means the parent of the program folder
+      const char* beside;    // __Quelvar.dat beside the program, or null
+      const char* current;   // __Quelvar.dat in the current folder, or null
+      const char* esperado;  // "" means the parent of the program folder
    };
    const Caso casos[] = {
        {"first line of the program's file", "dir_base= /dados ;\r\nx=1;\r\n", nullptr, "/dados"},
        {"only the first record is asked", "x=1;\r\ndir_base=/dados;\r\n", nullptr, ""},
        {"current folder's file when none beside", nullptr, "dir_base=/corrente;\n", "/corrente"},
-       {"current folder's file asked through the first record", "x=1;\n", "dir_base=/corrente;\n", ""},
+       {"current folder's file asked through the first record", "x=1;\n", "dir_base=/corrente;\n",
+        ""},
        {"neither file", nullptr, nullptr, ""},
        {"a file with an LF and one with a lone CR", "dir_base=/cr;\rx=2;", nullptr, "/cr"},
    };
@@ -81,8 +82,10 @@ TEST(InfosetBase, ConfigurationFileRules) {
       PastaTemp t;
       t.Cria("Prog/Bin");
       t.Cria("cwd");
-      if (c.beside) t.Escreve("Prog/Bin/__Quelvar.dat", c.beside);
-      if (c.current) t.Escreve("cwd/__Quelvar.dat", c.current);
+      if (c.beside)
+         t.Escreve("Prog/Bin/__Quelvar.dat", c.beside);
+      if (c.current)
+         t.Escreve("cwd/__Quelvar.dat", c.current);
       NaPasta cwd(t.Raiz() + "/cwd");
       TInfoset info(t.Raiz() + "/Prog/Bin/Quelvar");
       const std::string esperado = *c.esperado ? c.esperado : t.Raiz() + "/Prog";

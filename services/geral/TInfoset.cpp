@@ -16,22 +16,33 @@ std::string CaminhoDoPrograma() {
    return ec ? std::string() : p.string();
 }
 
-std::string Junta(const std::string& pasta, const std::string& nome) { return pasta + "/" + nome; }
+std::string Junta(const std::string& pasta, const std::string& nome) {
+   return pasta + "/" + nome;
+}
 
 }  // namespace
 
-VTInfoset* NewObjInfoset() { return new TInfoset(CaminhoDoPrograma()); }
+VTInfoset* NewObjInfoset() {
+   return new TInfoset(CaminhoDoPrograma());
+}
 
-VTInfoset* DLL_NewObjInfoset() { return NewObjInfoset(); }
+VTInfoset* DLL_NewObjInfoset() {
+   return NewObjInfoset();
+}
 
-TInfoset::TInfoset(const std::string& programa) { DefineDiretorios(programa); }
+TInfoset::TInfoset(const std::string& programa) {
+   DefineDiretorios(programa);
+}
 
-TInfoset::~TInfoset() noexcept(false) { Clear(); }
+TInfoset::~TInfoset() noexcept(false) {
+   Clear();
+}
 
 void TInfoset::DefineDiretorios(const std::string& programa) {
    const std::string pastaPrograma = ExtractFileDir(programa);
    dirBase_ = ExtractFileDir(pastaPrograma);
-   if (DirectoryExists(dirBase_ + "/Dat")) return;
+   if (DirectoryExists(dirBase_ + "/Dat"))
+      return;
 
    // Each load appends and makes the first record of the whole set current,
    // so the second file is asked through the first record of the set.
@@ -46,29 +57,35 @@ void TInfoset::DefineDiretorios(const std::string& programa) {
 }
 
 bool TInfoset::AddInfo(const std::string& nome, const std::string& valor) {
-   if (!atual_ && !InsertNewLine()) return false;
+   if (!atual_ && !InsertNewLine())
+      return false;
    return atual_->AddInfo(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, double valor) {
-   if (!atual_ && !InsertNewLine()) return false;
+   if (!atual_ && !InsertNewLine())
+      return false;
    return atual_->AddInfo(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, float valor) {
-   if (!atual_ && !InsertNewLine()) return false;
+   if (!atual_ && !InsertNewLine())
+      return false;
    return atual_->AddInfo(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, int valor) {
-   if (!atual_ && !InsertNewLine()) return false;
+   if (!atual_ && !InsertNewLine())
+      return false;
    return atual_->AddInfo(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, unsigned valor) {
-   if (!atual_ && !InsertNewLine()) return false;
+   if (!atual_ && !InsertNewLine())
+      return false;
    return atual_->AddInfo(nome, valor);
 }
 
 bool TInfoset::InsertNewLine() {
    VTRegistro* r = NewObjRegistro();
-   if (!r) return false;
+   if (!r)
+      return false;
    registros_.push_back(r);
    atual_ = r;
    return true;
@@ -81,7 +98,9 @@ void TInfoset::Clear() {
    LimpaTList(&registros_);
 }
 
-std::string TInfoset::GetDirBase() { return dirBase_; }
+std::string TInfoset::GetDirBase() {
+   return dirBase_;
+}
 
 bool TInfoset::GetInfo(const std::string& nome, std::string& valor) {
    return atual_ && atual_->GetInfo(nome, valor);
@@ -106,19 +125,22 @@ void TInfoset::LeCampos(const std::string& linha) {
 
 // Adds the pairs of the field list to the current record; an odd last field is ignored.
 bool TInfoset::AddCampos() {
-   for (size_t i = 0; i + 1 < campos_.size(); i += 2) atual_->AddInfo(campos_[i], campos_[i + 1]);
+   for (size_t i = 0; i + 1 < campos_.size(); i += 2)
+      atual_->AddInfo(campos_[i], campos_[i + 1]);
    return true;
 }
 
 bool TInfoset::LoadFromFile(const std::string& path) {
-   if (!FileExists(path)) return false;
+   if (!FileExists(path))
+      return false;
    if (!LeLinhasTexto(path, linhas_)) {
       linhas_.clear();
       return false;
    }
    for (const std::string& linha : linhas_) {
       LeCampos(linha);
-      if (campos_.size() < 2) continue;
+      if (campos_.size() < 2)
+         continue;
       if (!InsertNewLine()) {
          linhas_.clear();
          campos_.clear();
@@ -149,7 +171,8 @@ bool TInfoset::LoadFromString(const std::string& linha) {
 }
 
 bool TInfoset::SaveToFile(const std::string& path) {
-   if (!DirectoryExists(ExtractFilePath(path))) return false;
+   if (!DirectoryExists(ExtractFilePath(path)))
+      return false;
    linhas_.clear();
    for (VTRegistro* r : registros_) {
       atual_ = r;
@@ -162,9 +185,11 @@ bool TInfoset::SaveToFile(const std::string& path) {
    }
    // Info-set files keep the CR LF line ends they have always had.
    std::string conteudo;
-   for (const std::string& linha : linhas_) conteudo += linha + "\r\n";
+   for (const std::string& linha : linhas_)
+      conteudo += linha + "\r\n";
    linhas_.clear();
-   if (!GravaArquivoSeguro(path, conteudo)) return false;
+   if (!GravaArquivoSeguro(path, conteudo))
+      return false;
    Clear();
    return true;
 }
@@ -182,4 +207,6 @@ bool TInfoset::SelectLine(int i) {
    return true;
 }
 
-int TInfoset::PM_GetCount() { return static_cast<int>(registros_.size()); }
+int TInfoset::PM_GetCount() {
+   return static_cast<int>(registros_.size());
+}

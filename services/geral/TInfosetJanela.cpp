@@ -12,26 +12,35 @@
 namespace {
 
 // A widget inside another one (not a window of its own) has a parent control.
-QWidget* ControlePai(QWidget* janela) { return janela->isWindow() ? nullptr : janela->parentWidget(); }
+QWidget* ControlePai(QWidget* janela) {
+   return janela->isWindow() ? nullptr : janela->parentWidget();
+}
 
 std::string NomeArquivoJanela(QWidget* janela) {
    std::string nome = janela->metaObject()->className();
-   if (QWidget* pai = ControlePai(janela)) nome += "_" + pai->objectName().toStdString();
+   if (QWidget* pai = ControlePai(janela))
+      nome += "_" + pai->objectName().toStdString();
    return nome;
 }
 
 // Colours are kept as the framework writes them: 0x00BBGGRR.
-int CorParaInt(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-QColor IntParaCor(int v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+int CorParaInt(const QColor& c) {
+   return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
+QColor IntParaCor(int v) {
+   return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
 
 }  // namespace
 
 bool TInfoset::SaveToFile(const std::string& pasta, TForm* janela) {
-   if (pasta.empty() || !janela) return false;
+   if (pasta.empty() || !janela)
+      return false;
    Clear();
    const std::string nome = NomeArquivoJanela(janela);
    LoadFromFile(pasta, nome);
-   if (PM_GetCount() == 0 || !SelectLine(0)) InsertNewLine();
+   if (PM_GetCount() == 0 || !SelectLine(0))
+      InsertNewLine();
    // Qt widgets have no alignment of their own: always "none".
    AddInfo("Align", 0);
    AddInfo("Left", janela->x());
@@ -43,7 +52,8 @@ bool TInfoset::SaveToFile(const std::string& pasta, TForm* janela) {
 }
 
 bool TInfoset::LoadFromFile(const std::string& pasta, TForm* janela) {
-   if (!janela || !DirectoryExists(pasta)) return false;
+   if (!janela || !DirectoryExists(pasta))
+      return false;
    const std::string nome = NomeArquivoJanela(janela);
    int limiteLargura = 0, limiteAltura = 0;
    if (QWidget* pai = ControlePai(janela)) {
@@ -53,7 +63,8 @@ bool TInfoset::LoadFromFile(const std::string& pasta, TForm* janela) {
       limiteLargura = tela->size().width();
       limiteAltura = tela->size().height();
    }
-   if (!LoadFromFile(pasta, nome)) return false;
+   if (!LoadFromFile(pasta, nome))
+      return false;
 
    int align = 0;
    int cor = CorParaInt(janela->palette().color(QPalette::Window));
@@ -64,8 +75,10 @@ bool TInfoset::LoadFromFile(const std::string& pasta, TForm* janela) {
    GetInfo("Top", top);
    GetInfo("Height", height);
    GetInfo("Width", width);
-   if (top < 0 || top >= limiteAltura) top = 0;
-   if (left < 0 || left >= limiteLargura) left = 0;
+   if (top < 0 || top >= limiteAltura)
+      top = 0;
+   if (left < 0 || left >= limiteLargura)
+      left = 0;
 
    QPalette paleta = janela->palette();
    paleta.setColor(QPalette::Window, IntParaCor(cor));

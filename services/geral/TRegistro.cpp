@@ -7,11 +7,14 @@
 #include "Funcao.h"
 #include "Rtl.h"
 
-VTRegistro* NewObjRegistro() { return new TRegistro(); }
+VTRegistro* NewObjRegistro() {
+   return new TRegistro();
+}
 
 TRegistro::Entrada* TRegistro::Busca(const std::string& nome) {
    for (Entrada& e : entradas_) {
-      if (AnsiCompareIC(e.nome, nome) == 0) return &e;
+      if (AnsiCompareIC(e.nome, nome) == 0)
+         return &e;
    }
    return nullptr;
 }
@@ -34,7 +37,9 @@ bool TRegistro::AddInfo(const std::string& nome, float valor) {
    return AddInfo(nome, static_cast<double>(valor));
 }
 
-bool TRegistro::AddInfo(const std::string& nome, int valor) { return AddInfo(nome, std::to_string(valor)); }
+bool TRegistro::AddInfo(const std::string& nome, int valor) {
+   return AddInfo(nome, std::to_string(valor));
+}
 
 bool TRegistro::AddInfo(const std::string& nome, unsigned valor) {
    // Written as the signed 32-bit number with the same bits.
@@ -43,13 +48,15 @@ bool TRegistro::AddInfo(const std::string& nome, unsigned valor) {
 
 bool TRegistro::GetAllInfoAsString(std::string& linha) {
    linha.clear();
-   for (const Entrada& e : entradas_) linha += e.nome + "=" + e.valor + ";";
+   for (const Entrada& e : entradas_)
+      linha += e.nome + "=" + e.valor + ";";
    return true;
 }
 
 bool TRegistro::GetInfo(const std::string& nome, std::string& valor) {
    const Entrada* e = Busca(nome);
-   if (!e) return false;
+   if (!e)
+      return false;
    valor = e->valor;
    return true;
 }
@@ -57,7 +64,8 @@ bool TRegistro::GetInfo(const std::string& nome, std::string& valor) {
 bool TRegistro::GetInfo(const std::string& nome, double& valor) {
    try {
       const Entrada* e = Busca(nome);
-      if (!e) return false;
+      if (!e)
+         return false;
       return StrToDouble(e->valor, valor);
    } catch (const std::exception&) {
       return false;
@@ -68,9 +76,11 @@ bool TRegistro::GetInfo(const std::string& nome, float& valor) {
    try {
       const Entrada* e = Busca(nome);
       double lido = 0.0;
-      if (!e || !StrToDouble(e->valor, lido)) return false;
+      if (!e || !StrToDouble(e->valor, lido))
+         return false;
       // A double beyond the range of float has no float value to give.
-      if (std::fabs(lido) > std::numeric_limits<float>::max()) return false;
+      if (std::fabs(lido) > std::numeric_limits<float>::max())
+         return false;
       valor = static_cast<float>(lido);
       return true;
    } catch (const std::exception&) {
@@ -81,7 +91,8 @@ bool TRegistro::GetInfo(const std::string& nome, float& valor) {
 bool TRegistro::GetInfo(const std::string& nome, int& valor) {
    try {
       const Entrada* e = Busca(nome);
-      if (!e) return false;
+      if (!e)
+         return false;
       return StrToInteger(e->valor, valor);
    } catch (const std::exception&) {
       return false;
@@ -92,7 +103,8 @@ bool TRegistro::GetInfo(const std::string& nome, unsigned& valor) {
    try {
       const Entrada* e = Busca(nome);
       int lido = 0;
-      if (!e || !StrToInteger(e->valor, lido)) return false;
+      if (!e || !StrToInteger(e->valor, lido))
+         return false;
       valor = static_cast<unsigned>(lido);
       return true;
    } catch (const std::exception&) {

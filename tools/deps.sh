@@ -5,7 +5,7 @@ QV_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-tools-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
-  python3 xxd
+  python3 xxd locales-all
 )
 qv_install_deps() {
   local missing=()

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <random>
 
+#include <locale.h>
+
 #include "Rtl.h"
 
 namespace {
@@ -18,12 +20,31 @@ std::mt19937_64& Gerador() {
    return gerador;
 }
 
+// Numbers are always written and read with '.', whatever locale the
+// application set for the process: the C locale is made current for the one
+// call on this thread only.
+class LocaleC {
+public:
+   LocaleC() : anterior_(uselocale(Locale())) {}
+   ~LocaleC() { uselocale(anterior_); }
+   LocaleC(const LocaleC&) = delete;
+   LocaleC& operator=(const LocaleC&) = delete;
+
+private:
+   static locale_t Locale() {
+      static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+      return c;
+   }
+   locale_t anterior_;
+};
+
 const std::complex<double> kAlfa{-0.5, 0.8660254037844386};
 const std::complex<double> kAlfa2{-0.5, -0.8660254037844386};
 
 }  // namespace
 
 std::string DoubleToStr(const std::string& formato, double valor, char sep) {
+   const LocaleC c;
    char buf[128];
    const int n = std::snprintf(buf, sizeof buf, formato.c_str(), valor);
    if (n < 0)
@@ -56,6 +77,7 @@ bool StrToDouble(const std::string& texto, double& valor) {
       if (!ok)
          return false;
    }
+   const LocaleC c;
    char* fim = nullptr;
    errno = 0;
    const double v = std::strtod(t.c_str(), &fim);

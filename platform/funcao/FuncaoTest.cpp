@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -172,4 +173,17 @@ TEST(Funcao, SeamsReplaceTheDialogs) {
    DefineAviso({});
    DefineConfirma({});
    DefineDialogoSalvar({});
+}
+
+TEST(Funcao, NumbersIgnoreTheProcessLocale) {
+   // A process locale with ',' as decimal separator must not change the texts.
+   const char* antes = setlocale(LC_NUMERIC, nullptr);
+   const std::string guardado = antes ? antes : "C";
+   if (!setlocale(LC_NUMERIC, "pt_BR.UTF-8") && !setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+      GTEST_SKIP() << "no locale with a decimal comma on this machine";
+   EXPECT_EQ(DoubleToStr("%5.2f", 1.25, '.'), " 1.25");
+   double v = 0;
+   EXPECT_TRUE(StrToDouble("2.5", v));
+   EXPECT_EQ(v, 2.5);
+   setlocale(LC_NUMERIC, guardado.c_str());
 }

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <numbers>
+
+#include "TDiagramaFasorial.h"
+
+namespace {
+using Complexo = std::complex<double>;
+
+Complexo Polar(double modulo, double graus) {
+   return std::polar(modulo, graus * std::numbers::pi / 180.0);
+}
+
+ConjuntoFasores Conjunto(int grupo, Complexo a, Complexo b, Complexo c, double escala = 0.0,
+                         const std::string& unidade = "V") {
+   ConjuntoFasores s;
+   s.grupo = grupo;
+   s.titulo = "Tensões de fase";
+   s.unidade = unidade;
+   s.fasor[0] = a;
+   s.fasor[1] = b;
+   s.fasor[2] = c;
+   s.escala = escala;
+   return s;
+}
+
+const SetaFasorial* Seta(const PainelFasorial& p, int fase, bool composicao = false) {
+   for (const SetaFasorial& s : p.setas) {
+      if (s.fase == fase && s.composicao == composicao)
+         return &s;
+   }
+   return nullptr;
+}
+
+bool Finito(const QPointF& p) {
+   return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+const QRectF Area(0, 0, 400, 300);
+
+TEST(DiagramaFasorialTest, TipsPointWhereTheAnglesSay) {
+   struct Caso {
+      double graus;
+      double dx, dy;  // on the scale circle, in radii; y grows downwards on screen
+   };
+   const Caso casos[] = {
+       {0.0, 1.0, 0.0},
+       {90.0, 0.0, -1.0},
+       {180.0, -1.0, 0.0},
+       {-90.0, 0.0, 1.0},
+       {45.0, std::sqrt(0.5), -std::sqrt(0.5)},
+       {-150.0, -std::sqrt(0.75), 0.5},
+   };
+   for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.graus);
+      // The first phasor at full scale, the others smaller.
+      const PainelFasorial p = TDiagramaFasorial::MontaPainel(
+          Conjunto(0, Polar(100, caso.graus), Polar(10, 0), Polar(10, 90)), Area);
+      ASSERT_GT(p.raioEscala, 0.0);
+      const SetaFasorial* s = Seta(p, 0);
+      ASSERT_NE(s, nullptr);
+      EXPECT_NEAR(s->origem.x(), p.centro.x(), 1e-9);
+      EXPECT_NEAR(s->origem.y(), p.centro.y(), 1e-9);
+      EXPECT_NEAR(s->ponta.x(), p.centro.x() + caso.dx * p.raioEscala, 1e-6);
+      EXPECT_NEAR(s->ponta.y(), p.centro.y() + caso.dy * p.raioEscala, 1e-6);
+   }
+}
+
+TEST(DiagramaFasorialTest, ZeroScaleTakesTheLargestMagnitudeOfTheSet) {
+   const ConjuntoFasores c = Conjunto(0, Polar(50, 0), Polar(200, -120), Polar(100, 120), 0.0);
+   EXPECT_DOUBLE_EQ(TDiagramaFasorial::EscalaConjunto(c), 200.0);
+   const PainelFasorial p = TDiagramaFasorial::MontaPainel(c, Area);
+   EXPECT_DOUBLE_EQ(p.escala, 200.0);
+   const double raios[3] = {0.25, 1.0, 0.5};
+   for (int i = 0; i < 3; ++i) {
+      const SetaFasorial* s = Seta(p, i);
+      ASSERT_NE(s, nullptr);
+      const QPointF v = s->ponta - p.centro;
+      EXPECT_NEAR(std::hypot(v.x(), v.y()), raios[i] * p.raioEscala, 1e-6) << i;
+   }
+}
+
+TEST(DiagramaFasorialTest, PositiveScaleFixesTheCircle) {
+   const ConjuntoFasores c = Conjunto(1, Polar(190, 30), Polar(190, -90), Polar(190, 150), 380.0);
+   const PainelFasorial p = TDiagramaFasorial::MontaPainel(c, Area);
+   EXPECT_DOUBLE_EQ(p.escala, 380.0);
+   EXPECT_EQ(p.textoEscala, QStringLiteral("Escala: 380.0 V"));
+   for (int i = 0; i < 3; ++i) {
+      const SetaFasorial* s = Seta(p, i);
+      ASSERT_NE(s, nullptr);
+      const QPointF v = s->ponta - p.centro;
+      EXPECT_NEAR(std::hypot(v.x(), v.y()), 0.5 * p.raioEscala, 1e-6) << i;
+   }
+   // Two sets with the same scale share it, whatever their magnitudes.
+   const PainelFasorial q = TDiagramaFasorial::MontaPainel(
+       Conjunto(1, Polar(380, 0), Polar(1, 0), Polar(1, 0), 380.0), Area);
+   EXPECT_NEAR(q.raioEscala, p.raioEscala, 1e-9);
+}
+
+TEST(DiagramaFasorialTest, ASetLargerThanItsScaleStillFitsAndKeepsItsCircleTrue) {
+   const PainelFasorial cabe = TDiagramaFasorial::MontaPainel(
+       Conjunto(0, Polar(1.0, 0), Polar(1.0, -120), Polar(1.0, 120), 1.0), Area);
+   const PainelFasorial maior = TDiagramaFasorial::MontaPainel(
+       Conjunto(0, Polar(2.0, 0), Polar(1.0, -120), Polar(1.0, 120), 1.0), Area);
+   const SetaFasorial* a = Seta(maior, 0);
+   ASSERT_NE(a, nullptr);
+   // The largest reaches where a full-scale phasor would, the circle still marks 1.0.
+   EXPECT_NEAR(a->ponta.x() - maior.centro.x(), cabe.raioEscala, 1e-6);
+   EXPECT_NEAR(maior.raioEscala, cabe.raioEscala / 2.0, 1e-6);
+   EXPECT_DOUBLE_EQ(maior.escala, 1.0);
+}
+
+TEST(DiagramaFasorialTest, ZeroAndInvalidPhasorsDrawNothing) {
+   const double nan = std::numeric_limits<double>::quiet_NaN();
+   const double inf = std::numeric_limits<double>::infinity();
+   struct Caso {
+      const char* nome;
+      Complexo invalido;
+   };
+   const Caso casos[] = {
+       {"zero", Complexo(0, 0)},
+       {"rounding noise", Complexo(1e-13, -1e-14)},
+       {"nan", Complexo(nan, 1)},
+       {"inf", Complexo(1, -inf)},
+       {"overflowing magnitude", Complexo(1.5e308, 1.5e308)},
+   };
+   for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.nome);
+      const PainelFasorial p = TDiagramaFasorial::MontaPainel(
+          Conjunto(2, caso.invalido, Polar(100, 0), Polar(50, 90)), Area);
+      EXPECT_EQ(Seta(p, 0), nullptr);
+      ASSERT_NE(Seta(p, 1), nullptr);
+      // The invalid one does not set the scale.
+      EXPECT_DOUBLE_EQ(p.escala, 100.0);
+      EXPECT_NEAR(Seta(p, 1)->ponta.x() - p.centro.x(), p.raioEscala, 1e-6);
+      for (const SetaFasorial& s : p.setas) {
+         EXPECT_TRUE(Finito(s.origem) && Finito(s.ponta) && Finito(s.ancora));
+         EXPECT_FALSE(s.rotulo.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+         EXPECT_FALSE(s.rotulo.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+      }
+   }
+}
+
+TEST(DiagramaFasorialTest, NothingDrawableGivesAnEmptyFiniteDiagram) {
+   const double nan = std::numeric_limits<double>::quiet_NaN();
+   const double inf = std::numeric_limits<double>::infinity();
+   const ConjuntoFasores casos[] = {
+       Conjunto(0, 0.0, 0.0, 0.0, 0.0),
+       Conjunto(0, Complexo(nan, nan), Complexo(inf, 0), 0.0, nan),
+       Conjunto(0, 0.0, 0.0, 0.0, -5.0),
+   };
+   for (const ConjuntoFasores& c : casos) {
+      const PainelFasorial p = TDiagramaFasorial::MontaPainel(c, Area);
+      EXPECT_TRUE(p.setas.empty());
+      EXPECT_DOUBLE_EQ(p.escala, 0.0);
+      EXPECT_TRUE(p.textoEscala.isEmpty());
+      EXPECT_TRUE(std::isfinite(p.raioEscala) && std::isfinite(p.raioEixos) && Finito(p.centro));
+   }
+}
+
+TEST(DiagramaFasorialTest, InvalidOrNegativeScalesFallBackToTheLargestMagnitude) {
+   const double casos[] = {-380.0, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity()};
+   for (double escala : casos) {
+      EXPECT_DOUBLE_EQ(TDiagramaFasorial::EscalaConjunto(
+                           Conjunto(0, Polar(10, 0), Polar(20, 0), Polar(5, 0), escala)),
+                       20.0)
+          << escala;
+   }
+}
+
+TEST(DiagramaFasorialTest, LabelsNameThePhaseOrSequenceAndTheMagnitude) {
+   const PainelFasorial p = TDiagramaFasorial::MontaPainel(
+       Conjunto(0, Polar(127, 0), Polar(127, -120), Polar(127, 120)), Area);
+   ASSERT_EQ(p.setas.size(), 3u);
+   EXPECT_EQ(p.setas[0].rotulo, QStringLiteral("A: 127.0 V"));
+   EXPECT_EQ(p.setas[1].rotulo, QStringLiteral("B: 127.0 V"));
+   EXPECT_EQ(p.setas[2].rotulo, QStringLiteral("C: 127.0 V"));
+   EXPECT_EQ(p.titulo, QStringLiteral("Tensões de fase"));
+
+   struct Caso {
+      int grupo;
+      const char* nomes[3];
+   };
+   const Caso casos[] = {
+       {0, {"A", "B", "C"}},        {10, {"A", "B", "C"}},   {11, {"A", "B", "C"}},
+       {23, {"A", "B", "C"}},       {1, {"AB", "BC", "CA"}}, {24, {"AB", "BC", "CA"}},
+       {2, {"0", "1", "2"}},        {6, {"0", "1", "2"}},    {12, {"0", "1", "2"}},
+       {16, {"0", "1", "2"}},       {21, {"0", "1", "2"}},   {20, {"A", "B", "C"}},
+       {22, {"0", "alfa", "beta"}},
+   };
+   for (const Caso& caso : casos) {
+      for (int i = 0; i < 3; ++i) {
+         EXPECT_EQ(TDiagramaFasorial::RotuloFase(caso.grupo, i), QString::fromLatin1(caso.nomes[i]))
+             << caso.grupo << " " << i;
+      }
+   }
+   EXPECT_TRUE(TDiagramaFasorial::RotuloFase(0, 3).isEmpty());
+   EXPECT_TRUE(TDiagramaFasorial::RotuloFase(0, -1).isEmpty());
+}
+
+TEST(DiagramaFasorialTest, MagnitudesShowAboutFourSignificantDigits) {
+   struct Caso {
+      double modulo;
+      const char* unidade;
+      const char* texto;
+   };
+   const Caso casos[] = {
+       {127.0, "V", "127.0 V"},       {219.393, "V", "219.4 V"},   {1.0, "pu", "1.000 pu"},
+       {0.05234, "kA", "0.05234 kA"}, {13800.0, "V", "13800.0 V"}, {2.5, "", "2.500"},
+       {0.0, "A", "0.000 A"},         {2.5e9, "V", "2.500e+09 V"},
+   };
+   for (const Caso& caso : casos) {
+      EXPECT_EQ(TDiagramaFasorial::FormataModulo(caso.modulo, caso.unidade),
+                QString::fromUtf8(caso.texto));
+   }
+   EXPECT_TRUE(
+       TDiagramaFasorial::FormataModulo(std::numeric_limits<double>::quiet_NaN(), "V").isEmpty());
+}
+
+TEST(DiagramaFasorialTest, CompositionSetsJoinTheTipsWithTheLineQuantities) {
+   // Line voltages from phase voltages: VAB = VAN - VBN runs from the tip of VBN to the tip of VAN.
+   const double vf = 100.0;
+   const PainelFasorial p = TDiagramaFasorial::MontaPainel(
+       Conjunto(23, Polar(vf, 0), Polar(vf, -120), Polar(vf, 120), std::sqrt(3.0) * vf), Area);
+   const SetaFasorial* a = Seta(p, 0);
+   const SetaFasorial* b = Seta(p, 1);
+   const SetaFasorial* ab = Seta(p, 0, true);
+   ASSERT_TRUE(a && b && ab);
+   EXPECT_NEAR(ab->origem.x(), b->ponta.x(), 1e-9);
+   EXPECT_NEAR(ab->origem.y(), b->ponta.y(), 1e-9);
+   EXPECT_NEAR(ab->ponta.x(), a->ponta.x(), 1e-9);
+   EXPECT_NEAR(ab->ponta.y(), a->ponta.y(), 1e-9);
+   EXPECT_EQ(ab->rotulo, QStringLiteral("AB: 173.2 V"));
+   // Its length is the line magnitude, that is the scale circle's radius here.
+   const QPointF v = ab->ponta - ab->origem;
+   EXPECT_NEAR(std::hypot(v.x(), v.y()), p.raioEscala, 1e-6);
+
+   // Line currents from delta phase currents: IA = IAB - ICA, from the tip of ICA to the tip of
+   // IAB.
+   const PainelFasorial q = TDiagramaFasorial::MontaPainel(
+       Conjunto(24, Polar(10, 30), Polar(10, -90), Polar(10, 150), 0.0, "A"), Area);
+   const SetaFasorial* iab = Seta(q, 0);
+   const SetaFasorial* ica = Seta(q, 2);
+   const SetaFasorial* ia = Seta(q, 0, true);
+   ASSERT_TRUE(iab && ica && ia);
+   EXPECT_NEAR(ia->origem.x(), ica->ponta.x(), 1e-9);
+   EXPECT_NEAR(ia->origem.y(), ica->ponta.y(), 1e-9);
+   EXPECT_NEAR(ia->ponta.x(), iab->ponta.x(), 1e-9);
+   EXPECT_NEAR(ia->ponta.y(), iab->ponta.y(), 1e-9);
+   EXPECT_EQ(ia->rotulo, QStringLiteral("A: 17.32 A"));
+   EXPECT_EQ(q.setas.size(), 6u);
+
+   // Other groups draw no differences.
+   const PainelFasorial r = TDiagramaFasorial::MontaPainel(
+       Conjunto(0, Polar(vf, 0), Polar(vf, -120), Polar(vf, 120)), Area);
+   EXPECT_EQ(r.setas.size(), 3u);
+}
+
+TEST(DiagramaFasorialTest, GridCellsCoverTheAreaWithoutOverlap) {
+   const QRectF area(10, 20, 600, 400);
+   for (int n = 1; n <= 7; ++n) {
+      SCOPED_TRACE(n);
+      const std::vector<QRectF> celulas = TDiagramaFasorial::Grade(area, n);
+      ASSERT_EQ(static_cast<int>(celulas.size()), n);
+      for (int i = 0; i < n; ++i) {
+         const QRectF& c = celulas[static_cast<size_t>(i)];
+         EXPECT_TRUE(area.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(c));
+         EXPECT_GT(c.width(), 0.0);
+         for (int j = 0; j < i; ++j) {
+            const QRectF comum = c.intersected(celulas[static_cast<size_t>(j)]);
+            EXPECT_LT(comum.width() * comum.height(), 1e-6) << i << " " << j;
+         }
+      }
+   }
+   EXPECT_TRUE(TDiagramaFasorial::Grade(area, 0).empty());
+   EXPECT_TRUE(TDiagramaFasorial::Grade(area, -3).empty());
+}
+
+TEST(DiagramaFasorialTest, EachPanelKeepsItsDrawingInside) {
+   TDiagramaFasorial d;
+   std::vector<ConjuntoFasores> conjuntos;
+   for (int g : {0, 1, 23})
+      conjuntos.push_back(Conjunto(g, Polar(300, 10), Polar(300, -110), Polar(300, 130)));
+   d.Monta(conjuntos, QRectF(0, 0, 600, 400));
+   ASSERT_EQ(d.Paineis().size(), 3u);
+   for (const PainelFasorial& p : d.Paineis()) {
+      EXPECT_TRUE(p.area.contains(p.centro));
+      EXPECT_LE(p.centro.x() + p.raioEixos, p.area.right());
+      EXPECT_GE(p.centro.x() - p.raioEixos, p.area.left());
+      EXPECT_LE(p.centro.y() + p.raioEixos, p.areaEscala.top() + 1e-9);
+      EXPECT_GE(p.centro.y() - p.raioEixos, p.areaTitulo.bottom() - 1e-9);
+      for (const SetaFasorial& s : p.setas)
+         EXPECT_TRUE(p.area.contains(s.ponta));
+   }
+}
+
+TEST(DiagramaFasorialTest, SequenceSetsGoBesideThePhaseSetsWhenAsked) {
+   std::vector<ConjuntoFasores> conjuntos;
+   for (int g : {0, 1, 2, 6})
+      conjuntos.push_back(Conjunto(g, Polar(1, 0), Polar(1, -120), Polar(1, 120)));
+   const QRectF area(0, 0, 600, 400);
+
+   TDiagramaFasorial lado(true);
+   lado.Monta(conjuntos, area);
+   const auto& p = lado.Paineis();
+   ASSERT_EQ(p.size(), 4u);
+   EXPECT_LT(p[0].area.center().x(), 300.0);
+   EXPECT_LT(p[1].area.center().x(), 300.0);
+   EXPECT_GT(p[2].area.center().x(), 300.0);
+   EXPECT_GT(p[3].area.center().x(), 300.0);
+   // The n-th phase set beside the n-th sequence set.
+   EXPECT_DOUBLE_EQ(p[0].area.top(), p[2].area.top());
+   EXPECT_DOUBLE_EQ(p[1].area.top(), p[3].area.top());
+   EXPECT_LT(p[0].area.top(), p[1].area.top());
+   EXPECT_EQ(p[2].setas[1].rotulo.left(2), QStringLiteral("1:"));
+
+   // Sets given in another order still land in their column.
+   std::vector<ConjuntoFasores> trocados = {conjuntos[2], conjuntos[0], conjuntos[3]};
+   lado.Monta(trocados, area);
+   ASSERT_EQ(lado.Paineis().size(), 3u);
+   EXPECT_GT(lado.Paineis()[0].area.center().x(), 300.0);
+   EXPECT_LT(lado.Paineis()[1].area.center().x(), 300.0);
+   EXPECT_GT(lado.Paineis()[2].area.center().x(), 300.0);
+
+   // Only phase sets: the ordinary grid.
+   std::vector<ConjuntoFasores> soFase = {conjuntos[0], conjuntos[1]};
+   lado.Monta(soFase, area);
+   const std::vector<QRectF> grade = TDiagramaFasorial::Grade(area, 2);
+   ASSERT_EQ(lado.Paineis().size(), 2u);
+   EXPECT_EQ(lado.Paineis()[0].area, grade[0]);
+   EXPECT_EQ(lado.Paineis()[1].area, grade[1]);
+}
+
+TEST(DiagramaFasorialTest, ADegenerateAreaStaysFinite) {
+   const QRectF areas[] = {QRectF(0, 0, 0, 0), QRectF(0, 0, 5, 3), QRectF(0, 0, 1000, 1)};
+   for (const QRectF& area : areas) {
+      TDiagramaFasorial d;
+      d.Monta({Conjunto(23, Polar(1, 0), Polar(1, -120), Polar(1, 120))}, area);
+      ASSERT_EQ(d.Paineis().size(), 1u);
+      const PainelFasorial& p = d.Paineis()[0];
+      EXPECT_TRUE(std::isfinite(p.raioEscala) && p.raioEscala >= 0.0);
+      for (const SetaFasorial& s : p.setas)
+         EXPECT_TRUE(Finito(s.ponta) && Finito(s.origem));
+   }
+}
+}  // namespace

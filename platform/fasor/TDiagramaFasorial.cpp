@@ -1,0 +1,291 @@
+#include "TDiagramaFasorial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double AlturaTitulo = 22.0;
+constexpr double AlturaEscala = 18.0;
+constexpr double Borda = 4.0;
+constexpr double AfastamentoRotulo = 5.0;
+// Below this share of the full scale a phasor is rounding noise, such as the
+// zero-sequence part of a balanced set, and has no direction to show.
+constexpr double ToleranciaZero = 1e-9;
+
+bool Finito(const std::complex<double>& z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+// Infinite when the parts are finite but their magnitude overflows.
+double Modulo(const std::complex<double>& z) {
+   return Finito(z) ? std::abs(z) : INFINITY;
+}
+
+double MaiorModulo(const ConjuntoFasores& c) {
+   double maior = 0.0;
+   for (const auto& f : c.fasor) {
+      const double m = Modulo(f);
+      if (std::isfinite(m))
+         maior = std::max(maior, m);
+   }
+   return maior;
+}
+
+// The room a label at an arrow's tip takes, in pixels of the window's font.
+constexpr double LarguraRotulo = 72.0;
+constexpr double AlturaRotulo = 16.0;
+
+QPointF Centro(const QRectF& area) {
+   const double alturaUtil = std::max(0.0, area.height() - AlturaTitulo - AlturaEscala);
+   return QPointF(area.left() + area.width() / 2.0, area.top() + AlturaTitulo + alturaUtil / 2.0);
+}
+
+// The largest radius that leaves a label's room on every side, though never
+// more than a share of the panel: small panels let labels overlap the circle.
+double RaioUtil(const QRectF& area) {
+   const double larguraUtil = std::max(0.0, area.width() - 2 * Borda);
+   const double alturaUtil = std::max(0.0, area.height() - AlturaTitulo - AlturaEscala);
+   const double margemH = std::min(LarguraRotulo + AfastamentoRotulo, 0.3 * larguraUtil);
+   const double margemV = std::min(AlturaRotulo + AfastamentoRotulo, 0.2 * alturaUtil);
+   return std::max(0.0, std::min(larguraUtil / 2.0 - margemH, alturaUtil / 2.0 - margemV));
+}
+
+// Which side of the anchor a label takes, so that it leans away from the
+// arrow whose direction (in pixels, y down) is d.
+Qt::Alignment AlinhamentoPara(const QPointF& d) {
+   constexpr double limite = 0.38;
+   Qt::Alignment a;
+   if (d.x() > limite) {
+      a = Qt::AlignLeft;
+   } else if (d.x() < -limite) {
+      a = Qt::AlignRight;
+   } else {
+      a = Qt::AlignHCenter;
+   }
+   if (d.y() > limite) {
+      a |= Qt::AlignTop;
+   } else if (d.y() < -limite) {
+      a |= Qt::AlignBottom;
+   } else {
+      a |= Qt::AlignVCenter;
+   }
+   return a;
+}
+
+QPointF Unitario(const QPointF& v) {
+   const double n = std::hypot(v.x(), v.y());
+   return n > 0.0 ? v / n : QPointF(1.0, 0.0);
+}
+}  // namespace
+
+TDiagramaFasorial::TDiagramaFasorial(bool separaSequencias) : separaSequencias(separaSequencias) {}
+
+void TDiagramaFasorial::Monta(const std::vector<ConjuntoFasores>& conjuntos, const QRectF& area) {
+   paineis.clear();
+   const int n = static_cast<int>(conjuntos.size());
+   std::vector<QRectF> celulas;
+
+   std::vector<int> fase, sequencia;
+   for (int i = 0; i < n; ++i) {
+      (GrupoSequencia(conjuntos[static_cast<size_t>(i)].grupo) ? sequencia : fase).push_back(i);
+   }
+   if (separaSequencias && !fase.empty() && !sequencia.empty()) {
+      // Phase sets on the left, their sequence components on the right, so
+      // that the n-th of each stand side by side.
+      const int linhas = static_cast<int>(std::max(fase.size(), sequencia.size()));
+      const double w = area.width() / 2.0;
+      const double h = area.height() / linhas;
+      celulas.resize(static_cast<size_t>(n));
+      for (size_t k = 0; k < fase.size(); ++k) {
+         celulas[static_cast<size_t>(fase[k])] =
+             QRectF(area.left(), area.top() + static_cast<double>(k) * h, w, h);
+      }
+      for (size_t k = 0; k < sequencia.size(); ++k) {
+         celulas[static_cast<size_t>(sequencia[k])] =
+             QRectF(area.left() + w, area.top() + static_cast<double>(k) * h, w, h);
+      }
+   } else {
+      celulas = Grade(area, n);
+   }
+   paineis.reserve(static_cast<size_t>(n));
+   for (int i = 0; i < n; ++i) {
+      paineis.push_back(
+          MontaPainel(conjuntos[static_cast<size_t>(i)], celulas[static_cast<size_t>(i)]));
+   }
+}
+
+std::vector<QRectF> TDiagramaFasorial::Grade(const QRectF& area, int n) {
+   std::vector<QRectF> celulas;
+   if (n <= 0)
+      return celulas;
+   int melhorColunas = 1;
+   double melhorLado = -INFINITY;
+   for (int colunas = 1; colunas <= n; ++colunas) {
+      const int linhas = (n + colunas - 1) / colunas;
+      const double lado = RaioUtil(QRectF(0, 0, area.width() / colunas, area.height() / linhas));
+      if (lado > melhorLado) {
+         melhorLado = lado;
+         melhorColunas = colunas;
+      }
+   }
+   const int linhas = (n + melhorColunas - 1) / melhorColunas;
+   const double w = area.width() / melhorColunas;
+   const double h = area.height() / linhas;
+   celulas.reserve(static_cast<size_t>(n));
+   for (int i = 0; i < n; ++i) {
+      celulas.emplace_back(area.left() + (i % melhorColunas) * w,
+                           area.top() + (i / melhorColunas) * h, w, h);
+   }
+   return celulas;
+}
+
+double TDiagramaFasorial::EscalaConjunto(const ConjuntoFasores& c) {
+   if (std::isfinite(c.escala) && c.escala > 0.0)
+      return c.escala;
+   return MaiorModulo(c);
+}
+
+PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QRectF& area) {
+   PainelFasorial p;
+   p.area = area;
+   p.titulo = QString::fromStdString(c.titulo);
+   p.areaTitulo = QRectF(area.left() + Borda, area.top(), std::max(0.0, area.width() - 2 * Borda),
+                         std::min(AlturaTitulo, std::max(0.0, area.height())));
+   p.areaEscala = QRectF(area.left() + Borda, std::max(area.top(), area.bottom() - AlturaEscala),
+                         std::max(0.0, area.width() - 2 * Borda),
+                         std::min(AlturaEscala, std::max(0.0, area.height())));
+
+   p.centro = Centro(area);
+   const double raio = RaioUtil(area);
+   p.raioEixos = raio + 6.0;
+
+   p.escala = EscalaConjunto(c);
+   const double maior = MaiorModulo(c);
+   // A set that outgrows its given full scale shrinks to fit, its circle with it.
+   const double referencia = std::max(p.escala, maior);
+   if (!(referencia > 0.0) || !(raio > 0.0)) {
+      p.raioEscala = raio;
+      p.escala = 0.0;
+      return p;
+   }
+   const double pixelPorUnidade = raio / referencia;
+   p.raioEscala = p.escala * pixelPorUnidade;
+   p.textoEscala = QStringLiteral("Escala: ") + FormataModulo(p.escala, c.unidade);
+
+   const double tolerancia = ToleranciaZero * referencia;
+   bool valido[3];
+   QPointF pontas[3];
+   for (int i = 0; i < 3; ++i) {
+      const std::complex<double>& f = c.fasor[i];
+      const double m = Modulo(f);
+      valido[i] = std::isfinite(m);
+      pontas[i] = valido[i]
+                      ? p.centro + QPointF(f.real() * pixelPorUnidade, -f.imag() * pixelPorUnidade)
+                      : p.centro;
+      if (!valido[i] || m <= tolerancia)
+         continue;
+      SetaFasorial s;
+      s.fase = i;
+      s.origem = p.centro;
+      s.ponta = pontas[i];
+      s.rotulo = RotuloFase(c.grupo, i) + QStringLiteral(": ") + FormataModulo(m, c.unidade);
+      const QPointF d = Unitario(s.ponta - s.origem);
+      s.ancora = s.ponta + d * AfastamentoRotulo;
+      s.alinhamento = AlinhamentoPara(d);
+      p.setas.push_back(s);
+   }
+
+   if (GrupoComposicao(c.grupo)) {
+      // Line voltages are differences of phase voltages (VAB = VAN - VBN);
+      // line currents of delta phase currents (IA = IAB - ICA). Each
+      // difference runs from the tip of the subtracted phasor to the other's.
+      const int passo = c.grupo == 23 ? 1 : 2;
+      for (int k = 0; k < 3; ++k) {
+         const int j = (k + passo) % 3;
+         if (!valido[k] || !valido[j])
+            continue;
+         const std::complex<double> dif = c.fasor[k] - c.fasor[j];
+         const double m = Modulo(dif);
+         if (!std::isfinite(m) || m <= tolerancia)
+            continue;
+         SetaFasorial s;
+         s.fase = k;
+         s.composicao = true;
+         s.origem = pontas[j];
+         s.ponta = pontas[k];
+         s.rotulo =
+             RotuloComposicao(c.grupo, k) + QStringLiteral(": ") + FormataModulo(m, c.unidade);
+         const QPointF meio = (s.origem + s.ponta) / 2.0;
+         QPointF fora = meio - p.centro;
+         if (std::hypot(fora.x(), fora.y()) < 1e-6) {
+            fora = QPointF(-(s.ponta - s.origem).y(), (s.ponta - s.origem).x());
+         }
+         const QPointF d = Unitario(fora);
+         s.ancora = meio + d * AfastamentoRotulo;
+         s.alinhamento = AlinhamentoPara(d);
+         p.setas.push_back(s);
+      }
+   }
+   return p;
+}
+
+bool TDiagramaFasorial::GrupoSequencia(int grupo) {
+   return grupo == 2 || grupo == 6 || grupo == 12 || grupo == 16;
+}
+
+bool TDiagramaFasorial::GrupoComposicao(int grupo) {
+   return grupo == 23 || grupo == 24;
+}
+
+QString TDiagramaFasorial::RotuloFase(int grupo, int i) {
+   static const char* const fases[] = {"A", "B", "C"};
+   static const char* const linhas[] = {"AB", "BC", "CA"};
+   static const char* const sequencias[] = {"0", "1", "2"};
+   static const char* const clarke[] = {"0", "alfa", "beta"};
+   if (i < 0 || i > 2)
+      return QString();
+   const char* const* nomes = fases;
+   if (GrupoSequencia(grupo) || grupo == 21) {
+      nomes = sequencias;
+   } else if (grupo == 22) {
+      nomes = clarke;
+   } else if (grupo == 1 || grupo == 24) {
+      nomes = linhas;
+   }
+   return QString::fromLatin1(nomes[i]);
+}
+
+QString TDiagramaFasorial::RotuloComposicao(int grupo, int i) {
+   // The differences are the line quantities of what the set holds.
+   return RotuloFase(grupo == 23 ? 1 : 0, i);
+}
+
+QString TDiagramaFasorial::FormataModulo(double modulo, const std::string& unidade) {
+   if (!std::isfinite(modulo))
+      return QString();
+   QString texto;
+   const double m = std::fabs(modulo);
+   if (m >= 1e7) {
+      texto = QString::number(modulo, 'e', 3);
+   } else {
+      const int decimais =
+          m > 0.0 ? std::clamp(3 - static_cast<int>(std::floor(std::log10(m))), 1, 6) : 3;
+      texto = QString::number(modulo, 'f', decimais);
+   }
+   if (!unidade.empty())
+      texto += QLatin1Char(' ') + QString::fromStdString(unidade);
+   return texto;
+}
+
+QColor TDiagramaFasorial::CorFase(int i) {
+   switch (i) {
+      case 0:
+         return QColor(204, 0, 0);
+      case 1:
+         return QColor(0, 128, 0);
+      case 2:
+         return QColor(0, 64, 204);
+      default:
+         return QColor(0, 0, 0);
+   }
+}

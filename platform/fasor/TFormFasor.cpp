@@ -1,0 +1,158 @@
+#include "TFormFasor.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "VTApl.h"
+
+TFormFasor::TFormFasor(QWidget* owner, VTApl* apl, bool separaSequencias)
+    : QWidget(owner, Qt::Window), apl(apl), diagrama(separaSequencias) {
+   setObjectName(separaSequencias ? QStringLiteral("FormFasorCsCf") : QStringLiteral("FormFasor"));
+   setWindowTitle(separaSequencias
+                      ? QStringLiteral("Diagrama Fasorial - Componentes de Fase e Simétricas")
+                      : QStringLiteral("Diagrama Fasorial"));
+   // Everything is painted here, background included.
+   setAttribute(Qt::WA_OpaquePaintEvent);
+   // In pixels, as the diagram's layout counts the room for its labels.
+   QFont fonte = font();
+   fonte.setPixelSize(12);
+   setFont(fonte);
+   setMinimumSize(240, 180);
+   resize(720, 480);
+}
+
+TFormFasor::~TFormFasor() = default;
+
+std::vector<ConjuntoFasores> TFormFasor::LeConjuntos() const {
+   std::vector<ConjuntoFasores> conjuntos;
+   // Asked on every paint: the one object is refilled by whichever exercise
+   // window shows its phasors.
+   VTFasores* fasores = BuscaObjeto<VTFasores>(apl);
+   if (fasores == nullptr)
+      return conjuntos;
+   const int n = fasores->PM_GetNumConjuntos();
+   for (int i = 0; i < n; ++i) {
+      if (const ConjuntoFasores* c = fasores->PM_GetConjunto(i))
+         conjuntos.push_back(*c);
+   }
+   return conjuntos;
+}
+
+void TFormFasor::paintEvent(QPaintEvent*) {
+   QPainter painter(this);
+   painter.fillRect(rect(), CorFundo());
+   const std::vector<ConjuntoFasores> conjuntos = LeConjuntos();
+   if (conjuntos.empty())
+      return;
+   diagrama.Monta(conjuntos, QRectF(rect()));
+   painter.setRenderHint(QPainter::Antialiasing, true);
+   painter.setRenderHint(QPainter::TextAntialiasing, true);
+   for (const PainelFasorial& painel : diagrama.Paineis())
+      DesenhaPainel(painter, painel);
+}
+
+void TFormFasor::DesenhaPainel(QPainter& painter, const PainelFasorial& painel) const {
+   painter.save();
+   painter.setClipRect(painel.area);
+
+   painter.setPen(QPen(QColor(210, 210, 210), 1.0));
+   painter.setBrush(Qt::NoBrush);
+   painter.drawRoundedRect(painel.area.adjusted(2, 2, -2, -2), 4, 4);
+
+   QFont fonteTitulo = font();
+   fonteTitulo.setBold(true);
+   painter.setFont(fonteTitulo);
+   painter.setPen(QColor(0, 0, 0));
+   const QString titulo = painter.fontMetrics().elidedText(
+       painel.titulo, Qt::ElideRight, static_cast<int>(painel.areaTitulo.width()));
+   painter.drawText(painel.areaTitulo, Qt::AlignCenter, titulo);
+
+   // Axes, the scale circle and a dotted half-scale circle.
+   const QPointF& c = painel.centro;
+   const double e = painel.raioEixos;
+   painter.setPen(QPen(QColor(170, 170, 170), 1.0));
+   painter.drawLine(QPointF(c.x() - e, c.y()), QPointF(c.x() + e, c.y()));
+   painter.drawLine(QPointF(c.x(), c.y() - e), QPointF(c.x(), c.y() + e));
+   if (painel.raioEscala > 0.0) {
+      painter.setPen(QPen(QColor(120, 120, 120), 1.0));
+      painter.drawEllipse(c, painel.raioEscala, painel.raioEscala);
+      painter.setPen(QPen(QColor(190, 190, 190), 1.0, Qt::DotLine));
+      painter.drawEllipse(c, painel.raioEscala / 2.0, painel.raioEscala / 2.0);
+   }
+
+   // Differences under the phasors they join.
+   for (const SetaFasorial& s : painel.setas) {
+      if (s.composicao)
+         DesenhaSeta(painter, s);
+   }
+   for (const SetaFasorial& s : painel.setas) {
+      if (!s.composicao)
+         DesenhaSeta(painter, s);
+   }
+   painter.setBrush(QColor(0, 0, 0));
+   painter.setPen(Qt::NoPen);
+   painter.drawEllipse(c, 2.0, 2.0);
+
+   painter.setFont(font());
+   for (const SetaFasorial& s : painel.setas)
+      DesenhaRotulo(painter, painel, s);
+
+   if (!painel.textoEscala.isEmpty()) {
+      painter.setPen(QColor(90, 90, 90));
+      painter.drawText(painel.areaEscala, Qt::AlignCenter, painel.textoEscala);
+   }
+   painter.restore();
+}
+
+void TFormFasor::DesenhaSeta(QPainter& painter, const SetaFasorial& seta) const {
+   const QPointF v = seta.ponta - seta.origem;
+   const double comprimento = std::hypot(v.x(), v.y());
+   if (!(comprimento > 0.0))
+      return;
+   const QPointF d = v / comprimento;
+   const QPointF n(-d.y(), d.x());
+   const double cabeca = std::min(12.0, 0.35 * comprimento);
+   const double meiaLargura = 0.42 * cabeca;
+   const QPointF base = seta.ponta - d * cabeca;
+   const QColor cor = TDiagramaFasorial::CorFase(seta.fase);
+
+   QPen pen(cor, seta.composicao ? 1.5 : 2.0, seta.composicao ? Qt::DashLine : Qt::SolidLine);
+   pen.setCapStyle(Qt::FlatCap);
+   painter.setPen(pen);
+   painter.drawLine(seta.origem, base);
+
+   QPainterPath ponta;
+   ponta.moveTo(seta.ponta);
+   ponta.lineTo(base + n * meiaLargura);
+   ponta.lineTo(base - n * meiaLargura);
+   ponta.closeSubpath();
+   painter.fillPath(ponta, cor);
+}
+
+void TFormFasor::DesenhaRotulo(QPainter& painter, const PainelFasorial& painel,
+                               const SetaFasorial& seta) const {
+   const QFontMetricsF fm(painter.font());
+   const QSizeF tamanho(fm.horizontalAdvance(seta.rotulo) + 2.0, fm.height());
+   QPointF canto = seta.ancora;
+   if (seta.alinhamento & Qt::AlignRight) {
+      canto.rx() -= tamanho.width();
+   } else if (seta.alinhamento & Qt::AlignHCenter) {
+      canto.rx() -= tamanho.width() / 2.0;
+   }
+   if (seta.alinhamento & Qt::AlignBottom) {
+      canto.ry() -= tamanho.height();
+   } else if (seta.alinhamento & Qt::AlignVCenter) {
+      canto.ry() -= tamanho.height() / 2.0;
+   }
+   // Kept inside the panel, even if it has to lie over its own arrow.
+   const QRectF dentro = painel.area.adjusted(3, 3, -3, -3);
+   canto.setX(std::clamp(canto.x(), dentro.left(),
+                         std::max(dentro.left(), dentro.right() - tamanho.width())));
+   canto.setY(std::clamp(canto.y(), dentro.top(),
+                         std::max(dentro.top(), dentro.bottom() - tamanho.height())));
+   painter.setPen(TDiagramaFasorial::CorFase(seta.fase));
+   painter.drawText(QRectF(canto, tamanho), Qt::AlignCenter, seta.rotulo);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The phasor-diagram window: draws, each time it paints, the sets that the
+// registry's phasor-set object holds at that moment.
+
+#include <QWidget>
+
+#include "TDiagramaFasorial.h"
+
+class QPainter;
+class VTApl;
+
+class TFormFasor : public QWidget {
+   Q_OBJECT
+
+public:
+   // A top-level window owned by owner, freed with it or by whoever deletes it.
+   TFormFasor(QWidget* owner, VTApl* apl, bool separaSequencias);
+   ~TFormFasor() override;
+
+   static QColor CorFundo() { return QColor(255, 255, 255); }
+
+protected:
+   void paintEvent(QPaintEvent* event) override;
+
+private:
+   std::vector<ConjuntoFasores> LeConjuntos() const;
+   void DesenhaPainel(QPainter& painter, const PainelFasorial& painel) const;
+   void DesenhaSeta(QPainter& painter, const SetaFasorial& seta) const;
+   void DesenhaRotulo(QPainter& painter, const PainelFasorial& painel,
+                      const SetaFasorial& seta) const;
+
+   VTApl* apl;  // not owned
+   TDiagramaFasorial diagrama;
+};

@@ -12,6 +12,8 @@
 #include "Fasor.h"
 #include "Funcao.h"
 #include "Geral.h"
+#include "Mod01.h"
+#include "Mod04.h"
 #include "TApl.h"
 #include "ui_TFormMain.h"
 
@@ -113,12 +115,11 @@ void TFormMain::MontaMainMenu() {
    QMenuBar* menu = ui->MainMenu;
    menu->removeAction(ui->MenuItemAjuda->menuAction());
    const FabricaJanela fabricas[] = {
-       nullptr,
+       DLL_NewFormMod01,
+       DLL_NewFormMod04,
    };
-   for (FabricaJanela fabrica : fabricas) {
-      if (fabrica)
-         lisForm->push_back(fabrica(this, apl, menu));
-   }
+   // Each factory appends its module's item; its answer, null included, is kept.
+   for (FabricaJanela fabrica : fabricas) lisForm->push_back(fabrica(this, apl, menu));
    menu->addMenu(ui->MenuItemAjuda);
 }
 

@@ -1,0 +1,247 @@
+#pragma once
+// The exercise window of modules 1 to 3: tool bar, status bar, answer rows,
+// answer check with its colours, computed column, phasor window and the
+// study-case dialogs. A window class adds only its case: data, draw,
+// formulas, rows, formats, given rows, phasor sets and record.
+//
+// How a window uses it:
+//
+//    class TFormEst_VV : public TFormExercicio {
+//       Q_OBJECT
+//    public:
+//       TFormEst_VV(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+//                   TWinControl* parent)
+//           : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+//             ui(std::make_unique<Ui::TFormEst_VV>()) {
+//          ui->setupUi(AreaCaso());          // the .ui form is a QWidget with the
+//                                            // window's panels and edits
+//          InsereLinhaFasor(ui->EditUsuarioVanMod, ui->EditUsuarioVanFas,
+//                           ui->EditCalculoVanMod, ui->EditCalculoVanFas, g_fmt_tensao_v);
+//          ...                               // one call per row, in row order
+//          DefineTiposNovoCaso({{0, "Aleatório completo ..."}, ...});  // optional
+//          ConcluiMontagem();                // places the window; rows are final
+//       }
+//    protected:
+//       void SorteiaCaso() override;         // draw the input data (GeraCasoInicial)
+//       void NovoCaso(int tag) override;     // "Gerar Novo Caso": tag of the chosen
+//                                            // drop-down item, -1 without drop-down
+//       void CalculaCaso() override;         // derive; DefineCalculado(row, v1, v2)
+//       void PreencheFornecidos() override;  // MarcaFornecida(row, text1, text2)
+//       void InsereConjuntosFasores() override;  // InsereConjunto...(...)
+//       void GravaRegistro(TRegistroCaso& r) const override;  // fields after offset 8
+//       bool LeRegistro(const TRegistroCaso& r) override;     // false refuses the file
+//    };
+//
+// Optional hooks: PreencheDados (a panel of given data above the rows),
+// LinhaColorida (which rows get green/red; default every row not given),
+// Formato (per-cell format that depends on the case). Rows hold one value
+// (InsereLinhaValor, module 3 style) or two (a phasor: magnitude and angle;
+// an impedance: resistance and reactance). Cells are numbered in row order,
+// first value then second: editUsuario[c], editCalculo[c], valorCalculado[c].
+// MontaCaso runs CalculaCaso, PreparaTela (PreencheDados, empty edits) and
+// PreencheFornecidos; every change of the case data is followed by it.
+
+#include <QDialog>
+#include <QPointer>
+#include <complex>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Forms.h"
+#include "RegistroCaso.h"
+#include "TProtocoloCaso.h"
+
+class QAction;
+class QCloseEvent;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class VTApl;
+class VTFasores;
+class VTInfoset;
+
+// Which phasor window the exercise owns.
+enum class TJanelaFasor { Nenhuma, Fasor, FasorCsCf };
+
+// How a value is judged: an angle is folded into (-180, 180] first.
+enum class TTipoValor { Valor, Angulo };
+
+// What is fixed per window class.
+struct TConfigExercicio {
+   int32_t numModulo = 0;
+   int32_t numSubmodulo = 0;
+   std::string titulo;          // window caption
+   std::string subPasta;        // case sub-folder, "/YVV"; "" for none
+   size_t tamanhoRegistro = 8;  // study-case record size in bytes
+   TJanelaFasor janelaFasor = TJanelaFasor::Fasor;
+   std::string textoStatus = "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados";
+   bool posiciona = true;   // false: the window is left where the system puts it
+   int deslocTopo = -120;   // added to the centred Top
+   int deslocEsquerda = 0;  // added to the centred Left
+};
+
+class TFormExercicio : public QDialog {
+   Q_OBJECT
+
+public:
+   // parent, when given, holds the window maximised inside it; otherwise the
+   // window is a top-level dialog over owner.
+   TFormExercicio(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                  TWinControl* parent, const TConfigExercicio& config);
+   ~TFormExercicio() override;
+
+   // Hides the phasor window, draws a new case and sets it up.
+   virtual void GeraCasoInicial();
+   // Derives every value, resets the screen and fills the given rows.
+   virtual void MontaCaso();
+   // Given-data panel, then every answer edit empty, black, the student's
+   // editable and the program's read-only.
+   virtual void PreparaTela();
+   // Places the phasor window beside this one, refills the shared phasor-set
+   // object and shows it. Nothing for windows without phasors.
+   virtual void DesenhaFasores();
+   // The window's record from / to a file, with the protocol's checks.
+   virtual bool LeArquivo(const std::string& path);
+   virtual bool SalvaArquivo(const std::string& path);
+
+   // The answer rule: typed against computed, relative error (absolute when
+   // the computed value is zero within 1e-5) within g_toler_pu; angles folded
+   // first. A non-finite computed value is never matched.
+   static bool ConfereValor(double digitado, double calculado, TTipoValor tipo);
+   // A computed value as the program column shows it: "---" when not finite.
+   static std::string TextoValor(const std::string& formato, double valor);
+   static inline const std::string TextoSemValor = "---";
+
+   int32_t PM_GetNumModulo() const { return NumModulo; }
+   int32_t PM_GetNumSubmodulo() const { return NumSubmodulo; }
+   int32_t PM_GetNumLinhas() const { return numLinhas; }
+   int PM_GetNumCelulas() const { return static_cast<int>(celulas_.size()); }
+   double PM_GetValorCalculado(int celula) const;
+   double PM_GetValorUsuario(int celula) const;
+   bool PM_GetAcerto(int celula) const;
+   bool PM_GetLinhaFornecida(int linha) const;
+   QWidget* PM_GetFormFasor() const { return formFasor.data(); }
+   const std::string& PM_GetPastaCaso() const { return pastaCaso; }
+   TProtocoloCaso& PM_GetProtocolo() { return *protocolo_; }
+
+public slots:
+   // "   Gerar Novo Caso": with a drop-down, the first checked item's tag
+   // (unchecked again) goes to NovoCaso and no checked item does nothing;
+   // without one, NovoCaso(-1). The phasor window is hidden first.
+   virtual void ActionNovoCasoExecute();
+   // "   Exibir Resultados": check, colour, computed column, phasors.
+   virtual void ActionExibeCalculoExecute();
+   // "   Ler de Arquivo" and "   Salvar em Arquivo".
+   virtual void ActionLeCasoExecute();
+   virtual void ActionSalvaCasoExecute();
+   // "   Fechar": the phasor window, then this one (hidden, data kept).
+   virtual void ActionCloseExecute();
+   void reject() override;
+
+protected:
+   // ---- hooks --------------------------------------------------------------------
+   virtual void SorteiaCaso() = 0;
+   virtual void NovoCaso(int tag);
+   virtual void CalculaCaso() = 0;
+   virtual void PreencheDados() {}
+   virtual void PreencheFornecidos() {}
+   virtual bool LinhaColorida(int linha) const;
+   virtual std::string Formato(int celula) const;
+   virtual void InsereConjuntosFasores() {}
+   virtual void GravaRegistro(TRegistroCaso& registro) const = 0;
+   virtual bool LeRegistro(const TRegistroCaso& registro) = 0;
+
+   // ---- building the window (constructor of the window class) -----------------------
+   // The widget that the window's .ui form is set up on.
+   QWidget* AreaCaso() const { return area_; }
+   // Rows in row order; each returns the row's index. Edits may be null only
+   // where a window has no such control. Every edit gets centred text.
+   int InsereLinha(QLineEdit* usuario1, QLineEdit* calculo1, TTipoValor tipo1,
+                   const std::string& formato1, QLineEdit* usuario2, QLineEdit* calculo2,
+                   TTipoValor tipo2, const std::string& formato2);
+   int InsereLinhaFasor(QLineEdit* usuarioMod, QLineEdit* usuarioFas, QLineEdit* calculoMod,
+                        QLineEdit* calculoFas, const std::string& formatoModulo);
+   int InsereLinhaImpedancia(QLineEdit* usuarioR, QLineEdit* usuarioX, QLineEdit* calculoR,
+                             QLineEdit* calculoX, const std::string& formato);
+   int InsereLinhaValor(QLineEdit* usuario, QLineEdit* calculo, const std::string& formato,
+                        TTipoValor tipo = TTipoValor::Valor);
+   // Drop-down list of new-case kinds on "   Gerar Novo Caso" (tag, caption).
+   void DefineTiposNovoCaso(const std::vector<std::pair<int, std::string>>& itens);
+   // Last step of the window's constructor: sizes and places the window.
+   void ConcluiMontagem();
+
+   // ---- case set-up -----------------------------------------------------------------------
+   int Celula(int linha, int k) const;  // cell of value k (0 or 1) of a row; -1 if none
+   void DefineCalculado(int linha, double valor1, double valor2 = 0.0);
+   // The row's given texts into both columns; the student's edits read-only.
+   // A row outside the table fills nothing.
+   void MarcaFornecida(int linha, const std::string& texto1, const std::string& texto2 = "");
+   void EscondeFasores();
+
+   // ---- phasor sets (inside InsereConjuntosFasores) -------------------------------------------
+   void InsereConjunto(int grupo, const std::string& titulo, const std::string& unidade,
+                       const std::complex<double>* fasores, double escala);
+   void InsereConjuntoPolar(int grupo, const std::string& titulo, const std::string& unidade,
+                            const double* modulo, const double* anguloGrau, double escala);
+   // Three phasor rows from primeiraLinha on, from their computed values.
+   void InsereConjuntoLinhas(int grupo, const std::string& titulo, const std::string& unidade,
+                             int primeiraLinha, double escala);
+
+   void closeEvent(QCloseEvent* event) override;
+
+   // ---- the frame's fields ----------------------------------------------------------------
+   VTApl* objApl = nullptr;
+   VTFasores* objFasores = nullptr;
+   VTInfoset* infoset = nullptr;
+   int32_t NumModulo = 0;
+   int32_t NumSubmodulo = 0;
+   int32_t grandezaFornecida = 0;
+   int32_t numLinhas = 0;
+   int32_t seqFase = 0;
+   std::string pastaCaso;
+   std::vector<QLineEdit*> editCalculo;
+   std::vector<QLineEdit*> editUsuario;
+   QPointer<QWidget> formFasor;
+   std::vector<double> valorCalculado;
+   std::vector<double> valorUsuario;
+   std::vector<bool> acerto;
+
+   // ---- controls ----------------------------------------------------------------------------
+   QToolBar* ToolBar1 = nullptr;
+   QToolButton* ToolButton1 = nullptr;  // "   Fechar"
+   QToolButton* ToolButton3 = nullptr;  // "   Gerar Novo Caso"
+   QToolButton* ToolButton4 = nullptr;  // "   Ler de Arquivo"
+   QToolButton* ToolButton5 = nullptr;  // "   Salvar em Arquivo"
+   QToolButton* ToolButton2 = nullptr;  // "   Exibir Resultados"
+   QAction* ActionClose = nullptr;
+   QAction* ActionNovoCaso = nullptr;
+   QAction* ActionExibeCalculo = nullptr;
+   QAction* ActionLeCaso = nullptr;
+   QAction* ActionSalvaCaso = nullptr;
+   QMenu* PopupMenu = nullptr;  // null without drop-down
+   QStatusBar* StatusBar = nullptr;
+
+private:
+   struct TCelula {
+      int linha;
+      TTipoValor tipo;
+      std::string formato;
+   };
+   void InsereCelula(int linha, QLineEdit* usuario, QLineEdit* calculo, TTipoValor tipo,
+                     const std::string& formato);
+
+   QWidget* area_ = nullptr;
+   bool posiciona_ = true;
+   int deslocTopo_ = 0;
+   int deslocEsquerda_ = 0;
+   std::vector<TCelula> celulas_;
+   std::vector<int> primeiraCelula_;  // per row
+   std::vector<bool> fornecida_;      // per row
+   std::unique_ptr<TProtocoloCaso> protocolo_;
+};

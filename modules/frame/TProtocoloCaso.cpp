@@ -1,0 +1,100 @@
+#include "TProtocoloCaso.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "Funcao.h"
+#include "VTInfoset.h"
+
+TProtocoloCaso::TProtocoloCaso(VTInfoset* infoset, int32_t numModulo, int32_t numSubmodulo,
+                               std::string pastaCaso, size_t tamanhoRegistro)
+    : infoset_(infoset),
+      numModulo_(numModulo),
+      numSubmodulo_(numSubmodulo),
+      pastaCaso_(std::move(pastaCaso)),
+      tamanho_(tamanhoRegistro < 8 ? 8 : tamanhoRegistro) {}
+
+std::string TProtocoloCaso::PastaCasoCompleta() const {
+   std::string base = infoset_ ? infoset_->GetDirBase() : std::string();
+   return base + pastaCaso_;
+}
+
+std::string TProtocoloCaso::EscolheArquivoSalvar(TForm* janela) {
+   if (pastaSalvar_.empty())
+      pastaSalvar_ = PastaCasoCompleta();
+   DialogoArquivo d;
+   d.janela = janela;
+   d.pastaInicial = pastaSalvar_;
+   d.filtro = Filtro;
+   d.extensaoPadrao = ExtensaoPadrao;
+   return DialogoSalvar(d);
+}
+
+std::string TProtocoloCaso::EscolheArquivoAbrir(TForm* janela) {
+   if (pastaAbrir_.empty())
+      pastaAbrir_ = pastaSalvar_;
+   if (pastaAbrir_.empty())
+      pastaAbrir_ = PastaCasoCompleta();
+   DialogoArquivo d;
+   d.janela = janela;
+   d.pastaInicial = pastaAbrir_;
+   d.filtro = Filtro;
+   return DialogoAbrir(d);
+}
+
+TRegistroCaso TProtocoloCaso::NovoRegistro() const {
+   TRegistroCaso registro(tamanho_);
+   registro.PutInt32(0, numModulo_);
+   registro.PutInt32(4, numSubmodulo_);
+   return registro;
+}
+
+bool TProtocoloCaso::Grava(const TRegistroCaso& registro, const std::string& path) const {
+   if (path.empty() || registro.Tamanho() != tamanho_)
+      return false;
+   try {
+      return registro.Grava(path);
+   } catch (const std::exception&) {
+      return false;
+   }
+}
+
+TProtocoloCaso::TLeitura TProtocoloCaso::Le(const std::string& path,
+                                            TRegistroCaso& registro) const {
+   if (path.empty())
+      return TLeitura::Erro;
+   TRegistroCaso lido(tamanho_);
+   try {
+      if (!lido.Le(path))
+         return TLeitura::Erro;
+   } catch (const std::exception&) {
+      return TLeitura::Erro;
+   }
+   if (lido.NumModulo() != numModulo_ || lido.NumSubmodulo() != numSubmodulo_) {
+      return TLeitura::OutroModulo;
+   }
+   registro = std::move(lido);
+   return TLeitura::Ok;
+}
+
+void TProtocoloCaso::AvisaGravacao(bool gravou) {
+   Aviso(gravou ? MsgGravado : MsgErroGravacao);
+}
+
+void TProtocoloCaso::AvisaLeitura(TLeitura leitura) {
+   if (leitura == TLeitura::Erro)
+      Aviso(MsgErroLeitura);
+   if (leitura == TLeitura::OutroModulo)
+      Aviso(MsgOutroModulo);
+}
+
+bool TProtocoloCaso::LeDoubleFinito(const TRegistroCaso& registro, size_t offset, double& valor) {
+   if (offset + sizeof(double) > registro.Tamanho())
+      return false;
+   double lido = registro.GetDouble(offset);
+   if (!std::isfinite(lido))
+      return false;
+   valor = lido;
+   return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The study-case file protocol shared by every window that saves its input
+// data: the dialogs with their filter and initial folder, the blank-filled
+// record with the module and exercise numbers first, the whole-record read
+// and write, and the four messages. It knows nothing of the record's fields:
+// the window fills and reads them at their offsets.
+//
+//    TProtocoloCaso protocolo(infoset, 4, 1, "/Estudos/Conversao", 232);
+//    // saving
+//    std::string path = protocolo.EscolheArquivoSalvar(this);
+//    if (!path.empty()) {
+//       TRegistroCaso reg = protocolo.NovoRegistro();
+//       reg.PutDouble(40, valor);
+//       protocolo.AvisaGravacao(protocolo.Grava(reg, path));
+//    }
+//    // reading
+//    path = protocolo.EscolheArquivoAbrir(this);
+//    TRegistroCaso lido = protocolo.NovoRegistro();
+//    switch (protocolo.Le(path, lido)) { ... }
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Forms.h"
+#include "RegistroCaso.h"
+
+class VTInfoset;
+
+class TProtocoloCaso {
+public:
+   static inline const std::string MsgErroLeitura = "Erro na leitura do caso de estudo.";
+   static inline const std::string MsgOutroModulo =
+       "O arquivo selecionado não corresponde a este módulo/submódulo.";
+   static inline const std::string MsgGravado = "O caso de estudo foi salvo corretamente.";
+   static inline const std::string MsgErroGravacao = "Erro na gravação do caso de estudo.";
+   static inline const std::string Filtro =
+       "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*";
+   static inline const std::string ExtensaoPadrao = ".dat";
+
+   // What a read found in the file.
+   enum class TLeitura {
+      Erro,         // not opened, or shorter than the record
+      OutroModulo,  // a record of another module or exercise: nothing taken from it
+      Ok            // the record's bytes are in the caller's record
+   };
+
+   // pastaCaso is relative to the base directory and begins with "/"
+   // ("/Estudos/TrifasicosEquil/YVV"); the infoset may be null (base "").
+   TProtocoloCaso(VTInfoset* infoset, int32_t numModulo, int32_t numSubmodulo,
+                  std::string pastaCaso, size_t tamanhoRegistro);
+
+   int32_t NumModulo() const { return numModulo_; }
+   int32_t NumSubmodulo() const { return numSubmodulo_; }
+   size_t TamanhoRegistro() const { return tamanho_; }
+   const std::string& PastaCaso() const { return pastaCaso_; }
+
+   // The base directory followed by the case folder.
+   std::string PastaCasoCompleta() const;
+
+   // Initial folders of the two dialogs, as the next dialog will propose them
+   // ("" until a dialog has run).
+   const std::string& PastaInicialSalvar() const { return pastaSalvar_; }
+   const std::string& PastaInicialAbrir() const { return pastaAbrir_; }
+
+   // Run the file dialogs (through the function library's seams). The save
+   // dialog's folder is set once, while empty, to the case folder; the open
+   // dialog's, while empty, is copied from the save dialog's, else set to the
+   // case folder. Answer the chosen path, or "" when the user cancelled.
+   std::string EscolheArquivoSalvar(TForm* janela);
+   std::string EscolheArquivoAbrir(TForm* janela);
+
+   // A record of the protocol's size, all blanks, with the two numbers written.
+   TRegistroCaso NovoRegistro() const;
+
+   // Writes the whole record through a temporary file renamed over the
+   // target, so a failed write leaves a file that was there untouched.
+   bool Grava(const TRegistroCaso& registro, const std::string& path) const;
+
+   // Reads the record's size into registro (resized to the protocol's size).
+   // On Erro and OutroModulo the caller keeps its case unchanged.
+   TLeitura Le(const std::string& path, TRegistroCaso& registro) const;
+
+   // The messages of a save and of a read. AvisaLeitura shows the mismatch
+   // message for OutroModulo and the read error for Erro; nothing for Ok.
+   static void AvisaGravacao(bool gravou);
+   static void AvisaLeitura(TLeitura leitura);
+
+   // Reads a double field; false when the stored value is not finite, so that
+   // a damaged record is refused before any of it reaches the case data.
+   static bool LeDoubleFinito(const TRegistroCaso& registro, size_t offset, double& valor);
+
+private:
+   VTInfoset* infoset_;
+   int32_t numModulo_;
+   int32_t numSubmodulo_;
+   std::string pastaCaso_;
+   size_t tamanho_;
+   std::string pastaSalvar_;
+   std::string pastaAbrir_;
+};

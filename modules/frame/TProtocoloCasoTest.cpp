@@ -1,0 +1,183 @@
+#include "TProtocoloCaso.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Funcao.h"
+#include "VTInfoset.h"
+
+namespace {
+
+class TInfosetBase : public VTInfoset {
+   QV_CLASSE(TInfosetBase, VTInfoset)
+
+public:
+   explicit TInfosetBase(std::string base) : base_(std::move(base)) {}
+   bool AddInfo(const std::string&, const std::string&) override { return false; }
+   bool AddInfo(const std::string&, double) override { return false; }
+   bool AddInfo(const std::string&, float) override { return false; }
+   bool AddInfo(const std::string&, int) override { return false; }
+   bool AddInfo(const std::string&, unsigned) override { return false; }
+   bool InsertNewLine() override { return false; }
+   void Clear() override {}
+   std::string GetDirBase() override { return base_; }
+   bool GetInfo(const std::string&, std::string&) override { return false; }
+   bool GetInfo(const std::string&, double&) override { return false; }
+   bool GetInfo(const std::string&, float&) override { return false; }
+   bool GetInfo(const std::string&, int&) override { return false; }
+   bool GetInfo(const std::string&, unsigned&) override { return false; }
+   bool LoadFromFile(const std::string&) override { return false; }
+   bool LoadFromFile(const std::string&, const std::string&) override { return false; }
+   bool LoadFromFile(const std::string&, TForm*) override { return false; }
+   bool LoadFromString(const std::string&) override { return false; }
+   bool SaveToFile(const std::string&) override { return false; }
+   bool SaveToFile(const std::string&, const std::string&) override { return false; }
+   bool SaveToFile(const std::string&, TForm*) override { return false; }
+   bool SelectLine(int) override { return false; }
+   int PM_GetCount() override { return 0; }
+
+private:
+   std::string base_;
+};
+
+class Protocolo : public ::testing::Test {
+protected:
+   Protocolo()
+       : infoset(std::make_unique<TInfosetBase>(dir.path().toStdString())),
+         protocolo(infoset.get(), 4, 1, "/Estudos/Conversao", 24) {
+      abrirAnterior = DefineDialogoAbrir([this](const DialogoArquivo& d) {
+         abertos.push_back(d);
+         return resposta;
+      });
+      salvarAnterior = DefineDialogoSalvar([this](const DialogoArquivo& d) {
+         salvos.push_back(d);
+         return resposta;
+      });
+      avisoAnterior = DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+   }
+   ~Protocolo() override {
+      DefineDialogoAbrir(abrirAnterior);
+      DefineDialogoSalvar(salvarAnterior);
+      DefineAviso(avisoAnterior);
+   }
+   std::string Arquivo(const char* nome) const { return dir.path().toStdString() + "/" + nome; }
+   static void Grava(const std::string& path, const std::string& bytes) {
+      std::ofstream(path, std::ios::binary) << bytes;
+   }
+
+   QTemporaryDir dir;
+   std::unique_ptr<TInfosetBase> infoset;  // its destructor may raise; the fixture's may not
+   TProtocoloCaso protocolo;
+   std::string resposta;
+   std::vector<DialogoArquivo> abertos, salvos;
+   std::vector<std::string> avisos;
+   DialogoFn abrirAnterior, salvarAnterior;
+   AvisoFn avisoAnterior;
+};
+
+TEST_F(Protocolo, PastaInicialDosDialogos) {
+   const std::string pasta = dir.path().toStdString() + "/Estudos/Conversao";
+   // Opening first proposes the case folder.
+   protocolo.EscolheArquivoAbrir(nullptr);
+   ASSERT_EQ(abertos.size(), 1u);
+   EXPECT_EQ(abertos[0].pastaInicial, pasta);
+   EXPECT_EQ(abertos[0].filtro, "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");
+   protocolo.EscolheArquivoSalvar(nullptr);
+   ASSERT_EQ(salvos.size(), 1u);
+   EXPECT_EQ(salvos[0].pastaInicial, pasta);
+   EXPECT_EQ(salvos[0].extensaoPadrao, ".dat");
+   EXPECT_EQ(protocolo.EscolheArquivoSalvar(nullptr), "");  // cancelled
+}
+
+TEST_F(Protocolo, AberturaCopiaPastaDoSalvar) {
+   TProtocoloCaso semBase(nullptr, 5, 1, "/Estudos/TrifasicosDeseq", 16);
+   semBase.EscolheArquivoSalvar(nullptr);
+   semBase.EscolheArquivoAbrir(nullptr);
+   ASSERT_EQ(abertos.size(), 1u);
+   EXPECT_EQ(abertos[0].pastaInicial, "/Estudos/TrifasicosDeseq");
+   EXPECT_EQ(semBase.PastaInicialAbrir(), semBase.PastaInicialSalvar());
+}
+
+TEST_F(Protocolo, RegistroNovoEmBranco) {
+   TRegistroCaso r = protocolo.NovoRegistro();
+   ASSERT_EQ(r.Tamanho(), 24u);
+   EXPECT_EQ(r.Bytes().substr(0, 8), std::string("\x04\0\0\0\x01\0\0\0", 8));
+   EXPECT_EQ(r.Bytes().substr(8), std::string(16, ' '));
+}
+
+TEST_F(Protocolo, GravaELe) {
+   TRegistroCaso r = protocolo.NovoRegistro();
+   r.PutDouble(8, 2.5);
+   const std::string path = Arquivo("a.dat");
+   EXPECT_TRUE(protocolo.Grava(r, path));
+   TRegistroCaso lido(1);
+   EXPECT_EQ(protocolo.Le(path, lido), TProtocoloCaso::TLeitura::Ok);
+   EXPECT_EQ(lido.Bytes(), r.Bytes());
+   // A record of another size is never written.
+   EXPECT_FALSE(protocolo.Grava(TRegistroCaso(23), Arquivo("b.dat")));
+   EXPECT_FALSE(protocolo.Grava(r, Arquivo("sem/pasta/c.dat")));
+   EXPECT_FALSE(protocolo.Grava(r, ""));
+}
+
+TEST_F(Protocolo, LeituraRecusada) {
+   TRegistroCaso bom = protocolo.NovoRegistro();
+   Grava(Arquivo("curto.dat"), bom.Bytes().substr(0, 23));
+   TRegistroCaso outro(24);
+   outro.PutInt32(0, 4);
+   outro.PutInt32(4, 2);
+   Grava(Arquivo("outro.dat"), outro.Bytes());
+   struct Caso {
+      std::string path;
+      TProtocoloCaso::TLeitura esperado;
+   };
+   const Caso casos[] = {
+       {Arquivo("curto.dat"), TProtocoloCaso::TLeitura::Erro},
+       {Arquivo("nenhum.dat"), TProtocoloCaso::TLeitura::Erro},
+       {dir.path().toStdString(), TProtocoloCaso::TLeitura::Erro},  // a folder
+       {"", TProtocoloCaso::TLeitura::Erro},
+       {Arquivo("outro.dat"), TProtocoloCaso::TLeitura::OutroModulo},
+   };
+   for (const Caso& c : casos) {
+      TRegistroCaso r = protocolo.NovoRegistro();
+      r.PutDouble(8, 7.0);
+      EXPECT_EQ(protocolo.Le(c.path, r), c.esperado) << c.path;
+      EXPECT_EQ(r.GetDouble(8), 7.0) << c.path;  // the caller's record untouched
+   }
+}
+
+TEST_F(Protocolo, Mensagens) {
+   TProtocoloCaso::AvisaGravacao(true);
+   TProtocoloCaso::AvisaGravacao(false);
+   TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Erro);
+   TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::OutroModulo);
+   TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Ok);
+   EXPECT_EQ(avisos, (std::vector<std::string>{
+                         "O caso de estudo foi salvo corretamente.",
+                         "Erro na gravação do caso de estudo.",
+                         "Erro na leitura do caso de estudo.",
+                         "O arquivo selecionado não corresponde a este módulo/submódulo.",
+                     }));
+}
+
+TEST(ProtocoloDouble, SoFinitos) {
+   TRegistroCaso r(24);
+   r.PutDouble(8, 1.25);
+   r.PutDouble(16, std::nan(""));
+   double v = -1.0;
+   EXPECT_TRUE(TProtocoloCaso::LeDoubleFinito(r, 8, v));
+   EXPECT_EQ(v, 1.25);
+   v = -1.0;
+   EXPECT_FALSE(TProtocoloCaso::LeDoubleFinito(r, 16, v));
+   EXPECT_FALSE(TProtocoloCaso::LeDoubleFinito(r, 20, v));  // past the end
+   r.PutDouble(16, -HUGE_VAL);
+   EXPECT_FALSE(TProtocoloCaso::LeDoubleFinito(r, 16, v));
+   EXPECT_EQ(v, -1.0);
+}
+
+}  // namespace

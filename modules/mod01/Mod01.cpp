@@ -1,0 +1,7 @@
+#include "Mod01.h"
+
+#include "TFormMod01.h"
+
+TForm* DLL_NewFormMod01(TComponent* owner, VTApl* apl, TMainMenu* menu) {
+   return new TFormMod01(owner, apl, menu);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The case of the two twin exercises on phase and line quantities of a
+// balanced connection: star voltages (VAN..VCN, VAB..VCA) and delta currents
+// (IAB..ICA, IA..IC). One quantity is given; the other five follow from the
+// phase sequence, the 30 degree shift and the factor of root 3.
+
+#include <cstdint>
+#include <string>
+
+#include "RegistroCaso.h"
+
+class TCasoFaseLinha {
+public:
+   enum class TLigacao { Estrela, Triangulo };
+
+   static constexpr int NumLinhas = 6;
+   static constexpr size_t TamanhoRegistro = 32;
+
+   explicit TCasoFaseLinha(TLigacao ligacao) : ligacao_(ligacao) {}
+
+   TLigacao Ligacao() const { return ligacao_; }
+
+   // ---- input data (the record's fields) -------------------------------------
+   int32_t seqFase = 0;            // 0 direct, any other value inverse
+   int32_t grandezaFornecida = 0;  // given row; outside 0..5 no row is given
+   double moduloFornecido = 0.0;
+   double faseFornecida = 0.0;  // degrees
+
+   // ---- derived ----------------------------------------------------------------
+   double faseReferencia = 0.0;
+   double passoFase = 0.0;
+   double passoLinha = 0.0;
+   double moduloFase = 0.0;
+   double moduloLinha = 0.0;
+   double modulo[NumLinhas] = {};
+   double angulo[NumLinhas] = {};  // degrees, in (-180, 180]
+
+   // Draws the sequence and the given row at random, then the given value.
+   void Sorteia();
+   // Draws the sequence, takes the given row, then draws the given value.
+   void SorteiaComLinha(int linha);
+   // Draws the given magnitude and then its angle.
+   void SorteiaValorFornecido();
+   // Derives every row from the input data; draws nothing.
+   void Calcula();
+
+   // Rounding decimals and display format of the magnitudes.
+   int DecimaisModulo() const;
+   const std::string& FormatoModulo() const;
+   bool LinhaValida(int linha) const { return linha >= 0 && linha < NumLinhas; }
+
+   // The input fields at offsets 8 to 31; the two numbers before them are the
+   // protocol's. Le refuses a record whose doubles are not finite and then
+   // leaves the case as it was.
+   void GravaRegistro(TRegistroCaso& registro) const;
+   bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   TLigacao ligacao_;
+};

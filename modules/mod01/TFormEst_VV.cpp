@@ -1,0 +1,54 @@
+#include "TFormEst_VV.h"
+
+#include "ui_TFormEst_VV.h"
+
+namespace {
+
+TConfigExercicio Config() {
+   TConfigExercicio c;
+   c.numModulo = 1;
+   c.numSubmodulo = 1;
+   c.titulo = "Ligação Estrela: Relações entre tensões de fase e de linha";
+   c.subPasta = "/YVV";
+   c.tamanhoRegistro = TCasoFaseLinha::TamanhoRegistro;
+   return c;
+}
+
+}  // namespace
+
+TFormEst_VV::TFormEst_VV(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                         TWinControl* parent)
+    : TFormFaseLinha(owner, apl, pastaEstudos, parent, Config(), TCasoFaseLinha::TLigacao::Estrela),
+      ui(std::make_unique<Ui::TFormEst_VV>()) {
+   setObjectName(QStringLiteral("FormEst_VV"));
+   ui->setupUi(AreaCaso());
+   TTextos textos;
+   textos.tiposNovoCaso = {"Aleatório completo (sorteia sequência, tensão e fase)",
+                           "Sorteia sequência e tensão e fixa fase AN",
+                           "Sorteia sequência e tensão e fixa fase BN",
+                           "Sorteia sequência e tensão e fixa fase CN",
+                           "Sorteia sequência e tensão e fixa fase AB",
+                           "Sorteia sequência e tensão e fixa fase BC",
+                           "Sorteia sequência e tensão e fixa fase CA"};
+   textos.titulosFasores = {"Tensões de fase", "Tensões de linha",
+                            "Composição das tensões de linha"};
+   textos.gruposFasores = {0, 1, 23};
+   textos.unidade = "V";
+   MontaControles(ui->CBoxSeqFase,
+                  {{{ui->EditUsuarioVanMod, ui->EditUsuarioVanFas, ui->EditCalculoVanMod,
+                     ui->EditCalculoVanFas},
+                    {ui->EditUsuarioVbnMod, ui->EditUsuarioVbnFas, ui->EditCalculoVbnMod,
+                     ui->EditCalculoVbnFas},
+                    {ui->EditUsuarioVcnMod, ui->EditUsuarioVcnFas, ui->EditCalculoVcnMod,
+                     ui->EditCalculoVcnFas},
+                    {ui->EditUsuarioVabMod, ui->EditUsuarioVabFas, ui->EditCalculoVabMod,
+                     ui->EditCalculoVabFas},
+                    {ui->EditUsuarioVbcMod, ui->EditUsuarioVbcFas, ui->EditCalculoVbcMod,
+                     ui->EditCalculoVbcFas},
+                    {ui->EditUsuarioVcaMod, ui->EditUsuarioVcaFas, ui->EditCalculoVcaMod,
+                     ui->EditCalculoVcaFas}}},
+                  textos);
+   ConcluiMontagem();
+}
+
+TFormEst_VV::~TFormEst_VV() = default;

@@ -1,0 +1,93 @@
+#include "TFormFaseLinha.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "Funcao.h"
+#include "Globais.h"
+
+TFormFaseLinha::TFormFaseLinha(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                               TWinControl* parent, const TConfigExercicio& config,
+                               TCasoFaseLinha::TLigacao ligacao)
+    : TFormExercicio(owner, apl, pastaEstudos, parent, config), caso(ligacao) {}
+
+void TFormFaseLinha::MontaControles(QComboBox* cboxSeqFase,
+                                    const std::array<TEditsLinha, 6>& linhas,
+                                    const TTextos& textos) {
+   CBoxSeqFase = cboxSeqFase;
+   textos_ = textos;
+   for (const TEditsLinha& l : linhas) {
+      InsereLinhaFasor(l.usuarioMod, l.usuarioFas, l.calculoMod, l.calculoFas,
+                       caso.FormatoModulo());
+   }
+   std::vector<std::pair<int, std::string>> itens;
+   for (int tag = 0; tag < 7; ++tag)
+      itens.emplace_back(tag, textos.tiposNovoCaso[tag]);
+   DefineTiposNovoCaso(itens);
+   // Only the student's choice recomputes; setting the index from the case
+   // does not come back here.
+   if (CBoxSeqFase) {
+      connect(CBoxSeqFase, &QComboBox::activated, this, &TFormFaseLinha::CBoxSeqFaseChange);
+   }
+}
+
+void TFormFaseLinha::SorteiaCaso() {
+   caso.Sorteia();
+}
+
+void TFormFaseLinha::NovoCaso(int tag) {
+   if (tag == 0) {
+      caso.Sorteia();
+   } else if (tag >= 1 && tag <= 6) {
+      caso.SorteiaComLinha(tag - 1);
+   } else {
+      Aviso("Opção inválida.");
+      return;
+   }
+   MontaCaso();
+}
+
+void TFormFaseLinha::CBoxSeqFaseChange() {
+   EscondeFasores();
+   caso.seqFase = (CBoxSeqFase && CBoxSeqFase->currentIndex() != 0) ? 1 : 0;
+   MontaCaso();
+}
+
+void TFormFaseLinha::CalculaCaso() {
+   seqFase = caso.seqFase;
+   grandezaFornecida = caso.grandezaFornecida;
+   if (CBoxSeqFase) {
+      const QSignalBlocker bloqueio(CBoxSeqFase);
+      CBoxSeqFase->setCurrentIndex(caso.seqFase != 0 ? 1 : 0);
+   }
+   caso.Calcula();
+   for (int i = 0; i < TCasoFaseLinha::NumLinhas; ++i) {
+      DefineCalculado(i, caso.modulo[i], caso.angulo[i]);
+   }
+}
+
+void TFormFaseLinha::PreencheFornecidos() {
+   if (!caso.LinhaValida(caso.grandezaFornecida))
+      return;
+   MarcaFornecida(caso.grandezaFornecida,
+                  DoubleToStr(caso.FormatoModulo(), caso.moduloFornecido, '.'),
+                  DoubleToStr(g_fmt_angulo_grau, caso.faseFornecida, '.'));
+}
+
+void TFormFaseLinha::InsereConjuntosFasores() {
+   const double escala = caso.moduloLinha;
+   InsereConjuntoLinhas(textos_.gruposFasores[0], textos_.titulosFasores[0], textos_.unidade, 0,
+                        escala);
+   InsereConjuntoLinhas(textos_.gruposFasores[1], textos_.titulosFasores[1], textos_.unidade, 3,
+                        escala);
+   InsereConjuntoLinhas(textos_.gruposFasores[2], textos_.titulosFasores[2], textos_.unidade, 0,
+                        escala);
+}
+
+void TFormFaseLinha::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormFaseLinha::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Delta connection with known phase currents: the student finds the
+// per-phase impedance and the line voltages, one of the two being given.
+
+#include <memory>
+#include <string>
+
+#include "TCasoTri_VI.h"
+#include "TFormExercicio.h"
+
+namespace Ui {
+class TFormTri_VI;
+}
+
+class TFormTri_VI : public TFormExercicio {
+   Q_OBJECT
+
+public:
+   TFormTri_VI(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, TWinControl* parent);
+   ~TFormTri_VI() override;
+
+   const TCasoTri_VI& PM_GetCaso() const { return caso; }
+
+protected:
+   void SorteiaCaso() override;
+   void CalculaCaso() override;
+   void PreencheDados() override;
+   void PreencheFornecidos() override;
+   void InsereConjuntosFasores() override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   // The given row: the impedance or the voltage VAB, in both columns.
+   void AtualizaEditsEspecificados();
+
+   std::unique_ptr<Ui::TFormTri_VI> ui;
+   TCasoTri_VI caso;
+};

@@ -1,0 +1,123 @@
+#include "TFormW.h"
+
+#include <QComboBox>
+#include <QPalette>
+
+#include "Complexo.h"
+#include "Globais.h"
+#include "ui_TFormW.h"
+
+namespace {
+
+constexpr double kTolFasor = 1e-10;
+constexpr int kItemSemResposta = 3;  // "      ---"
+
+TConfigExercicio Config() {
+   TConfigExercicio c;
+   c.numModulo = TCasoW::NumModulo;
+   c.numSubmodulo = TCasoW::NumSubmodulo;
+   c.titulo = "Potência em trifásicos e Teorema de Blondel";
+   c.subPasta = "/W";
+   c.tamanhoRegistro = TCasoW::TamanhoRegistro;
+   c.janelaFasor = TJanelaFasor::Nenhuma;
+   // Centred on the desktop, without the frame's upward offset.
+   c.deslocTopo = 0;
+   return c;
+}
+
+void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
+}
+
+void DefineCorFonte(QComboBox* combo, const QColor& cor) {
+   QPalette p = combo->palette();
+   p.setColor(QPalette::Text, cor);
+   p.setColor(QPalette::ButtonText, cor);
+   combo->setPalette(p);
+}
+
+QString Fase(int32_t fase) {
+   static const char* nomes[] = {"A", "B", "C"};
+   return fase >= 0 && fase <= 2 ? QString::fromLatin1(nomes[fase]) : QString();
+}
+
+}  // namespace
+
+TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, TWinControl* parent)
+    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+      ui(std::make_unique<Ui::TFormW>()) {
+   setObjectName(QStringLiteral("FormW"));
+   ui->setupUi(AreaCaso());
+   InsereLinhaValor(ui->EditUsuarioFPValor, ui->EditCalculoFPValor, g_fmt_fpot);
+   // The nature is answered in CBoxUsuarioFPNat, which the frame knows
+   // nothing of: this window reads and colours it itself.
+   InsereLinhaValor(nullptr, ui->EditCalculoFPNat, "%.0f");
+   InsereLinhaValor(ui->EditUsuarioP, ui->EditCalculoP, g_fmt_pot_carga_va);
+   InsereLinhaValor(ui->EditUsuarioQ, ui->EditCalculoQ, g_fmt_pot_carga_va);
+   InsereLinhaValor(ui->EditUsuarioS, ui->EditCalculoS, g_fmt_pot_carga_va);
+   InsereLinhaValor(ui->EditUsuarioW1, ui->EditCalculoW1, g_fmt_pot_carga_va);
+   InsereLinhaValor(ui->EditUsuarioW2, ui->EditCalculoW2, g_fmt_pot_carga_va);
+   InsereLinhaValor(ui->EditUsuarioW12, ui->EditCalculoW12, g_fmt_pot_carga_va);
+   setMinimumSize(535, 581);
+   ConcluiMontagem();
+   setFixedSize(size());
+}
+
+TFormW::~TFormW() = default;
+
+void TFormW::SorteiaCaso() {
+   caso.IniciaExercicio();
+}
+
+void TFormW::CalculaCaso() {
+   caso.Monta();
+   seqFase = caso.seqFase;
+   for (int linha = 0; linha < TCasoW::numLinhas; ++linha)
+      DefineCalculado(linha, caso.valorCalculado[linha]);
+}
+
+void TFormW::PreparaTela() {
+   TFormExercicio::PreparaTela();
+   ui->CBoxUsuarioFPNat->setCurrentIndex(kItemSemResposta);
+   ui->CBoxUsuarioFPNat->setEnabled(true);
+   DefineCorFonte(ui->CBoxUsuarioFPNat, Qt::black);
+}
+
+void TFormW::PreencheDados() {
+   QLineEdit* vMod[] = {ui->EditVabMod, ui->EditVbcMod, ui->EditVcaMod};
+   QLineEdit* vFas[] = {ui->EditVabFas, ui->EditVbcFas, ui->EditVcaFas};
+   QLineEdit* iMod[] = {ui->EditIaMod, ui->EditIbMod, ui->EditIcMod};
+   QLineEdit* iFas[] = {ui->EditIaFas, ui->EditIbFas, ui->EditIcFas};
+   for (int i = 0; i < 3; ++i) {
+      Mostra(vMod[i], g_fmt_tensao_v, Abs(caso.tensaoLinha[i], kTolFasor));
+      Mostra(vFas[i], g_fmt_angulo_grau, ArgGrau(caso.tensaoLinha[i], kTolFasor));
+      Mostra(iMod[i], g_fmt_corrente_a, Abs(caso.correnteLinha[i], kTolFasor));
+      Mostra(iFas[i], g_fmt_angulo_grau, ArgGrau(caso.correnteLinha[i], kTolFasor));
+   }
+   ui->EditFaseBobIW1->setText(Fase(caso.faseBobina[0]));
+   ui->EditFaseBobIW2->setText(Fase(caso.faseBobina[1]));
+   ui->EditFaseComumBobV->setText(Fase(caso.faseComum));
+}
+
+void TFormW::ActionExibeCalculoExecute() {
+   TFormExercicio::ActionExibeCalculoExecute();
+   // The nature's answer is the chosen item's index: only the computed
+   // nature is right, "      ---" never.
+   const int c = Celula(kLinhaNatureza, 0);
+   const int escolhido = ui->CBoxUsuarioFPNat->currentIndex();
+   valorUsuario[c] = escolhido;
+   acerto[c] = ConfereValor(escolhido, valorCalculado[c], TTipoValor::Valor);
+   DefineCorFonte(ui->CBoxUsuarioFPNat, acerto[c] ? QColor(0, 128, 0) : QColor(255, 0, 0));
+   const int natureza = caso.naturezaFP;
+   ui->EditCalculoFPNat->setText(natureza >= 0 && natureza <= 2
+                                     ? QString::fromStdString(TextoNatureza[natureza])
+                                     : QString::fromStdString(TextoSemValor));
+}
+
+void TFormW::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormW::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Power of a balanced load and the two-wattmeter method: the student finds
+// the power factor and its nature, P, Q, S and the readings of W1 and W2.
+// No phasor diagram and no given row; the nature is chosen in a drop-down.
+
+#include <memory>
+#include <string>
+
+#include "TCasoW.h"
+#include "TFormExercicio.h"
+
+namespace Ui {
+class TFormW;
+}
+
+class TFormW : public TFormExercicio {
+   Q_OBJECT
+
+public:
+   // The texts of the nature drop-down, by item index.
+   static inline const std::string TextoNatureza[] = {"Resistiva", "Indutiva", "Capacitiva",
+                                                      "      ---"};
+
+   TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, TWinControl* parent);
+   ~TFormW() override;
+
+   const TCasoW& PM_GetCaso() const { return caso; }
+
+   void PreparaTela() override;
+
+public slots:
+   void ActionExibeCalculoExecute() override;
+
+protected:
+   void SorteiaCaso() override;
+   void CalculaCaso() override;
+   void PreencheDados() override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   static constexpr int kLinhaNatureza = 1;
+
+   std::unique_ptr<Ui::TFormW> ui;
+   TCasoW caso;
+};

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+#include <limits>
+
+#include "Funcao.h"
+#include "Mod01TestApoio.h"
+#include "TFormTri_VI.h"
+#include "VTFasores.h"
+#include "ViWTestApoio.h"
+
+namespace {
+
+const char* kExemplo =
+    "01000000"
+    "04000000"
+    "01000000"
+    "00000000"  // identifiers, VAB given, direct
+    "0000000000002440"
+    "0000000000000000"  // IAB 10 A at 0 degrees
+    "0000000000002040"
+    "0000000000001840";  // Z = 8 + j6 ohm
+
+class Tri_VIJanela : public testing::Test {
+protected:
+   Tri_VIJanela() : form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr) {
+      RandSeed(4711);
+      form.GeraCasoInicial();
+   }
+
+   QLineEdit* Edit(const std::string& nome) {
+      QLineEdit* e = form.findChild<QLineEdit*>(QString::fromStdString(nome));
+      EXPECT_NE(e, nullptr) << nome;
+      return e;
+   }
+   std::string Texto(const std::string& nome) { return Edit(nome)->text().toStdString(); }
+   QRgb Cor(const std::string& nome) { return Edit(nome)->palette().color(QPalette::Text).rgb(); }
+   void Le(const std::string& path) {
+      amb.respostaDialogo = path;
+      form.ActionLeCasoExecute();
+   }
+   void Exibe() { form.findChild<QToolButton*>("ToolButton2")->click(); }
+
+   TAmbienteMod01 amb;
+   TFormTri_VI form;
+};
+
+}  // namespace
+
+TEST_F(Tri_VIJanela, HasTheFrameAndItsNamedControls) {
+   EXPECT_EQ(form.windowTitle().toStdString(),
+             "Ligação Triângulo: Relações entre tensões e correntes");
+   EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
+             "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados");
+   EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
+   EXPECT_EQ(form.findChild<QComboBox*>(), nullptr);
+   EXPECT_EQ(form.PM_GetNumCelulas(), 8);
+   for (const char* nome : {"PanelCorrentes", "PanelZ", "PanelTensoes"})
+      EXPECT_NE(form.findChild<QWidget*>(nome), nullptr) << nome;
+   for (const char* q : {"Iab", "Ibc", "Ica", "Ia", "Ib", "Ic"})
+      for (const char* p : {"Mod", "Fas"})
+         EXPECT_TRUE(Edit(std::string("Edit") + q + p)->isReadOnly());
+   for (const char* lado : {"Usuario", "Calculo"})
+      for (const char* q :
+           {"Resist", "Reat", "VabMod", "VabFas", "VbcMod", "VbcFas", "VcaMod", "VcaFas"})
+         EXPECT_NE(Edit(std::string("Edit") + lado + q), nullptr);
+   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/DVI");
+}
+
+TEST_F(Tri_VIJanela, ExampleOnScreen) {
+   const std::string path = amb.Arquivo("exemplo.dat");
+   GravaHex(path, kExemplo);
+   Le(path);
+   ASSERT_TRUE(amb.avisos.empty());
+   // the given data: phase and line currents, with the current format
+   const std::pair<const char*, const char*> dados[] = {
+       {"EditIabMod", "  10.000"}, {"EditIabFas", "   0.00"}, {"EditIbcFas", "-120.00"},
+       {"EditIcaFas", " 120.00"},  {"EditIaMod", "  17.321"}, {"EditIaFas", " -30.00"},
+       {"EditIbMod", "  17.321"},  {"EditIbFas", "-150.00"},  {"EditIcFas", "  90.00"}};
+   for (const auto& [nome, texto] : dados)
+      EXPECT_EQ(Texto(nome), texto) << nome;
+   // VAB = Z x IAB is given with the voltage format
+   EXPECT_EQ(Texto("EditUsuarioVabMod"), "   100.000");
+   EXPECT_EQ(Texto("EditUsuarioVabFas"), "  36.87");
+   EXPECT_TRUE(Edit("EditUsuarioVabFas")->isReadOnly());
+
+   Edit("EditUsuarioResist")->setText("8");
+   Edit("EditUsuarioReat")->setText("---");
+   Edit("EditUsuarioVbcMod")->setText("100.4");
+   Edit("EditUsuarioVbcFas")->setText("276.87");  // -83.13 folded
+   Edit("EditUsuarioVcaMod")->setText("99.4");
+   Edit("EditUsuarioVcaFas")->setText("-203.13");  // 156.87 folded
+   Exibe();
+   const std::tuple<const char*, QRgb, const char*> esperado[] = {
+       {"Resist", kVerde, "     8.000"},    {"Reat", kVermelho, "     6.000"},
+       {"VbcMod", kVerde, "   100.000"},    {"VbcFas", kVerde, " -83.13"},
+       {"VcaMod", kVermelho, "   100.000"}, {"VcaFas", kVerde, " 156.87"},
+       {"VabMod", kPreto, "   100.000"},    {"VabFas", kPreto, "  36.87"}};
+   for (const auto& [q, cor, calculado] : esperado) {
+      EXPECT_EQ(Cor(std::string("EditUsuario") + q), cor) << q;
+      EXPECT_EQ(Texto(std::string("EditCalculo") + q), calculado) << q;
+   }
+   EXPECT_EQ(Texto("EditUsuarioReat"), "---");
+
+   ASSERT_EQ(amb.fasores->PM_GetNumConjuntos(), 3);
+   const int grupos[] = {10, 11, 1};
+   const double escalas[] = {1.25 * 17.3205, 1.25 * 17.3205, 100.0};
+   for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(amb.fasores->PM_GetConjunto(i)->grupo, grupos[i]);
+      EXPECT_NEAR(amb.fasores->PM_GetConjunto(i)->escala, escalas[i], 1e-3);
+   }
+}
+
+TEST_F(Tri_VIJanela, SavedCaseReadsBackToTheSameScreen) {
+   const std::string exemplo = amb.Arquivo("exemplo.dat");
+   GravaHex(exemplo, kExemplo);
+   Le(exemplo);
+   const std::string path = amb.Arquivo("salvo.dat");
+   amb.respostaDialogo = path;
+   form.ActionSalvaCasoExecute();
+   ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
+   EXPECT_EQ(HexArquivo(path), kExemplo);
+   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/DVI");
+
+   for (int n = 0; n < 20; ++n) {
+      form.GeraCasoInicial();
+      const auto tela = Tela(form);
+      amb.respostaDialogo = path;
+      form.ActionSalvaCasoExecute();
+      form.GeraCasoInicial();
+      Le(path);
+      EXPECT_EQ(Tela(form), tela) << n;
+   }
+}
+
+TEST_F(Tri_VIJanela, RefusedAndForeignFiles) {
+   const std::string exemplo = amb.Arquivo("exemplo.dat");
+   GravaHex(exemplo, kExemplo);
+   Le(exemplo);
+   Edit("EditUsuarioResist")->setText("1");
+   Exibe();
+   const auto antes = Tela(form);
+
+   // short, or a value that is no number: an error, the screen as it was
+   const std::string curto = amb.Arquivo("curto.dat");
+   GravaHex(curto, std::string(kExemplo).substr(0, 90));
+   TRegistroCaso mau = form.PM_GetCaso().Registro();
+   mau.PutDouble(40, std::numeric_limits<double>::quiet_NaN());
+   const std::string nan = amb.Arquivo("nan.dat");
+   ASSERT_TRUE(mau.Grava(nan));
+   for (const std::string& path : {curto, nan}) {
+      amb.avisos.clear();
+      Le(path);
+      EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."}) << path;
+      EXPECT_EQ(Tela(form), antes) << path;
+   }
+
+   // the star exercise's record: the mismatch message, answers cleared
+   TRegistroCaso estrela = form.PM_GetCaso().Registro();
+   estrela.PutInt32(4, 2);
+   const std::string outro = amb.Arquivo("estrela.dat");
+   ASSERT_TRUE(estrela.Grava(outro));
+   amb.avisos.clear();
+   Le(outro);
+   EXPECT_EQ(amb.avisos, std::vector<std::string>{
+                             "O arquivo selecionado não corresponde a este módulo/submódulo."});
+   EXPECT_EQ(HexBytes(form.PM_GetCaso().Registro().Bytes()), kExemplo);
+   EXPECT_EQ(Texto("EditUsuarioResist"), "");
+   EXPECT_EQ(Cor("EditUsuarioResist"), kPreto);
+}

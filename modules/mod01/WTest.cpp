@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "Funcao.h"
+#include "Mod01TestApoio.h"
+#include "TFormW.h"
+#include "VTFasores.h"
+#include "ViWTestApoio.h"
+
+namespace {
+
+const char* kGolden =
+    "01000000"
+    "05000000"
+    "07000000"
+    "20202020"  // identifiers, sequence 7, gap
+    "0000000000806b40"
+    "0000000000000000"  // VAN 220 V at 0 degrees
+    "0000000000002440"
+    "00000000008056c0"  // IA 10 A at -90 degrees
+    "02000000"
+    "01000000";  // W1 on C, W2 on B
+
+class WJanela : public testing::Test {
+protected:
+   WJanela() : form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr) {
+      RandSeed(1917);
+      form.GeraCasoInicial();
+   }
+
+   QLineEdit* Edit(const std::string& nome) {
+      QLineEdit* e = form.findChild<QLineEdit*>(QString::fromStdString(nome));
+      EXPECT_NE(e, nullptr) << nome;
+      return e;
+   }
+   QComboBox* Natureza() { return form.findChild<QComboBox*>("CBoxUsuarioFPNat"); }
+   std::string Texto(const std::string& nome) { return Edit(nome)->text().toStdString(); }
+   QRgb Cor(const std::string& nome) { return Edit(nome)->palette().color(QPalette::Text).rgb(); }
+   QRgb CorNatureza() { return Natureza()->palette().color(QPalette::Text).rgb(); }
+   void Le(const std::string& path) {
+      amb.respostaDialogo = path;
+      form.ActionLeCasoExecute();
+   }
+   void LeCaso(int32_t seq, double van, double vanFas, double ia, double iaFas, int32_t k1,
+               int32_t k2) {
+      TCasoW caso;
+      caso.seqFase = seq;
+      caso.vanMod = van;
+      caso.vanFas = vanFas;
+      caso.iaMod = ia;
+      caso.iaFas = iaFas;
+      caso.faseBobina = {k1, k2};
+      const std::string path = amb.Arquivo("caso.dat");
+      ASSERT_TRUE(caso.Registro().Grava(path));
+      Le(path);
+   }
+   void Exibe() { form.findChild<QToolButton*>("ToolButton2")->click(); }
+
+   TAmbienteMod01 amb;
+   TFormW form;
+};
+
+}  // namespace
+
+TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
+   EXPECT_EQ(form.windowTitle().toStdString(), "Potência em trifásicos e Teorema de Blondel");
+   EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
+             "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados");
+   EXPECT_EQ(form.PM_GetFormFasor(), nullptr);
+   EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
+   EXPECT_EQ(form.PM_GetNumLinhas(), 8);
+   EXPECT_EQ(form.PM_GetNumCelulas(), 8);
+   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/W");
+   ASSERT_NE(Natureza(), nullptr);
+   const char* itens[] = {"Resistiva", "Indutiva", "Capacitiva", "      ---"};
+   ASSERT_EQ(Natureza()->count(), 4);
+   for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Natureza()->itemText(i).toStdString(), itens[i]);
+   EXPECT_EQ(Natureza()->currentIndex(), 3);
+   for (const char* nome : {"PanelTensoesCorrentes", "PanelLigacaoW", "PanelResultados"})
+      EXPECT_NE(form.findChild<QWidget*>(nome), nullptr) << nome;
+   for (const char* q : {"Vab", "Vbc", "Vca", "Ia", "Ib", "Ic"})
+      for (const char* p : {"Mod", "Fas"})
+         EXPECT_TRUE(Edit(std::string("Edit") + q + p)->isReadOnly());
+   for (const char* q : {"EditFaseBobIW1", "EditFaseBobIW2", "EditFaseComumBobV"})
+      EXPECT_TRUE(Edit(q)->isReadOnly());
+   for (const char* q : {"FPValor", "P", "Q", "S", "W1", "W2", "W12"}) {
+      EXPECT_FALSE(Edit(std::string("EditUsuario") + q)->isReadOnly()) << q;
+      EXPECT_TRUE(Edit(std::string("EditCalculo") + q)->isReadOnly()) << q;
+   }
+   EXPECT_TRUE(Edit("EditCalculoFPNat")->isReadOnly());
+}
+
+TEST_F(WJanela, InductiveCaseOnScreenAndItsCheck) {
+   LeCaso(0, 220.0, 0.0, 10.0, -36.87, 0, 1);
+   ASSERT_TRUE(amb.avisos.empty());
+   const std::pair<const char*, const char*> dados[] = {
+       {"EditVabMod", "   381.051"}, {"EditVabFas", "  30.00"}, {"EditVbcFas", " -90.00"},
+       {"EditVcaFas", " 150.00"},    {"EditIaMod", "  10.000"}, {"EditIaFas", " -36.87"},
+       {"EditIbFas", "-156.87"},     {"EditIcMod", "  10.000"}, {"EditIcFas", "  83.13"},
+       {"EditFaseBobIW1", "A"},      {"EditFaseBobIW2", "B"},   {"EditFaseComumBobV", "C"}};
+   for (const auto& [nome, texto] : dados)
+      EXPECT_EQ(Texto(nome), texto) << nome;
+
+   struct Resposta {
+      const char* linha;
+      const char* digitado;
+      QRgb cor;
+   };
+   const Resposta respostas[] = {{"FPValor", "0.8", kVerde}, {"P", "5280", kVerde},
+                                 {"Q", "", kVermelho},       {"S", "6600", kVerde},
+                                 {"W1", "3783", kVerde},     {"W2", "1400", kVermelho},
+                                 {"W12", "5280", kVerde}};
+   for (const auto& r : respostas)
+      Edit(std::string("EditUsuario") + r.linha)->setText(r.digitado);
+   Natureza()->setCurrentIndex(1);
+   Exibe();
+   for (const auto& r : respostas)
+      EXPECT_EQ(Cor(std::string("EditUsuario") + r.linha), r.cor) << r.linha;
+   EXPECT_EQ(Texto("EditUsuarioQ"), "---");
+   EXPECT_EQ(CorNatureza(), kVerde);
+   EXPECT_EQ(Texto("EditCalculoFPValor"), "0.80000");
+   EXPECT_EQ(Texto("EditCalculoFPNat"), "Indutiva");
+   EXPECT_EQ(Texto("EditCalculoS"), "   6600.000");
+   EXPECT_EQ(Texto("EditCalculoW12"), Texto("EditCalculoP"));
+   EXPECT_EQ(amb.fasores->PM_GetNumConjuntos(), 0);  // no phasors in this exercise
+}
+
+TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
+   struct Caso {
+      double iaFas;
+      int natureza;
+      const char* texto;
+   };
+   const Caso casos[] = {{20.0, 0, "Resistiva"}, {-25.0, 1, "Indutiva"}, {70.0, 2, "Capacitiva"}};
+   for (const auto& c : casos) {
+      LeCaso(1, 380.0, 20.0, 12.0, c.iaFas, 2, 0);
+      for (int item = 0; item < 4; ++item) {
+         Natureza()->setCurrentIndex(item);
+         Exibe();
+         EXPECT_EQ(CorNatureza(), item == c.natureza ? kVerde : kVermelho)
+             << c.texto << " item " << item;
+         EXPECT_EQ(Texto("EditCalculoFPNat"), c.texto);
+      }
+   }
+   // a new case puts the list back on "      ---" with a black font
+   form.findChild<QToolButton*>("ToolButton3")->click();
+   EXPECT_EQ(Natureza()->currentIndex(), 3);
+   EXPECT_EQ(CorNatureza(), kPreto);
+}
+
+TEST_F(WJanela, ResistiveCaseAcceptsAnEmptyQ) {
+   LeCaso(0, 254.0, -75.5, 20.0, -75.5, 1, 2);
+   EXPECT_EQ(Texto("EditFaseComumBobV"), "A");
+   Natureza()->setCurrentIndex(0);
+   Exibe();
+   EXPECT_EQ(Texto("EditUsuarioQ"), "---");
+   EXPECT_EQ(Cor("EditUsuarioQ"), kVerde);
+   EXPECT_EQ(Texto("EditCalculoFPNat"), "Resistiva");
+   EXPECT_EQ(Texto("EditCalculoFPValor"), "1.00000");
+   EXPECT_EQ(CorNatureza(), kVerde);
+}
+
+TEST_F(WJanela, BadPhasesOrAZeroMagnitudeChangeNothingOnScreen) {
+   LeCaso(0, 220.0, 0.0, 10.0, -36.87, 0, 1);
+   Edit("EditUsuarioP")->setText("5000");
+   Natureza()->setCurrentIndex(2);
+   Exibe();
+   const auto antes = Tela(form);
+   const struct {
+      double van, ia;
+      int32_t k1, k2;
+   } recusas[] = {{220.0, 10.0, 1, 1},  {220.0, 10.0, 0, 3}, {220.0, 10.0, -1, 2},
+                  {220.0, 10.0, 3, -1}, {0.0, 10.0, 0, 1},   {220.0, 0.0, 2, 1}};
+   for (const auto& r : recusas) {
+      amb.avisos.clear();
+      LeCaso(0, r.van, 0.0, r.ia, 0.0, r.k1, r.k2);
+      EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
+          << r.k1 << r.k2 << " " << r.van << " " << r.ia;
+      EXPECT_EQ(Tela(form), antes) << r.k1 << r.k2;
+   }
+}
+
+TEST_F(WJanela, SavedCaseReadsBackToTheSameScreen) {
+   const std::string golden = amb.Arquivo("golden.dat");
+   GravaHex(golden, kGolden);
+   Le(golden);
+   ASSERT_TRUE(amb.avisos.empty());
+   // sequence 7 is inverse: VBC leads VAB by 120 degrees
+   EXPECT_EQ(Texto("EditVabFas"), " -30.00");
+   EXPECT_EQ(Texto("EditVbcFas"), "  90.00");
+   EXPECT_EQ(Texto("EditFaseBobIW1"), "C");
+   EXPECT_EQ(Texto("EditFaseComumBobV"), "A");
+
+   const std::string path = amb.Arquivo("salvo.dat");
+   amb.respostaDialogo = path;
+   form.ActionSalvaCasoExecute();
+   ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
+   EXPECT_EQ(HexArquivo(path), kGolden);
+   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/W");
+
+   for (int n = 0; n < 20; ++n) {
+      form.GeraCasoInicial();
+      Exibe();
+      const auto tela = Tela(form);
+      amb.respostaDialogo = path;
+      form.ActionSalvaCasoExecute();
+      form.GeraCasoInicial();
+      Le(path);
+      Exibe();
+      EXPECT_EQ(Tela(form), tela) << n;
+   }
+
+   // another exercise's record: the mismatch message, the case stays
+   TRegistroCaso outro(56);
+   outro.PutInt32(0, 1);
+   outro.PutInt32(4, 2);
+   const std::string estrela = amb.Arquivo("estrela.dat");
+   ASSERT_TRUE(outro.Grava(estrela));
+   const std::string antes = HexBytes(form.PM_GetCaso().Registro().Bytes());
+   amb.avisos.clear();
+   Le(estrela);
+   EXPECT_EQ(amb.avisos, std::vector<std::string>{
+                             "O arquivo selecionado não corresponde a este módulo/submódulo."});
+   EXPECT_EQ(HexBytes(form.PM_GetCaso().Registro().Bytes()), antes);
+}

@@ -1,0 +1,7 @@
+#include "Mod04.h"
+
+#include "TFormMod04.h"
+
+TForm* DLL_NewFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu) {
+   return new TFormMod04(owner, apl, menu);
+}

@@ -1,0 +1,425 @@
+#include "TFormMod04.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+
+#include "DadosArquivoMod04.h"
+#include "Fasor.h"
+#include "Funcao.h"
+#include "TRadioGroup.h"
+#include "VTApl.h"
+#include "VTFasores.h"
+#include "VTInfoset.h"
+#include "VTMatriz.h"
+#include "ui_TFormMod04.h"
+
+namespace {
+const std::string kPastaEstudos = "/Estudos/Conversao";
+
+std::string Texto(const QLineEdit* edit) {
+   return edit->text().toStdString();
+}
+}  // namespace
+
+TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TFormMod04>()),
+      NumModulo(DadosArquivoMod04::NumModuloMod04),
+      NumSubmodulo(DadosArquivoMod04::NumSubmoduloMod04),
+      objApl(apl),
+      infoset(BuscaObjeto<VTInfoset>(apl)),
+      objFasores(BuscaObjeto<VTFasores>(apl)),
+      pastaEstudos(kPastaEstudos),
+      conversor(std::make_unique<TConversor>()),
+      protocolo(infoset, NumModulo, NumSubmodulo, pastaEstudos, DadosArquivoMod04::Tamanho) {
+   ui->setupUi(this);
+   setFixedSize(size());
+
+   // The item lives in the main menu from now on; this window keeps owning it.
+   ui->MainMenuMod04->removeAction(ui->MenuItemMod04);
+   ui->MainMenuMod04->hide();
+   if (menu)
+      menu->addAction(ui->MenuItemMod04);
+
+   formFasor = DLL_NewFormFasor(owner, objApl);
+   Posiciona();
+
+   MontaVetoresEdit();
+   CriaGruposRadio();
+
+   connect(ui->MenuItemMod04, &QAction::triggered, this, &TFormMod04::ActionFornecerDadosExecute);
+   connect(ui->ActionClose, &QAction::triggered, this, &TFormMod04::ActionCloseExecute);
+   connect(ui->ActionLerArquivo, &QAction::triggered, this, &TFormMod04::ActionLerArquivoExecute);
+   connect(ui->ActionSalvarArquivo, &QAction::triggered, this,
+           &TFormMod04::ActionSalvarArquivoExecute);
+   connect(ui->ButtonFechar, &QPushButton::clicked, this, &TFormMod04::ActionCloseExecute);
+   connect(ui->ButtonLimparCampos, &QPushButton::clicked, this,
+           &TFormMod04::ActionLimparCamposExecute);
+   connect(ui->ButtonCopiaMatrizDestino, &QPushButton::clicked, this,
+           &TFormMod04::ActionCopiaMatrizDestinoNaOrigemExecute);
+   connect(ui->ButtonConverter, &QPushButton::clicked, this, &TFormMod04::ActionConverterExecute);
+   // Both boxes follow their changes, by the student or by the code.
+   connect(ui->CheckBoxSeq, &QCheckBox::toggled, this,
+           &TFormMod04::ActionAtualizaHabilitacaoControlesExecute);
+   connect(ui->CheckBoxMat, &QCheckBox::toggled, this,
+           &TFormMod04::ActionAtualizaHabilitacaoControlesExecute);
+   connect(rgCompD, &TRadioGroup::ItemIndexChanged, this,
+           &TFormMod04::ActionAtualizaRGResultadosExecute);
+   connect(rgCompR, &TRadioGroup::ItemIndexChanged, this,
+           &TFormMod04::ActionAtualizaRGDadosExecute);
+
+   IniciaDados();
+   for (QLineEdit* edit : editDestino)
+      edit->setReadOnly(true);
+}
+
+TFormMod04::~TFormMod04() {
+   delete formFasor.data();
+}
+
+void TFormMod04::Posiciona() {
+   const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+   if (!tela)
+      return;
+   const QRect area = tela->geometry();
+   const int topo = (area.height() - height()) / 2 - 90;
+   const int esquerda = (area.width() - width()) / 2 - 250;
+   // On a small screen the offsets would push the title bar out of reach.
+   move(area.left() + std::max(0, esquerda), area.top() + std::max(0, topo));
+}
+
+void TFormMod04::MontaVetoresEdit() {
+   const std::array<QLineEdit*, NumEdits> origem = {
+       ui->EditD0A,  ui->EditD0B,  ui->EditD1A,  ui->EditD1B,  ui->EditD2A,  ui->EditD2B,
+       ui->EditD00A, ui->EditD00B, ui->EditD01A, ui->EditD01B, ui->EditD02A, ui->EditD02B,
+       ui->EditD10A, ui->EditD10B, ui->EditD11A, ui->EditD11B, ui->EditD12A, ui->EditD12B,
+       ui->EditD20A, ui->EditD20B, ui->EditD21A, ui->EditD21B, ui->EditD22A, ui->EditD22B};
+   const std::array<QLineEdit*, NumEdits> destino = {
+       ui->EditR0A,  ui->EditR0B,  ui->EditR1A,  ui->EditR1B,  ui->EditR2A,  ui->EditR2B,
+       ui->EditR00A, ui->EditR00B, ui->EditR01A, ui->EditR01B, ui->EditR02A, ui->EditR02B,
+       ui->EditR10A, ui->EditR10B, ui->EditR11A, ui->EditR11B, ui->EditR12A, ui->EditR12B,
+       ui->EditR20A, ui->EditR20B, ui->EditR21A, ui->EditR21B, ui->EditR22A, ui->EditR22B};
+   editOrigem = origem;
+   editDestino = destino;
+}
+
+void TFormMod04::CriaGruposRadio() {
+   rgCompD = new TRadioGroup(ui->RadioGroupCompD);
+   rgCompR = new TRadioGroup(ui->RadioGroupCompR);
+   rgSeqD = new TRadioGroup(ui->RadioGroupSeqDPolarRet);
+   rgSeqR = new TRadioGroup(ui->RadioGroupSeqRPolarRet);
+   rgMatD = new TRadioGroup(ui->RadioGroupMatDPolarRet);
+   rgMatR = new TRadioGroup(ui->RadioGroupMatRPolarRet);
+}
+
+void TFormMod04::IniciaDados() {
+   rgCompD->SetItemIndex(TConversor::Fase);
+   rgCompR->SetItemIndex(TConversor::Simetricas);
+   ui->CheckBoxSeq->setChecked(true);
+   ui->CheckBoxMat->setChecked(false);
+   rgSeqD->SetItemIndex(TConversor::Polar);
+   rgSeqR->SetItemIndex(TConversor::Polar);
+   rgMatD->SetItemIndex(TConversor::Retangular);
+   rgMatR->SetItemIndex(TConversor::Retangular);
+   conversor->fmtNumero = "%12.6f";
+   LimpaTEdit();
+   AtualizaLabelsComponentes();
+   ActionAtualizaHabilitacaoControlesExecute();
+}
+
+void TFormMod04::ActionFornecerDadosExecute() {
+   show();
+   raise();
+   activateWindow();
+}
+
+void TFormMod04::ActionAtualizaHabilitacaoControlesExecute() {
+   const bool seq = ui->CheckBoxSeq->isChecked();
+   const bool mat = ui->CheckBoxMat->isChecked();
+   ui->RadioGroupSeqDPolarRet->setEnabled(seq);
+   ui->RadioGroupSeqRPolarRet->setEnabled(seq);
+   ui->RadioGroupMatDPolarRet->setEnabled(mat);
+   ui->RadioGroupMatRPolarRet->setEnabled(mat);
+   ui->ButtonCopiaMatrizDestino->setEnabled(mat);
+   for (int p = 0; p < NumEdits; ++p) {
+      const bool ativo = p < PosMat(0, 0) ? seq : mat;
+      editOrigem[static_cast<size_t>(p)]->setEnabled(ativo);
+      editDestino[static_cast<size_t>(p)]->setEnabled(ativo);
+   }
+   ui->ButtonLimparCampos->setEnabled(seq || mat);
+   ui->ButtonConverter->setEnabled(seq || mat);
+   ui->RadioGroupCompD->setEnabled(true);
+   ui->RadioGroupCompR->setEnabled(true);
+   ui->ToolBar1->setEnabled(true);
+}
+
+void TFormMod04::ActionAtualizaRGResultadosExecute() {
+   const int escolhido = rgCompD->ItemIndex();
+   if (rgCompR->ItemIndex() == escolhido)
+      rgCompR->SetItemIndex(TConversor::IndiceOutroGrupo(escolhido));
+   AtualizaLabelsComponentes();
+}
+
+void TFormMod04::ActionAtualizaRGDadosExecute() {
+   const int escolhido = rgCompR->ItemIndex();
+   if (rgCompD->ItemIndex() == escolhido)
+      rgCompD->SetItemIndex(TConversor::IndiceOutroGrupo(escolhido));
+   AtualizaLabelsComponentes();
+}
+
+void TFormMod04::AtualizaLabelsComponentes() {
+   const auto origem = TConversor::Rotulos(rgCompD->ItemIndex());
+   const auto destino = TConversor::Rotulos(rgCompR->ItemIndex());
+   ui->LabelCompDX->setText(QString::fromStdString(origem[0]));
+   ui->LabelCompDY->setText(QString::fromStdString(origem[1]));
+   ui->LabelCompDZ->setText(QString::fromStdString(origem[2]));
+   ui->LabelCompRX->setText(QString::fromStdString(destino[0]));
+   ui->LabelCompRY->setText(QString::fromStdString(destino[1]));
+   ui->LabelCompRZ->setText(QString::fromStdString(destino[2]));
+}
+
+void TFormMod04::EscreveEdits(QLineEdit* primeiro, QLineEdit* segundo, TConversor::Complexo valor,
+                              int forma) {
+   const auto [a, b] = conversor->EscrevePar(valor, forma);
+   primeiro->setText(QString::fromStdString(a));
+   segundo->setText(QString::fromStdString(b));
+}
+
+void TFormMod04::LeSequencia() {
+   for (int k = 0; k < 3; ++k) {
+      const auto p = static_cast<size_t>(PosSeq(k));
+      conversor->vetOrigem[k] =
+          TConversor::LePar(Texto(editOrigem[p]), Texto(editOrigem[p + 1]), rgSeqD->ItemIndex());
+   }
+}
+
+void TFormMod04::EscreveSequencia() {
+   for (int k = 0; k < 3; ++k) {
+      const auto p = static_cast<size_t>(PosSeq(k));
+      EscreveEdits(editDestino[p], editDestino[p + 1], conversor->vetDestino[k],
+                   rgSeqR->ItemIndex());
+   }
+}
+
+void TFormMod04::LeMatriz() {
+   for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+         const auto p = static_cast<size_t>(PosMat(i, j));
+         conversor->MatOrigem()->PM_SetC2(
+             i, j,
+             TConversor::LePar(Texto(editOrigem[p]), Texto(editOrigem[p + 1]),
+                               rgMatD->ItemIndex()));
+      }
+   }
+}
+
+void TFormMod04::EscreveMatriz() {
+   for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+         const auto p = static_cast<size_t>(PosMat(i, j));
+         EscreveEdits(editDestino[p], editDestino[p + 1], conversor->MatDestino()->PM_GetC2(i, j),
+                      rgMatR->ItemIndex());
+      }
+   }
+}
+
+void TFormMod04::DesenhaFasores() {
+   if (!formFasor || !objFasores)
+      return;
+   const QRect moldura = frameGeometry();
+   formFasor->move(moldura.left() + moldura.width(), moldura.top());
+   objFasores->LimpaFasores();
+   const struct {
+      int sistema;
+      const TConversor::Complexo* valores;
+      const char* sufixo;
+   } conjuntos[] = {{rgCompD->ItemIndex(), conversor->vetOrigem, " (origem)"},
+                    {rgCompR->ItemIndex(), conversor->vetDestino, " (destino)"}};
+   for (const auto& c : conjuntos) {
+      std::copy(c.valores, c.valores + 3, vetFasores);
+      vetFasores[3] = {};
+      objFasores->InsereFasores(TConversor::GrupoFasores(c.sistema),
+                                TConversor::TituloFasores(c.sistema) + c.sufixo, "", vetFasores,
+                                0.0);
+   }
+   formFasor->show();
+   formFasor->repaint();
+}
+
+void TFormMod04::ActionConverterExecute() {
+   const int origem = rgCompD->ItemIndex();
+   const int destino = rgCompR->ItemIndex();
+   if (ui->CheckBoxSeq->isChecked()) {
+      LeSequencia();
+      conversor->ConverteSequencia(origem, destino);
+      EscreveSequencia();
+      DesenhaFasores();
+   } else if (formFasor) {
+      formFasor->close();
+   }
+   if (ui->CheckBoxMat->isChecked()) {
+      LeMatriz();
+      conversor->ConverteMatriz(origem, destino);
+      EscreveMatriz();
+   }
+}
+
+void TFormMod04::ActionLimparCamposExecute() {
+   if (ui->CheckBoxSeq->isChecked()) {
+      if (formFasor)
+         formFasor->hide();
+      for (int p = 0; p < PosMat(0, 0); ++p) {
+         editOrigem[static_cast<size_t>(p)]->clear();
+         editDestino[static_cast<size_t>(p)]->clear();
+      }
+   }
+   if (ui->CheckBoxMat->isChecked()) {
+      for (int p = PosMat(0, 0); p < NumEdits; ++p) {
+         editOrigem[static_cast<size_t>(p)]->clear();
+         editDestino[static_cast<size_t>(p)]->clear();
+      }
+   }
+}
+
+void TFormMod04::ActionCopiaMatrizDestinoNaOrigemExecute() {
+   CopiaMatrizDestinoNaOrigem();
+}
+
+void TFormMod04::CopiaMatrizDestinoNaOrigem() {
+   if (!ui->CheckBoxMat->isChecked())
+      return;
+   // Texts, not values: they are read in the origin's display form next time.
+   for (int p = PosMat(0, 0); p < NumEdits; ++p)
+      editOrigem[static_cast<size_t>(p)]->setText(editDestino[static_cast<size_t>(p)]->text());
+}
+
+void TFormMod04::LimpaTEdit() {
+   for (int p = 0; p < NumEdits; ++p) {
+      editOrigem[static_cast<size_t>(p)]->clear();
+      editDestino[static_cast<size_t>(p)]->clear();
+   }
+}
+
+void TFormMod04::ActionCloseExecute() {
+   if (formFasor)
+      formFasor->close();
+   close();
+}
+
+void TFormMod04::closeEvent(QCloseEvent* event) {
+   if (formFasor)
+      formFasor->close();
+   event->accept();
+}
+
+// ---- study-case file ----------------------------------------------------------------
+
+void TFormMod04::ActionSalvarArquivoExecute() {
+   if (formFasor)
+      formFasor->hide();
+   const std::string path = protocolo.EscolheArquivoSalvar(this);
+   if (path.empty())
+      return;
+   TProtocoloCaso::AvisaGravacao(GravaArquivo(path));
+   show();
+   raise();
+   activateWindow();
+}
+
+// Every origin edit is read, whatever the section boxes say, so a section that
+// is switched off is saved with the texts its edits hold.
+bool TFormMod04::GravaArquivo(const std::string& path) {
+   DadosArquivoMod04 d;
+   d.NumModulo = NumModulo;
+   d.NumSubmodulo = NumSubmodulo;
+   d.sequencia = ui->CheckBoxSeq->isChecked() ? 1 : 0;
+   d.matriz = ui->CheckBoxMat->isChecked() ? 1 : 0;
+   d.formaSeqD = rgSeqD->ItemIndex();
+   d.formaSeqR = rgSeqR->ItemIndex();
+   d.formaMatD = rgMatD->ItemIndex();
+   d.formaMatR = rgMatR->ItemIndex();
+   d.compD = rgCompD->ItemIndex();
+   d.compR = rgCompR->ItemIndex();
+   VTMatriz* mat = conversor->MatOrigem();
+   for (int i = 0; i < 3; ++i) {
+      const auto p = static_cast<size_t>(PosSeq(i));
+      conversor->vetOrigem[i] =
+          TConversor::LePar(Texto(editOrigem[p]), Texto(editOrigem[p + 1]), rgSeqD->ItemIndex());
+      d.seq[i] = conversor->vetOrigem[i];
+      for (int j = 0; j < 3; ++j) {
+         const auto q = static_cast<size_t>(PosMat(i, j));
+         mat->PM_SetC2(i, j,
+                       TConversor::LePar(Texto(editOrigem[q]), Texto(editOrigem[q + 1]),
+                                         rgMatD->ItemIndex()));
+         d.mat[i][j] = mat->PM_GetC2(i, j);
+      }
+   }
+   return protocolo.Grava(d.MontaRegistro(), path);
+}
+
+void TFormMod04::ActionLerArquivoExecute() {
+   if (formFasor)
+      formFasor->hide();
+   const std::string path = protocolo.EscolheArquivoAbrir(this);
+   if (path.empty())
+      return;
+   if (!LeArquivo(path)) {
+      TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Erro);
+      return;
+   }
+   activateWindow();
+   setFocus();
+}
+
+// False only when the file cannot be read as a record; a record of another
+// module shows its message here and changes nothing.
+bool TFormMod04::LeArquivo(const std::string& path) {
+   TRegistroCaso registro = protocolo.NovoRegistro();
+   const auto leitura = protocolo.Le(path, registro);
+   if (leitura == TProtocoloCaso::TLeitura::Erro)
+      return false;
+   if (leitura == TProtocoloCaso::TLeitura::OutroModulo) {
+      TProtocoloCaso::AvisaLeitura(leitura);
+      return true;
+   }
+   DadosArquivoMod04 d;
+   if (!d.LeRegistro(registro))
+      return false;
+   AplicaRegistro(d);
+   return true;
+}
+
+// The choices go through the same handling as the student's clicks; the
+// destination stays empty until the next conversion.
+void TFormMod04::AplicaRegistro(const DadosArquivoMod04& d) {
+   LimpaTEdit();
+   ui->CheckBoxSeq->setChecked(d.sequencia != 0);
+   ui->CheckBoxMat->setChecked(d.matriz != 0);
+   rgSeqD->SetItemIndex(d.formaSeqD);
+   rgSeqR->SetItemIndex(d.formaSeqR);
+   rgMatD->SetItemIndex(d.formaMatD);
+   rgMatR->SetItemIndex(d.formaMatR);
+   rgCompD->SetItemIndex(d.compD);
+   rgCompR->SetItemIndex(d.compR);
+   VTMatriz* mat = conversor->MatOrigem();
+   for (int i = 0; i < 3; ++i) {
+      if (d.sequencia != 0) {
+         const auto p = static_cast<size_t>(PosSeq(i));
+         conversor->vetOrigem[i] = d.seq[i];
+         EscreveEdits(editOrigem[p], editOrigem[p + 1], d.seq[i], d.formaSeqD);
+      }
+      if (d.matriz != 0) {
+         for (int j = 0; j < 3; ++j) {
+            const auto q = static_cast<size_t>(PosMat(i, j));
+            mat->PM_SetC2(i, j, d.mat[i][j]);
+            EscreveEdits(editOrigem[q], editOrigem[q + 1], mat->PM_GetC2(i, j), d.formaMatD);
+         }
+      }
+   }
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Module 4: the converter of sequences and 3x3 matrices between phase,
+// symmetrical and Clarke components. The window is the module window too:
+// its menu item goes into the main menu and shows it without blocking.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <complex>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Forms.h"
+#include "TConversor.h"
+#include "TProtocoloCaso.h"
+
+class QCloseEvent;
+class QLineEdit;
+class TRadioGroup;
+class VTApl;
+class VTFasores;
+class VTInfoset;
+struct DadosArquivoMod04;
+
+namespace Ui {
+class TFormMod04;
+}
+
+class TFormMod04 : public QWidget {
+   Q_OBJECT
+
+public:
+   static constexpr int NumEdits = 24;
+
+   // menu may be null: the window then has no menu item.
+   TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu);
+   ~TFormMod04() override;
+
+   // The study-case file of the origin side; see the .cpp for the rules.
+   bool GravaArquivo(const std::string& path);
+   bool LeArquivo(const std::string& path);
+
+   TConversor& PM_GetConversor() { return *conversor; }
+   QWidget* PM_GetFormFasor() const { return formFasor; }
+   TProtocoloCaso& PM_GetProtocolo() { return protocolo; }
+
+public slots:
+   void ActionFornecerDadosExecute();
+   void ActionConverterExecute();
+   void ActionLimparCamposExecute();
+   void ActionCopiaMatrizDestinoNaOrigemExecute();
+   void ActionAtualizaHabilitacaoControlesExecute();
+   void ActionAtualizaRGResultadosExecute();
+   void ActionAtualizaRGDadosExecute();
+   void ActionCloseExecute();
+   void ActionLerArquivoExecute();
+   void ActionSalvarArquivoExecute();
+
+protected:
+   // Closing only hides the window, with all its data; the phasor window goes too.
+   void closeEvent(QCloseEvent* event) override;
+
+private:
+   void Posiciona();
+   void MontaVetoresEdit();
+   void CriaGruposRadio();
+   void IniciaDados();
+   void AtualizaLabelsComponentes();
+   void LeSequencia();
+   void EscreveSequencia();
+   void DesenhaFasores();
+   void LeMatriz();
+   void EscreveMatriz();
+   void LimpaTEdit();
+   void CopiaMatrizDestinoNaOrigem();
+   void AplicaRegistro(const DadosArquivoMod04& dados);
+   void EscreveEdits(QLineEdit* primeiro, QLineEdit* segundo, TConversor::Complexo valor,
+                     int forma);
+   static int PosSeq(int k) { return 2 * k; }
+   static int PosMat(int i, int j) { return 6 + 6 * i + 2 * j; }
+
+   std::unique_ptr<Ui::TFormMod04> ui;
+   const int32_t NumModulo;
+   const int32_t NumSubmodulo;
+   VTApl* objApl;
+   VTInfoset* infoset;
+   VTFasores* objFasores;
+   QPointer<TForm> formFasor;  // owned; its owner window may free it first at exit
+   const std::string pastaEstudos;
+   std::array<QLineEdit*, NumEdits> editOrigem{};
+   std::array<QLineEdit*, NumEdits> editDestino{};
+   std::complex<double> vetFasores[4] = {};
+   std::unique_ptr<TConversor> conversor;
+   TProtocoloCaso protocolo;
+   TRadioGroup* rgCompD = nullptr;
+   TRadioGroup* rgCompR = nullptr;
+   TRadioGroup* rgSeqD = nullptr;
+   TRadioGroup* rgSeqR = nullptr;
+   TRadioGroup* rgMatD = nullptr;
+   TRadioGroup* rgMatR = nullptr;
+};

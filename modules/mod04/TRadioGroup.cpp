@@ -1,0 +1,47 @@
+#include "TRadioGroup.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+TRadioGroup::TRadioGroup(QGroupBox* caixa)
+    : QObject(caixa), caixa_(caixa), grupo_(new QButtonGroup(this)) {
+   const auto botoes = caixa->findChildren<QRadioButton*>();
+   int id = 0;
+   for (QRadioButton* botao : botoes) {
+      botoes_.push_back(botao);
+      grupo_->addButton(botao, id++);
+   }
+   anunciado_ = grupo_->checkedId();
+   // The button that loses the choice reports first; only the one that gains
+   // it makes the change known, so a switch is announced once.
+   connect(grupo_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
+      if (marcado)
+         Anuncia();
+   });
+}
+
+int TRadioGroup::ItemIndex() const {
+   return grupo_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int indice) {
+   if (indice >= 0 && indice < NumItens()) {
+      botoes_[static_cast<size_t>(indice)]->setChecked(true);
+      return;
+   }
+   // An exclusive group never lets its last checked button go.
+   grupo_->setExclusive(false);
+   for (QRadioButton* botao : botoes_)
+      botao->setChecked(false);
+   grupo_->setExclusive(true);
+   Anuncia();
+}
+
+void TRadioGroup::Anuncia() {
+   const int atual = ItemIndex();
+   if (atual == anunciado_)
+      return;
+   anunciado_ = atual;
+   emit ItemIndexChanged(atual);
+}

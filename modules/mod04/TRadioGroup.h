@@ -1,0 +1,36 @@
+#pragma once
+// A framework-style radio group over a QGroupBox of QRadioButtons: the choice
+// is one index (-1 for none), and every change of it, by the user or by the
+// code, is announced once.
+
+#include <QObject>
+#include <vector>
+
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+
+class TRadioGroup : public QObject {
+   Q_OBJECT
+
+public:
+   // The items are the box's radio buttons in the order they were created.
+   explicit TRadioGroup(QGroupBox* caixa);
+
+   int ItemIndex() const;
+   // An index outside the items leaves no item chosen.
+   void SetItemIndex(int indice);
+   int NumItens() const { return static_cast<int>(botoes_.size()); }
+   QGroupBox* Caixa() const { return caixa_; }
+
+signals:
+   void ItemIndexChanged(int indice);
+
+private:
+   void Anuncia();
+
+   QGroupBox* caixa_;
+   QButtonGroup* grupo_;
+   std::vector<QRadioButton*> botoes_;
+   int anunciado_ = -1;
+};

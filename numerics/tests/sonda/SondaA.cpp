@@ -1,0 +1,5 @@
+#include "SondaComum.h"
+
+SondaNumerics SondaNumericsA() {
+   return MontaSonda();
+}

@@ -1,0 +1,5 @@
+#include "SondaComum.h"
+
+SondaNumerics SondaNumericsB() {
+   return MontaSonda();
+}

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "Arranjo.h"
+#include "BDado.h"
 #include "Fasor.h"
 #include "Funcao.h"
 #include "Geral.h"
@@ -108,7 +109,24 @@ QMenuBar* TFormMain::MainMenu() const {
 }
 
 bool TFormMain::LeArranjos() {
-   return false;
+   VTBDado* bdado = DLL_NewObjBDado(apl);
+   if (!bdado)
+      return false;
+   try {
+      const bool sucesso = bdado->LeArranjos();
+      // Cleared before the delete, so a destructor that raises is not run twice.
+      VTBDado* liberar = bdado;
+      bdado = nullptr;
+      delete liberar;
+      return sucesso;
+   } catch (const std::exception&) {
+      try {
+         delete bdado;
+      } catch (const std::exception&) {
+      }
+      Aviso("Erro na leitura dos arranjos cadastrados");
+      return false;
+   }
 }
 
 void TFormMain::MontaMainMenu() {
@@ -119,7 +137,8 @@ void TFormMain::MontaMainMenu() {
        DLL_NewFormMod04,
    };
    // Each factory appends its module's item; its answer, null included, is kept.
-   for (FabricaJanela fabrica : fabricas) lisForm->push_back(fabrica(this, apl, menu));
+   for (FabricaJanela fabrica : fabricas)
+      lisForm->push_back(fabrica(this, apl, menu));
    menu->addMenu(ui->MenuItemAjuda);
 }
 

@@ -8,7 +8,9 @@
 #include <QToolButton>
 
 #include "Funcao.h"
+#include "PastaTeste.h"
 #include "TFormMain.h"
+#include "TInfosetTeste.h"
 #include "VTApl.h"
 #include "VTArranjos.h"
 #include "VTFasores.h"
@@ -112,4 +114,74 @@ TEST_F(MainTest, SharedObjectsAreRegisteredInOrder) {
    EXPECT_NE(BuscaObjeto<VTArranjos>(apl), nullptr);
    EXPECT_NE(BuscaObjeto<VTFasores>(apl), nullptr);
    EXPECT_FALSE(BuscaObjeto<VTInfoset>(apl)->GetDirBase().empty());
+}
+
+// The three start-up cases, read through the main window's own operation
+// with an info set whose base directory is a test folder.
+TEST_F(MainTest, ReadingTheArrangementsAtStartUp) {
+   const std::string cabecalho =
+       "TipoRede; ClasseTensao; TipoCondutor; Bitola; Configuracao; Transposicao; R11; X11; R12; "
+       "X12; "
+       "R13; X13; R21; X21; R22; X22; R23; X23; R31; X31; R32; X32; R33; X33\n";
+   auto linha = [](const std::string& nome) {
+      std::string l = nome + "; 13.8 kV; CAA; 4/0; H; 1";
+      for (int i = 0; i < 18; ++i)
+         l += "; 0.10000000";
+      return l + "\n";
+   };
+   struct Caso {
+      const char* nome;
+      bool arquivo;
+      std::string conteudo;
+      bool resposta;
+      std::vector<std::string> avisos;
+      std::vector<std::string> tipos;
+   };
+   const Caso casos[] = {
+       {"missing file",
+        false,
+        "",
+        false,
+        {"Não foi encontrado o arquivo de configuração de arranjos"},
+        {}},
+       {"header only", true, cabecalho, true, {}, {}},
+       {"three arrangements",
+        true,
+        cabecalho + linha("L1") + linha("L2") + linha("L3"),
+        true,
+        {},
+        {"L1", "L2", "L3"}},
+   };
+   TFormMain janela;
+   VTApl* apl = janela.Apl();
+   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+   apl->Remove(original);
+   delete original;
+   for (const Caso& c : casos) {
+      PastaTeste pasta;
+      ForceDirectories(pasta.Arquivo("Dat"));
+      if (c.arquivo)
+         pasta.Grava("Dat/Arranjo.csv", c.conteudo);
+      auto* info = new TInfosetTeste(pasta.Caminho());
+      apl->Add(info);
+      VTArranjos* arranjos = BuscaObjeto<VTArranjos>(apl);
+      while (!arranjos->PM_GetLista()->empty())
+         arranjos->ExcluiArranjo(arranjos->PM_GetLista()->front());
+      avisos.clear();
+
+      EXPECT_EQ(janela.LeArranjos(), c.resposta) << c.nome;
+      EXPECT_EQ(avisos, c.avisos) << c.nome;
+      std::vector<std::string> tipos;
+      for (const VTArranjo* a : *arranjos->PM_GetLista())
+         tipos.push_back(a->TipoRede);
+      EXPECT_EQ(tipos, c.tipos) << c.nome;
+      apl->Remove(info);
+      delete info;
+   }
+}
+
+TEST_F(MainTest, TheShippedDatabaseIsLoadedAtStartUp) {
+   TFormMain janela;
+   EXPECT_TRUE(avisos.empty());
+   EXPECT_FALSE(BuscaObjeto<VTArranjos>(janela.Apl())->PM_GetLista()->empty());
 }

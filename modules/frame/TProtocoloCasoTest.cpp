@@ -10,46 +10,14 @@
 #include <vector>
 
 #include "Funcao.h"
-#include "VTInfoset.h"
+#include "TInfosetTeste.h"
 
 namespace {
-
-class TInfosetBase : public VTInfoset {
-   QV_CLASSE(TInfosetBase, VTInfoset)
-
-public:
-   explicit TInfosetBase(std::string base) : base_(std::move(base)) {}
-   bool AddInfo(const std::string&, const std::string&) override { return false; }
-   bool AddInfo(const std::string&, double) override { return false; }
-   bool AddInfo(const std::string&, float) override { return false; }
-   bool AddInfo(const std::string&, int) override { return false; }
-   bool AddInfo(const std::string&, unsigned) override { return false; }
-   bool InsertNewLine() override { return false; }
-   void Clear() override {}
-   std::string GetDirBase() override { return base_; }
-   bool GetInfo(const std::string&, std::string&) override { return false; }
-   bool GetInfo(const std::string&, double&) override { return false; }
-   bool GetInfo(const std::string&, float&) override { return false; }
-   bool GetInfo(const std::string&, int&) override { return false; }
-   bool GetInfo(const std::string&, unsigned&) override { return false; }
-   bool LoadFromFile(const std::string&) override { return false; }
-   bool LoadFromFile(const std::string&, const std::string&) override { return false; }
-   bool LoadFromFile(const std::string&, TForm*) override { return false; }
-   bool LoadFromString(const std::string&) override { return false; }
-   bool SaveToFile(const std::string&) override { return false; }
-   bool SaveToFile(const std::string&, const std::string&) override { return false; }
-   bool SaveToFile(const std::string&, TForm*) override { return false; }
-   bool SelectLine(int) override { return false; }
-   int PM_GetCount() override { return 0; }
-
-private:
-   std::string base_;
-};
 
 class Protocolo : public ::testing::Test {
 protected:
    Protocolo()
-       : infoset(std::make_unique<TInfosetBase>(dir.path().toStdString())),
+       : infoset(std::make_unique<TInfosetTeste>(dir.path().toStdString())),
          protocolo(infoset.get(), 4, 1, "/Estudos/Conversao", 24) {
       abrirAnterior = DefineDialogoAbrir([this](const DialogoArquivo& d) {
          abertos.push_back(d);
@@ -72,7 +40,7 @@ protected:
    }
 
    QTemporaryDir dir;
-   std::unique_ptr<TInfosetBase> infoset;  // its destructor may raise; the fixture's may not
+   std::unique_ptr<TInfosetTeste> infoset;  // its destructor may raise; the fixture's may not
    TProtocoloCaso protocolo;
    std::string resposta;
    std::vector<DialogoArquivo> abertos, salvos;

@@ -5,44 +5,7 @@
 
 #include "Fasor.h"
 #include "TApl.h"
-#include "VTInfoset.h"
-
-namespace {
-
-// Only the base directory matters to the exercise windows.
-class TInfosetTeste : public VTInfoset {
-   QV_CLASSE(TInfosetTeste, VTInfoset)
-
-public:
-   explicit TInfosetTeste(std::string base) : base_(std::move(base)) {}
-   bool AddInfo(const std::string&, const std::string&) override { return false; }
-   bool AddInfo(const std::string&, double) override { return false; }
-   bool AddInfo(const std::string&, float) override { return false; }
-   bool AddInfo(const std::string&, int) override { return false; }
-   bool AddInfo(const std::string&, unsigned) override { return false; }
-   bool InsertNewLine() override { return false; }
-   void Clear() override {}
-   std::string GetDirBase() override { return base_; }
-   bool GetInfo(const std::string&, std::string&) override { return false; }
-   bool GetInfo(const std::string&, double&) override { return false; }
-   bool GetInfo(const std::string&, float&) override { return false; }
-   bool GetInfo(const std::string&, int&) override { return false; }
-   bool GetInfo(const std::string&, unsigned&) override { return false; }
-   bool LoadFromFile(const std::string&) override { return false; }
-   bool LoadFromFile(const std::string&, const std::string&) override { return false; }
-   bool LoadFromFile(const std::string&, TForm*) override { return false; }
-   bool LoadFromString(const std::string&) override { return false; }
-   bool SaveToFile(const std::string&) override { return false; }
-   bool SaveToFile(const std::string&, const std::string&) override { return false; }
-   bool SaveToFile(const std::string&, TForm*) override { return false; }
-   bool SelectLine(int) override { return false; }
-   int PM_GetCount() override { return 0; }
-
-private:
-   std::string base_;
-};
-
-}  // namespace
+#include "TInfosetTeste.h"
 
 TAmbienteMod01::TAmbienteMod01() {
    dirBase = dir_.path().toStdString();

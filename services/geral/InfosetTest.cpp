@@ -5,35 +5,13 @@
 #include <fstream>
 #include <memory>
 
+#include "PastaTeste.h"
 #include "Rtl.h"
 #include "TInfoset.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class PastaTemp {
-public:
-   PastaTemp() {
-      char modelo[] = "/tmp/qv_geral_XXXXXX";
-      raiz_ = mkdtemp(modelo);
-   }
-   ~PastaTemp() {
-      std::error_code ec;
-      fs::remove_all(raiz_, ec);
-   }
-   std::string Raiz() const { return raiz_; }
-   std::string Cria(const std::string& rel) const {
-      fs::create_directories(raiz_ + "/" + rel);
-      return raiz_ + "/" + rel;
-   }
-   void Escreve(const std::string& rel, const std::string& texto) const {
-      std::ofstream(raiz_ + "/" + rel, std::ios::binary) << texto;
-   }
-
-private:
-   std::string raiz_;
-};
 
 std::string Le(const std::string& path) {
    std::string s;
@@ -54,12 +32,12 @@ private:
 }  // namespace
 
 TEST(InfosetBase, DatBesideTheProgramFolderWins) {
-   PastaTemp t;
-   t.Cria("Prog/Bin");
-   t.Cria("Prog/Dat");
-   t.Escreve("Prog/Bin/__Quelvar.dat", "dir_base=/outro;\r\n");
-   TInfoset info(t.Raiz() + "/Prog/Bin/Quelvar");
-   EXPECT_EQ(info.GetDirBase(), t.Raiz() + "/Prog");
+   PastaTeste t;
+   ForceDirectories(t.Arquivo("Prog/Bin"));
+   ForceDirectories(t.Arquivo("Prog/Dat"));
+   t.Grava("Prog/Bin/__Quelvar.dat", "dir_base=/outro;\r\n");
+   TInfoset info(t.Caminho() + "/Prog/Bin/Quelvar");
+   EXPECT_EQ(info.GetDirBase(), t.Caminho() + "/Prog");
 }
 
 TEST(InfosetBase, ConfigurationFileRules) {
@@ -79,16 +57,16 @@ TEST(InfosetBase, ConfigurationFileRules) {
        {"a file with an LF and one with a lone CR", "dir_base=/cr;\rx=2;", nullptr, "/cr"},
    };
    for (const Caso& c : casos) {
-      PastaTemp t;
-      t.Cria("Prog/Bin");
-      t.Cria("cwd");
+      PastaTeste t;
+      ForceDirectories(t.Arquivo("Prog/Bin"));
+      ForceDirectories(t.Arquivo("cwd"));
       if (c.beside)
-         t.Escreve("Prog/Bin/__Quelvar.dat", c.beside);
+         t.Grava("Prog/Bin/__Quelvar.dat", c.beside);
       if (c.current)
-         t.Escreve("cwd/__Quelvar.dat", c.current);
-      NaPasta cwd(t.Raiz() + "/cwd");
-      TInfoset info(t.Raiz() + "/Prog/Bin/Quelvar");
-      const std::string esperado = *c.esperado ? c.esperado : t.Raiz() + "/Prog";
+         t.Grava("cwd/__Quelvar.dat", c.current);
+      NaPasta cwd(t.Caminho() + "/cwd");
+      TInfoset info(t.Caminho() + "/Prog/Bin/Quelvar");
+      const std::string esperado = *c.esperado ? c.esperado : t.Caminho() + "/Prog";
       EXPECT_EQ(info.GetDirBase(), esperado) << c.nome;
    }
 }
@@ -133,13 +111,13 @@ TEST(Infoset, GetInfoOfNumbers) {
 }
 
 TEST(Infoset, SaveWritesCrLfLinesAndEmptiesTheSet) {
-   PastaTemp t;
+   PastaTeste t;
    TInfoset info("/nada/bin/q");
    info.AddInfo("a", 1);
    info.AddInfo("b", std::string("x y"));
    info.InsertNewLine();
    info.AddInfo("c", 0.25);
-   const std::string arq = t.Raiz() + "/conf.dat";
+   const std::string arq = t.Caminho() + "/conf.dat";
    ASSERT_TRUE(info.SaveToFile(arq));
    EXPECT_EQ(Le(arq), "a=1;b=x y;\r\nc=0.25000000;\r\n");
    EXPECT_EQ(info.PM_GetCount(), 0);
@@ -148,7 +126,7 @@ TEST(Infoset, SaveWritesCrLfLinesAndEmptiesTheSet) {
 
    // Loading appends and makes the first record of the whole set current.
    ASSERT_TRUE(info.LoadFromFile(arq));
-   ASSERT_TRUE(info.LoadFromFile(t.Raiz(), "conf.dat"));
+   ASSERT_TRUE(info.LoadFromFile(t.Caminho(), "conf.dat"));
    EXPECT_EQ(info.PM_GetCount(), 4);
    ASSERT_TRUE(info.GetInfo("b", v));
    EXPECT_EQ(v, "x y");
@@ -167,10 +145,10 @@ TEST(Infoset, SaveNeedsAnExistingFolder) {
 }
 
 TEST(Infoset, LinesAndFields) {
-   PastaTemp t;
-   t.Escreve("l.dat", "nome=v;sozinho\r\nunico\r\n\r\n  k = 1 ;\n");
+   PastaTeste t;
+   t.Grava("l.dat", "nome=v;sozinho\r\nunico\r\n\r\n  k = 1 ;\n");
    TInfoset info("/nada/bin/q");
-   ASSERT_TRUE(info.LoadFromFile(t.Raiz() + "/l.dat"));
+   ASSERT_TRUE(info.LoadFromFile(t.Caminho() + "/l.dat"));
    EXPECT_EQ(info.PM_GetCount(), 2);  // the single-field and empty lines give no record
    std::string v;
    EXPECT_TRUE(info.GetInfo("nome", v));
@@ -178,7 +156,7 @@ TEST(Infoset, LinesAndFields) {
    info.SelectLine(1);
    EXPECT_TRUE(info.GetInfo("k", v));
    EXPECT_EQ(v, "1");
-   EXPECT_FALSE(info.LoadFromFile(t.Raiz() + "/nao.dat"));
+   EXPECT_FALSE(info.LoadFromFile(t.Caminho() + "/nao.dat"));
 
    EXPECT_TRUE(info.LoadFromString("p=1;q=2;"));
    EXPECT_EQ(info.PM_GetCount(), 1);
@@ -187,17 +165,17 @@ TEST(Infoset, LinesAndFields) {
 }
 
 TEST(Infoset, WindowGeometryRoundTrip) {
-   PastaTemp t;
+   PastaTeste t;
    TInfoset info("/nada/bin/q");
    QWidget janela;
    janela.setGeometry(40, 50, 300, 200);
-   ASSERT_TRUE(info.SaveToFile(t.Raiz(), &janela));
-   const std::string arq = t.Raiz() + "/QWidget";
+   ASSERT_TRUE(info.SaveToFile(t.Caminho(), &janela));
+   const std::string arq = t.Caminho() + "/QWidget";
    EXPECT_EQ(Le(arq).rfind("Align=0;Left=40;Top=50;Height=200;Width=300;Color=", 0), 0u);
 
    QWidget outra;
    outra.setGeometry(0, 0, 10, 10);
-   ASSERT_TRUE(info.LoadFromFile(t.Raiz(), &outra));
+   ASSERT_TRUE(info.LoadFromFile(t.Caminho(), &outra));
    EXPECT_EQ(outra.x(), 40);
    EXPECT_EQ(outra.y(), 50);
    EXPECT_EQ(outra.width(), 300);
@@ -206,9 +184,9 @@ TEST(Infoset, WindowGeometryRoundTrip) {
 
    // A place outside the screen comes back to 0.
    std::ofstream(arq, std::ios::binary) << "Left=-5;Top=100000;Height=20;Width=30;\r\n";
-   ASSERT_TRUE(info.LoadFromFile(t.Raiz(), &outra));
+   ASSERT_TRUE(info.LoadFromFile(t.Caminho(), &outra));
    EXPECT_EQ(outra.x(), 0);
    EXPECT_EQ(outra.y(), 0);
-   EXPECT_FALSE(info.LoadFromFile(t.Raiz() + "/nada", &outra));
+   EXPECT_FALSE(info.LoadFromFile(t.Caminho() + "/nada", &outra));
    EXPECT_FALSE(info.SaveToFile("", &outra));
 }

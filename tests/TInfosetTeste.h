@@ -1,5 +1,7 @@
 #pragma once
-// Test double of the info set: only the base directory means anything.
+// An info set for tests and benchmarks whose base directory is a folder of
+// the test's own; the libraries ask an info set only for that, so everything
+// else answers trivially.
 
 #include <string>
 
@@ -9,9 +11,7 @@ class TInfosetTeste : public VTInfoset {
    QV_CLASSE(TInfosetTeste, VTInfoset)
 
 public:
-   explicit TInfosetTeste(std::string base) : base_(std::move(base)) {}
-
-   std::string GetDirBase() override { return base_; }
+   explicit TInfosetTeste(std::string dirBase) : dirBase_(std::move(dirBase)) {}
 
    bool AddInfo(const std::string&, const std::string&) override { return false; }
    bool AddInfo(const std::string&, double) override { return false; }
@@ -20,6 +20,7 @@ public:
    bool AddInfo(const std::string&, unsigned) override { return false; }
    bool InsertNewLine() override { return false; }
    void Clear() override {}
+   std::string GetDirBase() override { return dirBase_; }
    bool GetInfo(const std::string&, std::string&) override { return false; }
    bool GetInfo(const std::string&, double&) override { return false; }
    bool GetInfo(const std::string&, float&) override { return false; }
@@ -36,5 +37,5 @@ public:
    int PM_GetCount() override { return 0; }
 
 private:
-   std::string base_;
+   std::string dirBase_;
 };

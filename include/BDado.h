@@ -1,0 +1,10 @@
+#pragma once
+// Factory of the arrangement-database library.
+
+#include "VTApl.h"
+#include "VTBDado.h"
+#include "qv_bdado_export.h"
+
+// A database object over the registry's info set and arrangement list; the
+// caller frees it after its one call.
+QV_BDADO_EXPORT VTBDado* DLL_NewObjBDado(VTApl* apl);

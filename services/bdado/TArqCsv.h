@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "VTArqCsv.h"
+
+class TArqCsv : public VTArqCsv {
+   QV_CLASSE(TArqCsv, VTArqCsv)
+
+public:
+   // One line as read holds at most 2047 characters (the buffer of 2048 bytes
+   // with its terminating zero); a longer line comes in pieces of that size.
+   static constexpr size_t tamBufferLinha = 2048;
+   static constexpr size_t maxLinha = tamBufferLinha - 1;
+
+   // The fields of a line exactly as ExtraiCampos(texto, ";", lista) gives
+   // them, written into the strings the list already holds, so that reading
+   // a record allocates nothing once the first one is read.
+   static void SeparaCampos(const std::string& texto, std::vector<std::string>& lista);
+
+   TArqCsv();
+   ~TArqCsv() noexcept(false) override;
+
+   bool Active() override;
+   void Close() override;
+   bool Eof() override;
+   std::string FieldByIndex(int i) override;
+   std::string FieldByName(const std::string& nome) override;
+   std::vector<std::string>* GetFieldNames() override;
+   std::vector<std::string>* GetFirst() override;
+   std::vector<std::string>* GetNext() override;
+   bool Open(const std::string& path, int modo) override;
+   bool SetFieldNames(const std::vector<std::string>* nomes) override;
+   bool SetNext(const std::vector<std::string>* valores) override;
+
+private:
+   bool LeNomesDasColunas();
+   void MarcaPrimeirasColunas();
+   bool Rebobina();
+   bool EncheBloco();
+   bool LeLinha();
+   std::vector<std::string>* AceitaRegistro();
+   bool EscreveLinha(const std::vector<std::string>* textos);
+
+   std::FILE* arquivo = nullptr;
+   bool escrita = false;
+   std::vector<std::string> nomesColunas;
+   // For each column, whether no column before it has the same name.
+   std::vector<bool> primeiraDeCadaNome;
+   size_t dicaColuna = 0;
+   std::vector<std::string> campos;
+   bool fimRegistros = false;
+   // Set once a read found no more bytes, like the stream's own end indicator.
+   bool fimFluxo = false;
+   std::string linha;
+   std::vector<char> bloco;
+   size_t posBloco = 0;
+   size_t tamBloco = 0;
+};

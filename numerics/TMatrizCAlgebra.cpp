@@ -15,6 +15,25 @@
 namespace {
 // Pivots whose parts are both this small count as zero.
 constexpr double kTolPivo = 1e-14;
+
+// r := a (linhas x internas) times b (internas x colunas). Each sum starts
+// from zero and adds its terms in increasing k. K > 0 fixes the inner size at
+// compile time, for the 3x3 matrices that the modules multiply.
+template <int K>
+void MultiplicaLinhas(const std::complex<double>* a, const std::complex<double>* b,
+                      std::complex<double>* r, int linhas, int internas, int colunas) {
+   const int n = K > 0 ? K : internas;
+   for (int i = 0; i < linhas; ++i) {
+      const std::complex<double>* linha = a + i * n;
+      for (int j = 0; j < colunas; ++j) {
+         std::complex<double> s(0.0, 0.0);
+         for (int k = 0; k < n; ++k)
+            s += linha[k] * b[k * colunas + j];
+         r[i * colunas + j] = s;
+      }
+   }
+}
+
 }  // namespace
 
 VTMatriz* TMatrizC::Copia(VTMatriz* destino, int /*ignorado*/, const std::string& nome,
@@ -104,20 +123,10 @@ VTMatriz* TMatrizC::ProdutoMM(VTMatriz* B, VTMatriz* resultado, const std::strin
       if (!proprio)
          copiaR.resize(static_cast<size_t>(linhas) * static_cast<size_t>(colunas));
       Complexo* r = proprio ? proprio->elementos_.data() : copiaR.data();
-      const Complexo* a = elementos_.data();
-      // Row by row, so the sums of one row grow side by side; each still adds
-      // its terms from zero in increasing k.
-      for (int i = 0; i < linhas; ++i) {
-         const Complexo* linha = a + i * internas;
-         Complexo* ri = r + i * colunas;
-         for (int j = 0; j < colunas; ++j)
-            ri[j] = zero_;
-         for (int k = 0; k < internas; ++k) {
-            const Complexo aik = linha[k];
-            const Complexo* bk = b + k * colunas;
-            for (int j = 0; j < colunas; ++j)
-               ri[j] += aik * bk[j];
-         }
+      if (internas == 3) {
+         MultiplicaLinhas<3>(elementos_.data(), b, r, linhas, 3, colunas);
+      } else {
+         MultiplicaLinhas<0>(elementos_.data(), b, r, linhas, internas, colunas);
       }
       if (!proprio)
          GravaDados(resultado, r);

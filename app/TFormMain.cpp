@@ -13,6 +13,7 @@
 #include "Fasor.h"
 #include "Funcao.h"
 #include "Geral.h"
+#include "Help.h"
 #include "Mod01.h"
 #include "Mod04.h"
 #include "TApl.h"
@@ -176,25 +177,24 @@ void TFormMain::ActionCloseExecute() {
    close();
 }
 
+// A help window is made anew on every command and frees itself when closed.
 void TFormMain::AbreJanelaAjuda(FabricaJanela fabrica) {
-   if (!fabrica)
-      return;
    if (TForm* janela = fabrica(this, apl, ui->MainMenu))
       janela->show();
 }
 
 void TFormMain::ActionSobreLivroExecute() {
-   AbreJanelaAjuda(nullptr);
+   AbreJanelaAjuda(DLL_NewFormLivro);
 }
 
 void TFormMain::ActionSobreAutoresExecute() {
-   AbreJanelaAjuda(nullptr);
+   AbreJanelaAjuda(DLL_NewFormAutores);
 }
 
 void TFormMain::ActionSobreProgramaExecute() {
-   AbreJanelaAjuda(nullptr);
+   AbreJanelaAjuda(DLL_NewFormPrograma);
 }
 
 void TFormMain::ActionManualExecute() {
-   AbreJanelaAjuda(nullptr);
+   AbreJanelaAjuda(DLL_NewFormManual);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -184,4 +185,28 @@ TEST_F(MainTest, TheShippedDatabaseIsLoadedAtStartUp) {
    TFormMain janela;
    EXPECT_TRUE(avisos.empty());
    EXPECT_FALSE(BuscaObjeto<VTArranjos>(janela.Apl())->PM_GetLista()->empty());
+}
+
+TEST_F(MainTest, EveryHelpCommandOpensAWindowOfItsOwn) {
+   auto janelas = [](const char* classe) {
+      int n = 0;
+      for (QWidget* w : QApplication::topLevelWidgets())
+         if (w->inherits(classe) && w->isVisible())
+            ++n;
+      return n;
+   };
+   {
+      TFormMain janela;
+      janela.show();
+      QAction* livro = janela.findChild<QAction*>("SobreoLivro1");
+      ASSERT_NE(livro, nullptr);
+      livro->trigger();
+      livro->trigger();
+      EXPECT_EQ(janelas("TFormLivro"), 2);
+      janela.findChild<QToolButton*>("ToolButton12")->click();
+      EXPECT_EQ(janelas("TFormManual"), 1);
+      // Closing the main window with help windows open frees them with it.
+   }
+   EXPECT_EQ(janelas("TFormLivro"), 0);
+   EXPECT_EQ(janelas("TFormManual"), 0);
 }

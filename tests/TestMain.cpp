@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
-   qputenv("QT_QPA_PLATFORM",
-           qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+   // Set before the application exists, long before a browser engine starts.
+   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+   // Chromium refuses to run as root with its sandbox; there is no graphics
+   // card and no network here, so nothing to wait for either.
+   const bool root = getuid() == 0;
+   if (root)
+      setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+   setenv(
+       "QTWEBENGINE_CHROMIUM_FLAGS",
+       root
+           ? "--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
+           : "--disable-gpu --disable-background-networking --disable-component-update",
+       0);
    QApplication app(argc, argv);
    ::testing::InitGoogleTest(&argc, argv);
    return RUN_ALL_TESTS();

@@ -1,0 +1,223 @@
+#include "TFormAjuda.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QSplitter>
+#include <QToolBar>
+#include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "Cript.h"
+#include "Funcao.h"
+#include "Rtl.h"
+#include "TArquivosTmp.h"
+#include "TFileListBox.h"
+#include "VTApl.h"
+#include "VTInfoset.h"
+
+namespace {
+
+const char* const kApresentacao = "Apresentação";
+
+void Substitui(std::string& texto, const std::string& de, const std::string& para) {
+   for (size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size())) {
+      texto.replace(p, de.size(), para);
+   }
+}
+
+// The key under which a temporary file is waited for: the path as the
+// browser reports it back for a local file.
+std::string ChaveLocal(const std::string& path) {
+   return QUrl::fromLocalFile(QString::fromStdString(path)).toLocalFile().toStdString();
+}
+
+}  // namespace
+
+TFormAjuda::TFormAjuda(TComponent* owner, VTApl* apl_, std::string pasta, NomeTmp nome)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint),
+      apl(apl_),
+      pastaHelp(std::move(pasta)),
+      nomeTmp(nome) {
+   // A viewer is shown without blocking and nobody keeps it: it frees itself.
+   setAttribute(Qt::WA_DeleteOnClose);
+}
+
+TFormAjuda::~TFormAjuda() {
+   // The browser goes with the child widgets, after this object has stopped
+   // being a viewer: it must not report to it any more.
+   if (c.browser)
+      c.browser->page()->disconnect(this);
+   for (const std::string& path : pendentes)
+      TArquivosTmp::Libera(path);
+}
+
+void TFormAjuda::Inicia(const Controles& controles) {
+   c = controles;
+   setFixedSize(size());
+   if (QWidget* dono = parentWidget()) {
+      const QRect r = dono->window()->frameGeometry();
+      move(r.center() - QPoint(width() / 2, height() / 2));
+   }
+   if (QWidget* botao = c.toolBar->widgetForAction(c.actionClose)) {
+      botao->setObjectName("ButClose");
+      botao->setMinimumWidth(c.larguraBotao);
+   }
+   c.arquivos->hide();
+   c.gboxHelp->hide();
+   c.splitter->setStretchFactor(1, 1);
+   c.splitter->setSizes({154, width() - 154});
+
+   connect(c.actionClose, &QAction::triggered, this, &TFormAjuda::ActionCloseExecute);
+   connect(c.lbox, &QListWidget::itemClicked, this, &TFormAjuda::LBoxNordaClick);
+   connect(c.lbox, &QListWidget::currentRowChanged, this, &TFormAjuda::ListaMudou);
+   c.lbox->viewport()->installEventFilter(this);
+   connect(c.browser->page(), &QWebEnginePage::loadingChanged, this,
+           &TFormAjuda::WebBrowserLoadingChanged);
+
+   infoset = BuscaObjeto<VTInfoset>(apl);
+   if (!infoset)
+      throw Exception("TFormAjuda: o registro não tem o conjunto de informações");
+   cript.reset(DLL_NewObjCript(apl));
+
+   const std::string pasta = infoset->GetDirBase() + pastaHelp;
+   if (DirectoryExists(pasta)) {
+      c.arquivos->SetDirectory(pasta);
+      LBoxInicia(c.lbox, c.arquivos);
+   }
+   if (c.lbox->currentRow() >= 0)
+      ExibeArquivo(c.lbox, c.arquivos);
+}
+
+std::string TFormAjuda::MontaNomeModulo(const std::string& arquivo) {
+   std::string nome = ExtractFileName(arquivo);
+   const size_t ponto = nome.find_last_of('.');
+   if (ponto != std::string::npos)
+      nome.erase(ponto);
+   Substitui(nome, "__", ": ");
+   Substitui(nome, "_", " ");
+   return nome;
+}
+
+void TFormAjuda::LBoxInicia(QListWidget* lista, TFileListBox* arquivos) {
+   preenchendo = true;
+   lista->clear();
+   lista->setSortingEnabled(false);
+   for (int i = 0; i < arquivos->Count(); ++i) {
+      const std::string nome = MontaNomeModulo(arquivos->FileName(i));
+      auto* item = new QListWidgetItem(QString::fromStdString(nome));
+      item->setData(Qt::UserRole,
+                    QVariant::fromValue(reinterpret_cast<quintptr>(IntToObjectPointer(i))));
+      if (nome.find(kApresentacao) != std::string::npos) {
+         lista->insertItem(0, item);
+      } else {
+         lista->addItem(item);
+      }
+   }
+   lista->setCurrentRow(0);
+   preenchendo = false;
+}
+
+std::string TFormAjuda::PastaTmp() const {
+   return infoset->GetDirBase() + "/Tmp";
+}
+
+std::string TFormAjuda::NomeArquivoTmp(const std::string& arquivo, int posicao) const {
+   if (nomeTmp == NomeTmp::PorPosicao) {
+      char numero[16];
+      std::snprintf(numero, sizeof numero, "%02d", posicao);
+      return PastaTmp() + "/ArqTmp" + numero + ".mht";
+   }
+   return PastaTmp() + "/" + arquivo + ".mht";
+}
+
+void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
+   const int indice = lista->currentRow();
+   if (indice < 0) {
+      c.gboxHelp->hide();
+      return;
+   }
+   const QListWidgetItem* item = lista->item(indice);
+   c.gboxHelp->setTitle(item->text());
+   c.gboxHelp->show();
+
+   const int p =
+       ObjectPointerToInt(reinterpret_cast<TObject*>(item->data(Qt::UserRole).value<quintptr>()));
+   const std::string arquivo = arquivos->FileName(p);
+   if (arquivo.empty())
+      return;
+   const std::string documento = arquivos->Directory() + "/" + arquivo;
+   if (!FileExists(documento))
+      return;
+
+   const std::string pastaTmp = PastaTmp();
+   if (!DirectoryExists(pastaTmp)) {
+      std::error_code ec;
+      std::filesystem::create_directory(pastaTmp, ec);
+   }
+   const std::string tmp = NomeArquivoTmp(arquivo, p);
+   // A failed unscrambling goes unnoticed: the browser then shows whatever is there.
+   if (cript)
+      cript->UndoFile(documento, tmp);
+
+   const std::string chave = ChaveLocal(tmp);
+   if (pendentes.insert(chave).second)
+      TArquivosTmp::Reserva(chave);
+   c.browser->load(QUrl::fromLocalFile(QString::fromStdString(tmp)));
+}
+
+void TFormAjuda::LBoxNordaClick() {
+   ExibeArquivo(c.lbox, c.arquivos);
+}
+
+// The list reports a click on release and a new current row as soon as the
+// mouse is pressed; a row change made by the mouse waits for the click, so
+// that one click shows its document once.
+void TFormAjuda::ListaMudou(int) {
+   if (!preenchendo && !mousePressionado)
+      LBoxNordaClick();
+}
+
+bool TFormAjuda::eventFilter(QObject* objeto, QEvent* evento) {
+   if (c.lbox && objeto == c.lbox->viewport()) {
+      if (evento->type() == QEvent::MouseButtonPress ||
+          evento->type() == QEvent::MouseButtonDblClick) {
+         mousePressionado = true;
+      } else if (evento->type() == QEvent::MouseButtonRelease) {
+         mousePressionado = false;
+      }
+   }
+   return QWidget::eventFilter(objeto, evento);
+}
+
+void TFormAjuda::WebBrowserLoadingChanged(const QWebEngineLoadingInfo& info) {
+   if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+       info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+      WebBrowserDocumentComplete(info.url());
+   }
+}
+
+void TFormAjuda::WebBrowserDocumentComplete(const QUrl& local) {
+   if (!local.isLocalFile())
+      return;
+   const std::string path = local.toLocalFile().toStdString();
+   const auto it = pendentes.find(path);
+   if (it == pendentes.end())
+      return;
+   pendentes.erase(it);
+   if (TArquivosTmp::Libera(path)) {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+   }
+}
+
+void TFormAjuda::ActionCloseExecute() {
+   close();
+}

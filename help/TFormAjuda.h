@@ -1,0 +1,87 @@
+#pragma once
+// What the four document viewers have in common: a list of the documents of
+// one folder under "Help", and an embedded browser that shows the chosen one
+// once it has been unscrambled into a temporary web archive under "Tmp".
+
+#include <QWidget>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Forms.h"
+
+class QAction;
+class QGroupBox;
+class QListWidget;
+class QSplitter;
+class QToolBar;
+class QUrl;
+class QWebEngineLoadingInfo;
+class QWebEngineView;
+class TFileListBox;
+class VTApl;
+class VTCript;
+class VTInfoset;
+
+class TFormAjuda : public QWidget {
+   Q_OBJECT
+
+public:
+   ~TFormAjuda() override;
+
+   // The display name of a document file: no folder, no extension, "__"
+   // read as ": " and "_" as a blank.
+   static std::string MontaNomeModulo(const std::string& arquivo);
+
+   void LBoxInicia(QListWidget* lista, TFileListBox* arquivos);
+   void ExibeArquivo(QListWidget* lista, TFileListBox* arquivos);
+   void LBoxNordaClick();
+   // The browser finished a document at this location. Only a temporary file
+   // that this viewer unscrambled and sent the browser to is deleted: the
+   // browser may also have been led to some other local file.
+   void WebBrowserDocumentComplete(const QUrl& local);
+   void ActionCloseExecute();
+
+   // The temporary web archive of the document at a position of the file list.
+   std::string NomeArquivoTmp(const std::string& arquivo, int posicao) const;
+
+protected:
+   // How a document's temporary file is named: after its file, or after its
+   // position in the file list.
+   enum class NomeTmp { PorArquivo, PorPosicao };
+
+   struct Controles {
+      QToolBar* toolBar;
+      QAction* actionClose;
+      QSplitter* splitter;
+      QListWidget* lbox;
+      TFileListBox* arquivos;
+      QGroupBox* gboxHelp;
+      QWebEngineView* browser;
+      int larguraBotao;
+   };
+
+   TFormAjuda(TComponent* owner, VTApl* apl, std::string pastaHelp, NomeTmp nomeTmp);
+
+   // Binds the controls of the built layout, then fills the list and shows
+   // the first document. Raises Exception when the registry holds no info set.
+   void Inicia(const Controles& controles);
+
+   bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+   void ListaMudou(int linha);
+   void WebBrowserLoadingChanged(const QWebEngineLoadingInfo& info);
+   std::string PastaTmp() const;
+
+   VTApl* apl;
+   VTInfoset* infoset = nullptr;
+   std::unique_ptr<VTCript> cript;
+   const std::string pastaHelp;
+   const NomeTmp nomeTmp;
+   Controles c{};
+   bool preenchendo = false;
+   bool mousePressionado = false;
+   // Temporary files this viewer sent its browser to and has not yet seen loaded.
+   std::set<std::string> pendentes;
+};

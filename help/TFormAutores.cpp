@@ -1,0 +1,13 @@
+#include "TFormAutores.h"
+
+#include "ui_TFormAutores.h"
+
+TFormAutores::TFormAutores(TComponent* owner, VTApl* apl, TMainMenu* /*menu*/)
+    : TFormAjuda(owner, apl, "/Help/Autores", NomeTmp::PorArquivo),
+      ui(std::make_unique<Ui::TFormAutores>()) {
+   ui->setupUi(this);
+   Inicia({ui->ToolBar, ui->ActionClose, ui->Splitter1, ui->LBoxNorda, ui->FileListBoxNorda,
+           ui->GBoxHelp, ui->WebBrowser, 60});
+}
+
+TFormAutores::~TFormAutores() = default;

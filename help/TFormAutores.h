@@ -1,0 +1,21 @@
+#pragma once
+// The viewer of the documents about the book's authors.
+
+#include <memory>
+
+#include "TFormAjuda.h"
+
+namespace Ui {
+class TFormAutores;
+}
+
+class TFormAutores : public TFormAjuda {
+   Q_OBJECT
+
+public:
+   TFormAutores(TComponent* owner, VTApl* apl, TMainMenu* menu);
+   ~TFormAutores() override;
+
+private:
+   std::unique_ptr<Ui::TFormAutores> ui;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The viewer of the user manual.
+
+#include <memory>
+
+#include "TFormAjuda.h"
+
+namespace Ui {
+class TFormManual;
+}
+
+class TFormManual : public TFormAjuda {
+   Q_OBJECT
+
+public:
+   TFormManual(TComponent* owner, VTApl* apl, TMainMenu* menu);
+   ~TFormManual() override;
+
+private:
+   std::unique_ptr<Ui::TFormManual> ui;
+};

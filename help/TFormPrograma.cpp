@@ -1,0 +1,22 @@
+#include "TFormPrograma.h"
+
+#include <QToolButton>
+
+#include "ui_TFormPrograma.h"
+
+TFormPrograma::TFormPrograma(TComponent* owner, VTApl* apl, TMainMenu* /*menu*/)
+    : TFormAjuda(owner, apl, "/Help/Programa", NomeTmp::PorArquivo),
+      ui(std::make_unique<Ui::TFormPrograma>()) {
+   ui->setupUi(this);
+   // The picture takes the list's place.
+   ui->LBoxNorda->hide();
+   Inicia({ui->ToolBar, ui->ActionClose, ui->Splitter1, ui->LBoxNorda, ui->FileListBoxNorda,
+           ui->GBoxHelp, ui->WebBrowser, 105});
+   if (QWidget* botao = ui->ToolBar->widgetForAction(ui->ActionClose)) {
+      if (auto* b = qobject_cast<QToolButton*>(botao))
+         b->setText("   Fechar");
+   }
+   setWindowTitle("Quelvar (64 bits)");
+}
+
+TFormPrograma::~TFormPrograma() = default;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "VTBcd.h"
+
+class TBcd : public VTBcd {
+   QV_CLASSE(TBcd, VTBcd)
+
+public:
+   TBcd() = default;
+   ~TBcd() noexcept(false) override = default;
+
+   bool BinToHexa(const char* bytes, int n, char* texto, int size) override;
+   bool HexaToBin(const char* texto, int n, char* bytes, int size) override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Packs an HTML page and the local files it refers to into one MHTML web
+// archive (multipart/related), the form in which the help viewers show their
+// documents. A tool of the build, not of the program.
+//
+// Packed: every src="..." and every href="..." that names a local picture or
+// style sheet, as a path relative to the page with the characters
+// A-Z a-z 0-9 . _ - / only, inside the root folder. A src that names no
+// such file stops the packing, so a misspelt picture fails the build instead
+// of leaving a hole in a document. Files referred to from style sheets
+// (url(...)) are not followed.
+
+#include <string>
+#include <vector>
+
+class TPacoteMhtml {
+public:
+   // raiz: the folder that every packed file must lie in; the parts' locations
+   // are their paths relative to it.
+   explicit TPacoteMhtml(std::string raiz);
+
+   // The archive of the page; false with a reason in erro.
+   bool Monta(const std::string& pagina, std::string& mhtml, std::string& erro) const;
+
+   // The referenced names that are packed, in order of first appearance.
+   bool Referencias(const std::string& pagina, const std::string& html,
+                    std::vector<std::string>& refs, std::string& erro) const;
+
+   static std::string Base64(const std::string& bytes);
+   static std::string TipoConteudo(const std::string& nome);
+
+private:
+   std::string raiz;
+};

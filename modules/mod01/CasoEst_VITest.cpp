@@ -7,18 +7,9 @@
 
 #include "Funcao.h"
 #include "TCasoEst_VI.h"
+#include "ViWTestApoio.h"
 
 namespace {
-
-std::string Hex(const std::string& bytes) {
-   static const char* digitos = "0123456789abcdef";
-   std::string hex;
-   for (unsigned char c : bytes) {
-      hex += digitos[c >> 4];
-      hex += digitos[c & 15];
-   }
-   return hex;
-}
 
 TCasoEst_VI Caso(int32_t seq, double vanMod, double vanFas, double r, double x, int32_t gf = 1) {
    TCasoEst_VI caso;
@@ -147,7 +138,7 @@ TEST(CasoEst_VI, RecordBytesAreTheGoldenOnes) {
    const TCasoEst_VI caso = Caso(0, 220.0, 0.0, 8.0, 6.0, 1);
    const TRegistroCaso registro = caso.Registro();
    ASSERT_EQ(registro.Tamanho(), 48u);
-   EXPECT_EQ(Hex(registro.Bytes()),
+   EXPECT_EQ(HexBytes(registro.Bytes()),
              "01000000"            // NumModulo
              "02000000"            // NumSubmodulo
              "01000000"            // grandezaFornecida

@@ -7,18 +7,9 @@
 
 #include "Funcao.h"
 #include "TCasoTri_VI.h"
+#include "ViWTestApoio.h"
 
 namespace {
-
-std::string Hex(const std::string& bytes) {
-   static const char* digitos = "0123456789abcdef";
-   std::string hex;
-   for (unsigned char c : bytes) {
-      hex += digitos[c >> 4];
-      hex += digitos[c & 15];
-   }
-   return hex;
-}
 
 TCasoTri_VI Caso(int32_t seq, double iabMod, double iabFas, double r, double x, int32_t gf = 1) {
    TCasoTri_VI caso;
@@ -115,7 +106,7 @@ TEST(CasoTri_VI, RecordBytesAreTheGoldenOnes) {
    const TCasoTri_VI caso = Caso(1, 10.0, -90.0, 0.5, -0.25, 0);
    const TRegistroCaso registro = caso.Registro();
    ASSERT_EQ(registro.Tamanho(), 48u);
-   EXPECT_EQ(Hex(registro.Bytes()),
+   EXPECT_EQ(HexBytes(registro.Bytes()),
              "01000000"            // NumModulo
              "04000000"            // NumSubmodulo
              "00000000"            // grandezaFornecida

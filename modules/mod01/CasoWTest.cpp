@@ -7,18 +7,9 @@
 
 #include "Funcao.h"
 #include "TCasoW.h"
+#include "ViWTestApoio.h"
 
 namespace {
-
-std::string Hex(const std::string& bytes) {
-   static const char* digitos = "0123456789abcdef";
-   std::string hex;
-   for (unsigned char c : bytes) {
-      hex += digitos[c >> 4];
-      hex += digitos[c & 15];
-   }
-   return hex;
-}
 
 TCasoW Caso(int32_t seq, double vanMod, double vanFas, double iaMod, double iaFas, int32_t k1,
             int32_t k2) {
@@ -167,7 +158,7 @@ TEST(CasoW, RecordBytesAreTheGoldenOnes) {
    const TCasoW caso = Caso(7, 220.0, 0.0, 10.0, -90.0, 2, 1);
    const TRegistroCaso registro = caso.Registro();
    ASSERT_EQ(registro.Tamanho(), 56u);
-   EXPECT_EQ(Hex(registro.Bytes()),
+   EXPECT_EQ(HexBytes(registro.Bytes()),
              "01000000"          // NumModulo
              "05000000"          // NumSubmodulo
              "07000000"          // seqFase

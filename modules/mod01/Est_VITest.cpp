@@ -25,28 +25,12 @@ const char* kExemplo =
     "0000000000002040"
     "0000000000001840";  // Z = 8 + j6 ohm
 
-class Est_VIJanela : public testing::Test {
+class Est_VIJanela : public TJanelaViWTeste<TFormEst_VI> {
 protected:
-   Est_VIJanela() : form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr) {
-      RandSeed(2024);
-      form.GeraCasoInicial();
-   }
+   Est_VIJanela() : TJanelaViWTeste(2024) {}
 
-   QLineEdit* Edit(const char* nome) {
-      QLineEdit* e = form.findChild<QLineEdit*>(nome);
-      EXPECT_NE(e, nullptr) << nome;
-      return e;
-   }
-   std::string Texto(const char* nome) { return Edit(nome)->text().toStdString(); }
-   QRgb Cor(const char* nome) { return Edit(nome)->palette().color(QPalette::Text).rgb(); }
    void Digita(const char* nome, const char* texto) {
       Edit(nome)->setText(QString::fromUtf8(texto));
-   }
-
-   // Reads a file through "   Ler de Arquivo" with the dialog answering path.
-   void Le(const std::string& path) {
-      amb.respostaDialogo = path;
-      form.ActionLeCasoExecute();
    }
    void LeRegistro(const TRegistroCaso& registro) {
       const std::string path = amb.Arquivo("caso.dat");
@@ -62,10 +46,6 @@ protected:
       caso.zFase = {r, x};
       return caso.Registro();
    }
-   void Exibe() { form.findChild<QToolButton*>("ToolButton2")->click(); }
-
-   TAmbienteMod01 amb;
-   TFormEst_VI form;
 };
 
 }  // namespace

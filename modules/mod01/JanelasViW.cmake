@@ -3,9 +3,11 @@
 # CMakeLists.txt, which builds the sources into the module and the tests into
 # its test program.
 set(QV_MOD01_VIW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TCasoCargaEquilibrada.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TCasoEst_VI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TCasoTri_VI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TCasoW.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TFormCargaEquilibrada.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TFormEst_VI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TFormEst_VI.ui
   ${CMAKE_CURRENT_LIST_DIR}/TFormTri_VI.cpp

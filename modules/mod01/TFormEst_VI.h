@@ -6,13 +6,13 @@
 #include <string>
 
 #include "TCasoEst_VI.h"
-#include "TFormExercicio.h"
+#include "TFormCargaEquilibrada.h"
 
 namespace Ui {
 class TFormEst_VI;
 }
 
-class TFormEst_VI : public TFormExercicio {
+class TFormEst_VI : public TFormCargaEquilibrada {
    Q_OBJECT
 
 public:
@@ -22,18 +22,9 @@ public:
    const TCasoEst_VI& PM_GetCaso() const { return caso; }
 
 protected:
-   void SorteiaCaso() override;
-   void CalculaCaso() override;
    void PreencheDados() override;
-   void PreencheFornecidos() override;
-   void InsereConjuntosFasores() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
-   // The given row: the impedance or the current IA, in both columns.
-   void AtualizaEditsEspecificados();
-
    std::unique_ptr<Ui::TFormEst_VI> ui;
    TCasoEst_VI caso;
 };

@@ -25,28 +25,9 @@ const char* kExemplo =
     "0000000000002040"
     "0000000000001840";  // Z = 8 + j6 ohm
 
-class Tri_VIJanela : public testing::Test {
+class Tri_VIJanela : public TJanelaViWTeste<TFormTri_VI> {
 protected:
-   Tri_VIJanela() : form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr) {
-      RandSeed(4711);
-      form.GeraCasoInicial();
-   }
-
-   QLineEdit* Edit(const std::string& nome) {
-      QLineEdit* e = form.findChild<QLineEdit*>(QString::fromStdString(nome));
-      EXPECT_NE(e, nullptr) << nome;
-      return e;
-   }
-   std::string Texto(const std::string& nome) { return Edit(nome)->text().toStdString(); }
-   QRgb Cor(const std::string& nome) { return Edit(nome)->palette().color(QPalette::Text).rgb(); }
-   void Le(const std::string& path) {
-      amb.respostaDialogo = path;
-      form.ActionLeCasoExecute();
-   }
-   void Exibe() { form.findChild<QToolButton*>("ToolButton2")->click(); }
-
-   TAmbienteMod01 amb;
-   TFormTri_VI form;
+   Tri_VIJanela() : TJanelaViWTeste(4711) {}
 };
 
 }  // namespace

@@ -1,17 +1,60 @@
 #pragma once
-// Screen snapshots for the window tests of the voltage-current and power
-// windows: every edit's text, whether it is read-only and its font colour,
-// and every drop-down's index, by objectName.
+// What the window tests of the voltage-current and power windows share: the
+// fixture that opens a window on a fixed first case and reaches its edits by
+// objectName, screen snapshots (every edit's text, whether it is read-only and
+// its font colour, and every drop-down's index, by objectName), the bytes of a
+// record as hexadecimal and the font colours.
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QToolButton>
 #include <QWidget>
 #include <map>
 #include <string>
 
+#include "Funcao.h"
+#include "Mod01TestApoio.h"
 #include "RegistroCaso.h"
+
+// The edit of a window by objectName; a missing one fails the test.
+inline QLineEdit* EditDaJanela(const QWidget& janela, const std::string& nome) {
+   QLineEdit* e = janela.findChild<QLineEdit*>(QString::fromStdString(nome));
+   EXPECT_NE(e, nullptr) << nome;
+   return e;
+}
+
+// "   Exibir Resultados" of a window.
+inline void ExibeResultados(const QWidget& janela) {
+   janela.findChild<QToolButton*>("ToolButton2")->click();
+}
+
+// A window of the study folder on the first case a seed draws.
+template <class TJanela>
+class TJanelaViWTeste : public testing::Test {
+protected:
+   explicit TJanelaViWTeste(unsigned semente)
+       : form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr) {
+      RandSeed(semente);
+      form.GeraCasoInicial();
+   }
+
+   QLineEdit* Edit(const std::string& nome) { return EditDaJanela(form, nome); }
+   std::string Texto(const std::string& nome) { return Edit(nome)->text().toStdString(); }
+   QRgb Cor(const std::string& nome) { return Edit(nome)->palette().color(QPalette::Text).rgb(); }
+   // Reads a file through "   Ler de Arquivo" with the dialog answering path.
+   void Le(const std::string& path) {
+      amb.respostaDialogo = path;
+      form.ActionLeCasoExecute();
+   }
+   void Exibe() { ExibeResultados(form); }
+
+   TAmbienteMod01 amb;
+   TJanela form;
+};
 
 struct TEstadoEdit {
    std::string texto;

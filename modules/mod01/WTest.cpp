@@ -26,26 +26,12 @@ const char* kGolden =
     "02000000"
     "01000000";  // W1 on C, W2 on B
 
-class WJanela : public testing::Test {
+class WJanela : public TJanelaViWTeste<TFormW> {
 protected:
-   WJanela() : form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr) {
-      RandSeed(1917);
-      form.GeraCasoInicial();
-   }
+   WJanela() : TJanelaViWTeste(1917) {}
 
-   QLineEdit* Edit(const std::string& nome) {
-      QLineEdit* e = form.findChild<QLineEdit*>(QString::fromStdString(nome));
-      EXPECT_NE(e, nullptr) << nome;
-      return e;
-   }
    QComboBox* Natureza() { return form.findChild<QComboBox*>("CBoxUsuarioFPNat"); }
-   std::string Texto(const std::string& nome) { return Edit(nome)->text().toStdString(); }
-   QRgb Cor(const std::string& nome) { return Edit(nome)->palette().color(QPalette::Text).rgb(); }
    QRgb CorNatureza() { return Natureza()->palette().color(QPalette::Text).rgb(); }
-   void Le(const std::string& path) {
-      amb.respostaDialogo = path;
-      form.ActionLeCasoExecute();
-   }
    void LeCaso(int32_t seq, double van, double vanFas, double ia, double iaFas, int32_t k1,
                int32_t k2) {
       TCasoW caso;
@@ -59,10 +45,6 @@ protected:
       ASSERT_TRUE(caso.Registro().Grava(path));
       Le(path);
    }
-   void Exibe() { form.findChild<QToolButton*>("ToolButton2")->click(); }
-
-   TAmbienteMod01 amb;
-   TFormW form;
 };
 
 }  // namespace

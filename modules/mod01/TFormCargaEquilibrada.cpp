@@ -1,0 +1,81 @@
+#include "TFormCargaEquilibrada.h"
+
+#include <QLineEdit>
+
+#include "Complexo.h"
+#include "Globais.h"
+
+namespace {
+
+constexpr double kTolFasor = 1e-10;
+
+void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
+}
+
+}  // namespace
+
+TFormCargaEquilibrada::TFormCargaEquilibrada(TComponent* owner, VTApl* apl,
+                                             const std::string& pastaEstudos, TWinControl* parent,
+                                             const TConfigExercicio& config,
+                                             TCasoCargaEquilibrada& caso,
+                                             const std::string& formatoFornecido)
+    : TFormExercicio(owner, apl, pastaEstudos, parent, config),
+      caso_(caso),
+      formatoFornecido_(formatoFornecido) {}
+
+void TFormCargaEquilibrada::MontaLinhas(const TEditsLinha& impedancia,
+                                        const std::array<TEditsLinha, 3>& respostas) {
+   InsereLinhaImpedancia(impedancia.usuario1, impedancia.usuario2, impedancia.calculo1,
+                         impedancia.calculo2, g_fmt_tensao_v);
+   for (const TEditsLinha& l : respostas)
+      InsereLinhaFasor(l.usuario1, l.usuario2, l.calculo1, l.calculo2, g_fmt_tensao_v);
+}
+
+void TFormCargaEquilibrada::MostraDados(const TEditsDados& edits, const std::string& formatoModulo,
+                                        const std::array<std::complex<double>, 3>& fase,
+                                        const std::array<double, 3>& linhaMod,
+                                        const std::array<double, 3>& linhaFas) {
+   for (int i = 0; i < 3; ++i) {
+      Mostra(edits.faseMod[i], formatoModulo, Abs(fase[i], kTolFasor));
+      Mostra(edits.faseFas[i], g_fmt_angulo_grau, ArgGrau(fase[i], kTolFasor));
+      Mostra(edits.linhaMod[i], formatoModulo, linhaMod[i]);
+      Mostra(edits.linhaFas[i], g_fmt_angulo_grau, linhaFas[i]);
+   }
+}
+
+void TFormCargaEquilibrada::SorteiaCaso() {
+   caso_.IniciaExercicio();
+}
+
+void TFormCargaEquilibrada::CalculaCaso() {
+   caso_.Monta();
+   seqFase = caso_.seqFase;
+   grandezaFornecida = caso_.grandezaFornecida;
+   for (int linha = 0; linha < TCasoCargaEquilibrada::numLinhas; ++linha)
+      DefineCalculado(linha, caso_.valorCalculado[2 * linha], caso_.valorCalculado[2 * linha + 1]);
+}
+
+void TFormCargaEquilibrada::PreencheFornecidos() {
+   // The given row in both columns: the impedance or the first answer.
+   if (caso_.LinhaFornecida() == 0) {
+      MarcaFornecida(0, TextoValor(g_fmt_tensao_v, caso_.zFase.real()),
+                     TextoValor(g_fmt_tensao_v, caso_.zFase.imag()));
+   } else {
+      MarcaFornecida(1, TextoValor(formatoFornecido_, caso_.valorCalculado[2]),
+                     TextoValor(g_fmt_angulo_grau, caso_.valorCalculado[3]));
+   }
+}
+
+void TFormCargaEquilibrada::InsereConjuntosFasores() {
+   for (const ConjuntoFasores& c : caso_.Conjuntos())
+      InsereConjunto(c.grupo, c.titulo, c.unidade, c.fasor, c.escala);
+}
+
+void TFormCargaEquilibrada::GravaRegistro(TRegistroCaso& registro) const {
+   caso_.GravaRegistro(registro);
+}
+
+bool TFormCargaEquilibrada::LeRegistro(const TRegistroCaso& registro) {
+   return caso_.LeRegistro(registro);
+}

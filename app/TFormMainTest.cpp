@@ -197,6 +197,16 @@ TEST_F(MainTest, EveryHelpCommandOpensAWindowOfItsOwn) {
    };
    {
       TFormMain janela;
+      // The viewers look for their documents under a test folder of their own,
+      // so nothing is unscrambled into the program's "Tmp".
+      PastaTeste pasta;
+      for (const char* p : {"Help/Livro", "Help/Manual", "Tmp"})
+         ForceDirectories(pasta.Arquivo(p));
+      VTApl* apl = janela.Apl();
+      VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+      apl->Remove(original);
+      delete original;
+      apl->Add(new TInfosetTeste(pasta.Caminho()));
       janela.show();
       QAction* livro = janela.findChild<QAction*>("SobreoLivro1");
       ASSERT_NE(livro, nullptr);

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
+#include <QScreen>
 #include <QSplitter>
 #include <QToolBar>
 #include <QUrl>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -64,7 +66,14 @@ void TFormAjuda::Inicia(const Controles& controles) {
    setFixedSize(size());
    if (QWidget* dono = parentWidget()) {
       const QRect r = dono->window()->frameGeometry();
-      move(r.center() - QPoint(width() / 2, height() / 2));
+      QPoint canto = r.center() - QPoint(width() / 2, height() / 2);
+      // Centred on a small main window, a wide viewer would start off the screen.
+      if (const QScreen* tela = dono->screen()) {
+         const QRect area = tela->availableGeometry();
+         canto.setX(std::max(area.left(), std::min(canto.x(), area.right() - width())));
+         canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() - height())));
+      }
+      move(canto);
    }
    if (QWidget* botao = c.toolBar->widgetForAction(c.actionClose)) {
       botao->setObjectName("ButClose");

@@ -56,30 +56,28 @@ void TInfoset::DefineDiretorios(const std::string& programa) {
    }
 }
 
-bool TInfoset::AddInfo(const std::string& nome, const std::string& valor) {
+// Without a current record, the value goes to a new one.
+template <class T>
+bool TInfoset::AddInfoAtual(const std::string& nome, const T& valor) {
    if (!atual_ && !InsertNewLine())
       return false;
    return atual_->AddInfo(nome, valor);
+}
+
+bool TInfoset::AddInfo(const std::string& nome, const std::string& valor) {
+   return AddInfoAtual(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, double valor) {
-   if (!atual_ && !InsertNewLine())
-      return false;
-   return atual_->AddInfo(nome, valor);
+   return AddInfoAtual(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, float valor) {
-   if (!atual_ && !InsertNewLine())
-      return false;
-   return atual_->AddInfo(nome, valor);
+   return AddInfoAtual(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, int valor) {
-   if (!atual_ && !InsertNewLine())
-      return false;
-   return atual_->AddInfo(nome, valor);
+   return AddInfoAtual(nome, valor);
 }
 bool TInfoset::AddInfo(const std::string& nome, unsigned valor) {
-   if (!atual_ && !InsertNewLine())
-      return false;
-   return atual_->AddInfo(nome, valor);
+   return AddInfoAtual(nome, valor);
 }
 
 bool TInfoset::InsertNewLine() {

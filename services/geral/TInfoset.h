@@ -41,6 +41,8 @@ private:
    void DefineDiretorios(const std::string& programa);
    void LeCampos(const std::string& linha);
    bool AddCampos();
+   template <class T>
+   bool AddInfoAtual(const std::string& nome, const T& valor);
 
    std::string dirBase_;
    std::vector<VTRegistro*> registros_;

@@ -23,6 +23,18 @@ bool MesmoArquivo(const std::string& a, const std::string& b) {
    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
+// Opens a source and its target, refusing a target that is the source.
+bool AbrePar(const std::string& arq_orig, const std::string& arq_dest, Arquivo& orig,
+             Arquivo& dest) {
+   if (!FileExists(arq_orig) || MesmoArquivo(arq_orig, arq_dest))
+      return false;
+   orig.reset(std::fopen(arq_orig.c_str(), "rb"));
+   if (!orig)
+      return false;
+   dest.reset(std::fopen(arq_dest.c_str(), "wb"));
+   return static_cast<bool>(dest);
+}
+
 // Closes the target and tells whether everything written reached the file.
 bool FechaDestino(Arquivo& arq) {
    std::FILE* f = arq.release();
@@ -122,13 +134,8 @@ int TCript::LeLinhaHexa(std::FILE* arq) {
 
 bool TCript::DoFile(const std::string& arq_orig, const std::string& arq_dest) {
    try {
-      if (!FileExists(arq_orig) || MesmoArquivo(arq_orig, arq_dest))
-         return false;
-      Arquivo orig(std::fopen(arq_orig.c_str(), "rb"));
-      if (!orig)
-         return false;
-      Arquivo dest(std::fopen(arq_dest.c_str(), "wb"));
-      if (!dest)
+      Arquivo orig, dest;
+      if (!AbrePar(arq_orig, arq_dest, orig, dest))
          return false;
       bool ok = true;
       for (;;) {
@@ -156,13 +163,8 @@ bool TCript::DoFile(const std::string& arq_orig, const std::string& arq_dest) {
 
 bool TCript::UndoFile(const std::string& arq_orig, const std::string& arq_dest) {
    try {
-      if (!FileExists(arq_orig) || MesmoArquivo(arq_orig, arq_dest))
-         return false;
-      Arquivo orig(std::fopen(arq_orig.c_str(), "rb"));
-      if (!orig)
-         return false;
-      Arquivo dest(std::fopen(arq_dest.c_str(), "wb"));
-      if (!dest)
+      Arquivo orig, dest;
+      if (!AbrePar(arq_orig, arq_dest, orig, dest))
          return false;
       bool ok = true;
       for (;;) {

@@ -1,11 +1,13 @@
 #include "TFormExercicio.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
-#include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -13,12 +15,10 @@
 #include <cmath>
 #include <exception>
 
-#include "Complexo.h"
-#include "Fasor.h"
 #include "Funcao.h"
 #include "Globais.h"
+#include "TPosicaoJanela.h"
 #include "VTApl.h"
-#include "VTFasores.h"
 #include "VTInfoset.h"
 
 namespace {
@@ -38,18 +38,20 @@ QString Q(const std::string& s) {
    return QString::fromStdString(s);
 }
 
-QToolButton* NovoBotao(QToolBar* barra, const char* nome, const char* texto) {
+QToolButton* NovoBotao(QToolBar* barra, const char* nome, const std::string& texto, int largura) {
    auto* botao = new QToolButton(barra);
    botao->setObjectName(QString::fromLatin1(nome));
-   botao->setText(QString::fromUtf8(texto));
+   botao->setText(Q(texto));
    botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+   if (largura > 0)
+      botao->setMinimumWidth(largura);
    barra->addWidget(botao);
    return botao;
 }
 
-QAction* NovaAcao(QObject* dono, const char* nome, const char* texto) {
-   auto* acao = new QAction(QString::fromUtf8(texto), dono);
-   acao->setObjectName(QString::fromLatin1(nome));
+QAction* NovaAcao(QObject* dono, const std::string& nome, const std::string& texto) {
+   auto* acao = new QAction(Q(texto), dono);
+   acao->setObjectName(Q(nome));
    return acao;
 }
 
@@ -62,19 +64,24 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
    NumSubmodulo = config.numSubmodulo;
    setWindowTitle(Q(config.titulo));
 
+   const TConfigModulo& modulo = config.modulo;
+   const int largura = modulo.larguraBotao;
    ToolBar1 = new QToolBar(this);
    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-   ToolButton1 = NovoBotao(ToolBar1, "ToolButton1", "   Fechar");
-   ToolButton3 = NovoBotao(ToolBar1, "ToolButton3", "   Gerar Novo Caso");
-   ToolButton4 = NovoBotao(ToolBar1, "ToolButton4", "   Ler de Arquivo");
-   ToolButton5 = NovoBotao(ToolBar1, "ToolButton5", "   Salvar em Arquivo");
-   ToolButton2 = NovoBotao(ToolBar1, "ToolButton2", "   Exibir Resultados");
+   ToolButton1 = NovoBotao(ToolBar1, "ToolButton1", "   Fechar", largura);
+   ToolButton3 = NovoBotao(ToolBar1, "ToolButton3", "   Gerar Novo Caso", largura);
+   ToolButton4 = NovoBotao(ToolBar1, "ToolButton4", "   Ler de Arquivo", largura);
+   ToolButton5 = NovoBotao(ToolBar1, "ToolButton5",
+                           config.textoBotaoSalvar.empty() ? std::string("   Salvar em Arquivo")
+                                                           : config.textoBotaoSalvar,
+                           largura);
+   ToolButton2 = NovoBotao(ToolBar1, "ToolButton2", "   Exibir Resultados", largura);
 
    ActionClose = NovaAcao(this, "ActionClose", "Fechar");
    ActionNovoCaso = NovaAcao(this, "ActionNovoCaso", "Gerar Novo Caso de Teste");
    ActionExibeCalculo = NovaAcao(this, "ActionExibeCalculo", "Exibir Resultados");
-   ActionLeCaso = NovaAcao(this, "ActionLeCaso", "Ler de Arquivo");
-   ActionSalvaCaso = NovaAcao(this, "ActionSalvaCaso", "Salvar em Arquivo");
+   ActionLeCaso = NovaAcao(this, modulo.acaoLer.nome, modulo.acaoLer.texto);
+   ActionSalvaCaso = NovaAcao(this, modulo.acaoSalvar.nome, modulo.acaoSalvar.texto);
    connect(ActionClose, &QAction::triggered, this, &TFormExercicio::ActionCloseExecute);
    connect(ActionNovoCaso, &QAction::triggered, this, &TFormExercicio::ActionNovoCasoExecute);
    connect(ActionExibeCalculo, &QAction::triggered, this,
@@ -94,7 +101,7 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
    StatusBar = new QStatusBar(this);
    StatusBar->setObjectName(QStringLiteral("StatusBar"));
    StatusBar->setSizeGripEnabled(false);
-   StatusBar->showMessage(Q(config.textoStatus));
+   StatusBar->showMessage(Q(modulo.textoStatus));
 
    auto* layout = new QVBoxLayout(this);
    layout->setContentsMargins(0, 0, 0, 0);
@@ -110,28 +117,16 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
 
    objApl = apl;
    pastaCaso = pastaEstudos + config.subPasta;
-   if (config.janelaFasor != TJanelaFasor::Nenhuma)
-      objFasores = BuscaObjeto<VTFasores>(apl);
    infoset = BuscaObjeto<VTInfoset>(apl);
    protocolo_ = std::make_unique<TProtocoloCaso>(infoset, NumModulo, NumSubmodulo, pastaCaso,
                                                  config.tamanhoRegistro);
    posiciona_ = config.posiciona;
    deslocTopo_ = config.deslocTopo;
    deslocEsquerda_ = config.deslocEsquerda;
-
-   // The phasor window is this window's child: a modal exercise window then
-   // leaves it usable, and it goes with this window.
-   if (config.janelaFasor == TJanelaFasor::Fasor)
-      formFasor = DLL_NewFormFasor(this, apl);
-   if (config.janelaFasor == TJanelaFasor::FasorCsCf)
-      formFasor = DLL_NewFormFasorCsCf(this, apl);
-   if (formFasor)
-      formFasor->hide();
+   tamanhoFixo_ = modulo.tamanhoFixo;
 }
 
-TFormExercicio::~TFormExercicio() {
-   delete formFasor.data();
-}
+TFormExercicio::~TFormExercicio() = default;
 
 // ---- building --------------------------------------------------------------------------
 
@@ -194,6 +189,10 @@ void TFormExercicio::DefineTiposNovoCaso(const std::vector<std::pair<int, std::s
       ToolButton3->setPopupMode(QToolButton::MenuButtonPopup);
    }
    PopupMenu->clear();
+   // Radio items: one kind at a time. The group lets the handler clear the
+   // mark again, so the next choice of the same kind is a new choice.
+   auto* grupo = new QActionGroup(PopupMenu);
+   grupo->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
    for (const auto& [tag, texto] : itens) {
       // Each item checks itself when chosen and then runs the new-case
       // handler, which looks for the checked item and clears the mark.
@@ -201,6 +200,7 @@ void TFormExercicio::DefineTiposNovoCaso(const std::vector<std::pair<int, std::s
       item->setObjectName(QStringLiteral("MenuItemNovoCaso%1").arg(tag));
       item->setCheckable(true);
       item->setData(tag);
+      grupo->addAction(item);
       connect(item, &QAction::triggered, this, &TFormExercicio::ActionNovoCasoExecute);
    }
 }
@@ -212,16 +212,39 @@ void TFormExercicio::ConcluiMontagem() {
    if (!area_->layout())
       area_->setMinimumSize(area_->size());
    adjustSize();
-   // Inside a parent control the window is maximised there; only a top-level
-   // window is centred on the screen, with the class's offsets.
-   if (!posiciona_ || !isWindow())
-      return;
-   if (QScreen* tela = screen()) {
-      const QRect r = tela->geometry();
-      const QRect f = frameGeometry();
-      move((r.width() - f.width()) / 2 + deslocEsquerda_,
-           (r.height() - f.height()) / 2 + deslocTopo_);
+   if (tamanhoFixo_ && isWindow()) {
+      setFixedSize(size());
+      setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
    }
+   // Tab walks the student's edits in row order; the program's read-only
+   // edits take focus only from the mouse (to copy a value).
+   QWidget* anterior = nullptr;
+   for (QLineEdit* e : editUsuario) {
+      if (!e)
+         continue;
+      if (anterior)
+         setTabOrder(anterior, e);
+      anterior = e;
+   }
+   for (QLineEdit* e : area_->findChildren<QLineEdit*>()) {
+      if (e->isReadOnly())
+         e->setFocusPolicy(Qt::ClickFocus);
+   }
+   Posiciona();
+}
+
+void TFormExercicio::Posiciona() {
+   // Inside a parent control the window is maximised there; only a top-level
+   // window is centred on the screen, with the class's offsets, and always
+   // kept inside the available area.
+   if (!isWindow())
+      return;
+   const QRect area = TPosicaoJanela::AreaDisponivel(this);
+   const QSize externo = TPosicaoJanela::TamanhoExterno(this);
+   const QPoint canto = posiciona_
+                            ? TPosicaoJanela::Centrada(area, externo, deslocEsquerda_, deslocTopo_)
+                            : TPosicaoJanela::Centrada(area, externo, 0, 0);
+   TPosicaoJanela::Move(this, canto);
 }
 
 // ---- case set-up -------------------------------------------------------------------------
@@ -314,13 +337,9 @@ std::string TFormExercicio::Formato(int celula) const {
 
 // ---- answer check -------------------------------------------------------------------------
 
-bool TFormExercicio::ConfereValor(double digitado, double calculado, TTipoValor tipo) {
+bool TFormExercicio::ConfereValor(double digitado, double calculado) {
    if (!std::isfinite(calculado) || !std::isfinite(digitado))
       return false;
-   if (tipo == TTipoValor::Angulo) {
-      digitado = Angulo180(digitado);
-      calculado = Angulo180(calculado);
-   }
    double erro =
        IsDoubleZero(calculado, 1e-5) ? digitado - calculado : (digitado - calculado) / calculado;
    return IsDoubleZero(erro, g_toler_pu);
@@ -361,7 +380,7 @@ void TFormExercicio::ActionExibeCalculoExecute() {
       }
    }
    for (size_t c = 0; c < n; ++c) {
-      acerto[c] = ConfereValor(valorUsuario[c], valorCalculado[c], celulas_[c].tipo);
+      acerto[c] = ConfereCelula(static_cast<int>(c), valorUsuario[c], valorCalculado[c]);
    }
    for (size_t c = 0; c < n; ++c) {
       if (LinhaColorida(celulas_[c].linha)) {
@@ -376,65 +395,8 @@ void TFormExercicio::ActionExibeCalculoExecute() {
    DesenhaFasores();
 }
 
-// ---- phasors -------------------------------------------------------------------------------
-
-void TFormExercicio::EscondeFasores() {
-   if (formFasor)
-      formFasor->hide();
-}
-
-void TFormExercicio::DesenhaFasores() {
-   if (!formFasor || !objFasores)
-      return;
-   formFasor->move(x() + frameGeometry().width(), y());
-   objFasores->LimpaFasores();
-   InsereConjuntosFasores();
-   formFasor->show();
-   formFasor->raise();
-   formFasor->repaint();
-}
-
-void TFormExercicio::InsereConjunto(int grupo, const std::string& titulo,
-                                    const std::string& unidade, const std::complex<double>* fasores,
-                                    double escala) {
-   if (!objFasores || !fasores)
-      return;
-   // A value that is not finite would wreck the diagram's scale: draw it as 0.
-   std::complex<double> f[4] = {Czero(), Czero(), Czero(), Czero()};
-   for (int i = 0; i < 3; ++i) {
-      if (std::isfinite(fasores[i].real()) && std::isfinite(fasores[i].imag()))
-         f[i] = fasores[i];
-   }
-   objFasores->InsereFasores(grupo, titulo, unidade, f, std::isfinite(escala) ? escala : 0.0);
-}
-
-void TFormExercicio::InsereConjuntoPolar(int grupo, const std::string& titulo,
-                                         const std::string& unidade, const double* modulo,
-                                         const double* anguloGrau, double escala) {
-   if (!modulo || !anguloGrau)
-      return;
-   std::complex<double> f[4] = {Czero(), Czero(), Czero(), Czero()};
-   for (int i = 0; i < 3; ++i) {
-      double a = AngRad(anguloGrau[i]);
-      f[i] = std::complex<double>(modulo[i] * std::cos(a), modulo[i] * std::sin(a));
-   }
-   InsereConjunto(grupo, titulo, unidade, f, escala);
-}
-
-void TFormExercicio::InsereConjuntoLinhas(int grupo, const std::string& titulo,
-                                          const std::string& unidade, int primeiraLinha,
-                                          double escala) {
-   double modulo[3] = {0.0, 0.0, 0.0};
-   double angulo[3] = {0.0, 0.0, 0.0};
-   for (int i = 0; i < 3; ++i) {
-      int cm = Celula(primeiraLinha + i, 0);
-      int ca = Celula(primeiraLinha + i, 1);
-      if (cm >= 0)
-         modulo[i] = valorCalculado[static_cast<size_t>(cm)];
-      if (ca >= 0)
-         angulo[i] = valorCalculado[static_cast<size_t>(ca)];
-   }
-   InsereConjuntoPolar(grupo, titulo, unidade, modulo, angulo, escala);
+bool TFormExercicio::ConfereCelula(int, double digitado, double calculado) const {
+   return ConfereValor(digitado, calculado);
 }
 
 // ---- study-case files ------------------------------------------------------------------------
@@ -503,21 +465,37 @@ void TFormExercicio::ActionNovoCasoExecute() {
 }
 
 void TFormExercicio::ActionCloseExecute() {
-   if (formFasor)
-      formFasor->close();
+   FechaFasores();
    close();
 }
 
 void TFormExercicio::reject() {
-   if (formFasor)
-      formFasor->close();
+   FechaFasores();
    QDialog::reject();
 }
 
 void TFormExercicio::closeEvent(QCloseEvent* event) {
-   if (formFasor)
-      formFasor->close();
+   FechaFasores();
    QDialog::closeEvent(event);
+}
+
+void TFormExercicio::keyPressEvent(QKeyEvent* event) {
+   if (event->key() == Qt::Key_Escape) {
+      event->accept();
+      return;
+   }
+   QDialog::keyPressEvent(event);
+}
+
+void TFormExercicio::showEvent(QShowEvent* event) {
+   QDialog::showEvent(event);
+   if (isWindow()) {
+      const QRect area = TPosicaoJanela::AreaDisponivel(this);
+      const QPoint canto = TPosicaoJanela::DentroDaArea(area, TPosicaoJanela::TamanhoExterno(this),
+                                                        frameGeometry().topLeft());
+      if (canto != frameGeometry().topLeft())
+         TPosicaoJanela::Move(this, canto);
+   }
 }
 
 // ---- read access ---------------------------------------------------------------------------
@@ -534,6 +512,11 @@ double TFormExercicio::PM_GetValorUsuario(int celula) const {
 
 bool TFormExercicio::PM_GetAcerto(int celula) const {
    return celula >= 0 && celula < PM_GetNumCelulas() ? acerto[static_cast<size_t>(celula)] : false;
+}
+
+TTipoValor TFormExercicio::PM_GetTipo(int celula) const {
+   return celula >= 0 && celula < PM_GetNumCelulas() ? celulas_[static_cast<size_t>(celula)].tipo
+                                                     : TTipoValor::Valor;
 }
 
 bool TFormExercicio::PM_GetLinhaFornecida(int linha) const {

@@ -1,17 +1,20 @@
 #pragma once
 // The exercise window of modules 1 to 3: tool bar, status bar, answer rows,
-// answer check with its colours, computed column, phasor window and the
-// study-case dialogs. A window class adds only its case: data, draw,
-// formulas, rows, formats, given rows, phasor sets and record.
+// answer check with its colours, computed column and the study-case dialogs.
+// A window class adds only its case: data, draw, formulas, rows, formats,
+// given rows and record. Windows that draw phasors derive from
+// TFormExercicioFasor instead, which adds the phasor window and the folding
+// of angles; this core links nothing of the phasor library.
 //
 // How a window uses it:
 //
-//    class TFormEst_VV : public TFormExercicio {
+//    class TFormEst_VV : public TFormExercicioFasor {
 //       Q_OBJECT
 //    public:
 //       TFormEst_VV(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
 //                   TWinControl* parent)
-//           : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+//           : TFormExercicioFasor(owner, apl, pastaEstudos, parent, Config(),
+//                                 TJanelaFasor::Fasor),
 //             ui(std::make_unique<Ui::TFormEst_VV>()) {
 //          ui->setupUi(AreaCaso());          // the .ui form is a QWidget with the
 //                                            // window's panels and edits
@@ -27,23 +30,25 @@
 //                                            // drop-down item, -1 without drop-down
 //       void CalculaCaso() override;         // derive; DefineCalculado(row, v1, v2)
 //       void PreencheFornecidos() override;  // MarcaFornecida(row, text1, text2)
-//       void InsereConjuntosFasores() override;  // InsereConjunto...(...)
+//       void InsereConjuntosFasores() override;  // phasor windows only
 //       void GravaRegistro(TRegistroCaso& r) const override;  // fields after offset 8
 //       bool LeRegistro(const TRegistroCaso& r) override;     // false refuses the file
 //    };
 //
-// Optional hooks: PreencheDados (a panel of given data above the rows),
-// LinhaColorida (which rows get green/red; default every row not given),
-// Formato (per-cell format that depends on the case). Rows hold one value
-// (InsereLinhaValor, module 3 style) or two (a phasor: magnitude and angle;
-// an impedance: resistance and reactance). Cells are numbered in row order,
-// first value then second: editUsuario[c], editCalculo[c], valorCalculado[c].
-// MontaCaso runs CalculaCaso, PreparaTela (PreencheDados, empty edits) and
-// PreencheFornecidos; every change of the case data is followed by it.
+// Config() states the window's numbers, caption, sub-folder, record size and
+// placement, and the module's TConfigModulo (status text, file actions,
+// fixed size, button width). Optional hooks: PreencheDados (a panel of given
+// data above the rows), LinhaColorida (which rows get green/red; default
+// every row not given), Formato (per-cell format that depends on the case),
+// ConfereCelula (how a cell is judged). Rows hold one value (InsereLinhaValor,
+// module 3 style) or two (a phasor: magnitude and angle; an impedance:
+// resistance and reactance). Several rows may be given (MarcaFornecida on
+// each); rows a window hides are judged and coloured like the others. Cells are numbered in row
+// order, first value then second: editUsuario[c], editCalculo[c], valorCalculado[c]. MontaCaso runs
+// CalculaCaso, PreparaTela (PreencheDados, empty edits) and PreencheFornecidos; every change of the
+// case data is followed by it.
 
 #include <QDialog>
-#include <QPointer>
-#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,38 +58,24 @@
 
 #include "Forms.h"
 #include "RegistroCaso.h"
+#include "TConfigExercicio.h"
 #include "TProtocoloCaso.h"
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
 class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
 class VTApl;
-class VTFasores;
 class VTInfoset;
 
-// Which phasor window the exercise owns.
-enum class TJanelaFasor { Nenhuma, Fasor, FasorCsCf };
-
-// How a value is judged: an angle is folded into (-180, 180] first.
+// What a value is. An angle is judged by the relative rule like any other
+// value here; phasor windows fold both angles into (-180, 180] first.
 enum class TTipoValor { Valor, Angulo };
-
-// What is fixed per window class.
-struct TConfigExercicio {
-   int32_t numModulo = 0;
-   int32_t numSubmodulo = 0;
-   std::string titulo;          // window caption
-   std::string subPasta;        // case sub-folder, "/YVV"; "" for none
-   size_t tamanhoRegistro = 8;  // study-case record size in bytes
-   TJanelaFasor janelaFasor = TJanelaFasor::Fasor;
-   std::string textoStatus = "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados";
-   bool posiciona = true;   // false: the window is left where the system puts it
-   int deslocTopo = -120;   // added to the centred Top
-   int deslocEsquerda = 0;  // added to the centred Left
-};
 
 class TFormExercicio : public QDialog {
    Q_OBJECT
@@ -105,15 +96,15 @@ public:
    virtual void PreparaTela();
    // Places the phasor window beside this one, refills the shared phasor-set
    // object and shows it. Nothing for windows without phasors.
-   virtual void DesenhaFasores();
+   virtual void DesenhaFasores() {}
    // The window's record from / to a file, with the protocol's checks.
    virtual bool LeArquivo(const std::string& path);
    virtual bool SalvaArquivo(const std::string& path);
 
    // The answer rule: typed against computed, relative error (absolute when
-   // the computed value is zero within 1e-5) within g_toler_pu; angles folded
-   // first. A non-finite computed value is never matched.
-   static bool ConfereValor(double digitado, double calculado, TTipoValor tipo);
+   // the computed value is zero within 1e-5) within g_toler_pu. A non-finite
+   // value is never matched.
+   static bool ConfereValor(double digitado, double calculado);
    // A computed value as the program column shows it: "---" when not finite.
    static std::string TextoValor(const std::string& formato, double valor);
    static inline const std::string TextoSemValor = "---";
@@ -126,7 +117,7 @@ public:
    double PM_GetValorUsuario(int celula) const;
    bool PM_GetAcerto(int celula) const;
    bool PM_GetLinhaFornecida(int linha) const;
-   QWidget* PM_GetFormFasor() const { return formFasor.data(); }
+   TTipoValor PM_GetTipo(int celula) const;
    const std::string& PM_GetPastaCaso() const { return pastaCaso; }
    TProtocoloCaso& PM_GetProtocolo() { return *protocolo_; }
 
@@ -153,7 +144,8 @@ protected:
    virtual void PreencheFornecidos() {}
    virtual bool LinhaColorida(int linha) const;
    virtual std::string Formato(int celula) const;
-   virtual void InsereConjuntosFasores() {}
+   // Judges one cell; phasor windows fold angles first.
+   virtual bool ConfereCelula(int celula, double digitado, double calculado) const;
    virtual void GravaRegistro(TRegistroCaso& registro) const = 0;
    virtual bool LeRegistro(const TRegistroCaso& registro) = 0;
 
@@ -173,7 +165,12 @@ protected:
                         TTipoValor tipo = TTipoValor::Valor);
    // Drop-down list of new-case kinds on "   Gerar Novo Caso" (tag, caption).
    void DefineTiposNovoCaso(const std::vector<std::pair<int, std::string>>& itens);
-   // Last step of the window's constructor: sizes and places the window.
+   // Centres the window on the screen with the class's offsets, inside the
+   // available area.
+   void Posiciona();
+   // Last step of the window's constructor: sizes the window (fixed where the
+   // module says so), sets the Tab order of the student's edits and places
+   // the window inside the screen's available area.
    void ConcluiMontagem();
 
    // ---- case set-up -----------------------------------------------------------------------
@@ -182,22 +179,19 @@ protected:
    // The row's given texts into both columns; the student's edits read-only.
    // A row outside the table fills nothing.
    void MarcaFornecida(int linha, const std::string& texto1, const std::string& texto2 = "");
-   void EscondeFasores();
-
-   // ---- phasor sets (inside InsereConjuntosFasores) -------------------------------------------
-   void InsereConjunto(int grupo, const std::string& titulo, const std::string& unidade,
-                       const std::complex<double>* fasores, double escala);
-   void InsereConjuntoPolar(int grupo, const std::string& titulo, const std::string& unidade,
-                            const double* modulo, const double* anguloGrau, double escala);
-   // Three phasor rows from primeiraLinha on, from their computed values.
-   void InsereConjuntoLinhas(int grupo, const std::string& titulo, const std::string& unidade,
-                             int primeiraLinha, double escala);
+   // The phasor window's part of the life cycle; nothing without one.
+   virtual void EscondeFasores() {}
+   virtual void FechaFasores() {}
 
    void closeEvent(QCloseEvent* event) override;
+   // Esc does not close an exercise window: only "   Fechar" and the close
+   // box do, so an accidental key press loses no typed answer.
+   void keyPressEvent(QKeyEvent* event) override;
+   // Once mapped, the window's real frame is known: keep it on the screen.
+   void showEvent(QShowEvent* event) override;
 
    // ---- the frame's fields ----------------------------------------------------------------
    VTApl* objApl = nullptr;
-   VTFasores* objFasores = nullptr;
    VTInfoset* infoset = nullptr;
    int32_t NumModulo = 0;
    int32_t NumSubmodulo = 0;
@@ -207,7 +201,6 @@ protected:
    std::string pastaCaso;
    std::vector<QLineEdit*> editCalculo;
    std::vector<QLineEdit*> editUsuario;
-   QPointer<QWidget> formFasor;
    std::vector<double> valorCalculado;
    std::vector<double> valorUsuario;
    std::vector<bool> acerto;
@@ -217,14 +210,14 @@ protected:
    QToolButton* ToolButton1 = nullptr;  // "   Fechar"
    QToolButton* ToolButton3 = nullptr;  // "   Gerar Novo Caso"
    QToolButton* ToolButton4 = nullptr;  // "   Ler de Arquivo"
-   QToolButton* ToolButton5 = nullptr;  // "   Salvar em Arquivo"
+   QToolButton* ToolButton5 = nullptr;  // "   Salvar em Arquivo" (or the window's caption)
    QToolButton* ToolButton2 = nullptr;  // "   Exibir Resultados"
    QAction* ActionClose = nullptr;
    QAction* ActionNovoCaso = nullptr;
    QAction* ActionExibeCalculo = nullptr;
-   QAction* ActionLeCaso = nullptr;
-   QAction* ActionSalvaCaso = nullptr;
-   QMenu* PopupMenu = nullptr;  // null without drop-down
+   QAction* ActionLeCaso = nullptr;     // named by the module ("ActionLerDeArquivo")
+   QAction* ActionSalvaCaso = nullptr;  // named by the module ("ActionSalvarEmArquivo")
+   QMenu* PopupMenu = nullptr;  // null without drop-down; its items are exclusive radio items
    QStatusBar* StatusBar = nullptr;
 
 private:
@@ -240,6 +233,7 @@ private:
    bool posiciona_ = true;
    int deslocTopo_ = 0;
    int deslocEsquerda_ = 0;
+   bool tamanhoFixo_ = false;
    std::vector<TCelula> celulas_;
    std::vector<int> primeiraCelula_;  // per row
    std::vector<bool> fornecida_;      // per row

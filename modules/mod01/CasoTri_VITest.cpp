@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "ExercicioTestApoio.h"
 #include "Funcao.h"
 #include "TCasoTri_VI.h"
-#include "ViWTestApoio.h"
 
 namespace {
 

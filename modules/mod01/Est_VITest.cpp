@@ -7,11 +7,10 @@
 #include <QToolButton>
 #include <limits>
 
+#include "ExercicioTestApoio.h"
 #include "Funcao.h"
-#include "Mod01TestApoio.h"
 #include "TFormEst_VI.h"
 #include "VTFasores.h"
-#include "ViWTestApoio.h"
 
 namespace {
 
@@ -25,9 +24,9 @@ const char* kExemplo =
     "0000000000002040"
     "0000000000001840";  // Z = 8 + j6 ohm
 
-class Est_VIJanela : public TJanelaViWTeste<TFormEst_VI> {
+class Est_VIJanela : public TJanelaTeste<TFormEst_VI> {
 protected:
-   Est_VIJanela() : TJanelaViWTeste(2024) {}
+   Est_VIJanela() : TJanelaTeste(2024, "/Estudos/TrifasicosEquil") {}
 
    void Digita(const char* nome, const char* texto) {
       Edit(nome)->setText(QString::fromUtf8(texto));

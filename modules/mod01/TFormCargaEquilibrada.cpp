@@ -20,7 +20,7 @@ TFormCargaEquilibrada::TFormCargaEquilibrada(TComponent* owner, VTApl* apl,
                                              const TConfigExercicio& config,
                                              TCasoCargaEquilibrada& caso,
                                              const std::string& formatoFornecido)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, config),
+    : TFormExercicioFasor(owner, apl, pastaEstudos, parent, config, TJanelaFasor::Fasor),
       caso_(caso),
       formatoFornecido_(formatoFornecido) {}
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "TCasoCargaEquilibrada.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioFasor.h"
 
 class QLineEdit;
 
-class TFormCargaEquilibrada : public TFormExercicio {
+class TFormCargaEquilibrada : public TFormExercicioFasor {
    Q_OBJECT
 
 protected:

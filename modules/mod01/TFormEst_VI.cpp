@@ -1,12 +1,13 @@
 #include "TFormEst_VI.h"
 
 #include "Globais.h"
+#include "Mod01Config.h"
 #include "ui_TFormEst_VI.h"
 
 namespace {
 
 TConfigExercicio Config() {
-   TConfigExercicio c;
+   TConfigExercicio c = ConfigExercicioMod01();
    c.numModulo = TCasoEst_VI::NumModulo;
    c.numSubmodulo = TCasoEst_VI::NumSubmodulo;
    c.titulo = "Ligação Estrela: Relações entre tensões e correntes";

@@ -1,11 +1,12 @@
 #include "TFormEst_VV.h"
 
+#include "Mod01Config.h"
 #include "ui_TFormEst_VV.h"
 
 namespace {
 
 TConfigExercicio Config() {
-   TConfigExercicio c;
+   TConfigExercicio c = ConfigExercicioMod01();
    c.numModulo = 1;
    c.numSubmodulo = 1;
    c.titulo = "Ligação Estrela: Relações entre tensões de fase e de linha";

@@ -9,7 +9,8 @@
 TFormFaseLinha::TFormFaseLinha(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                TWinControl* parent, const TConfigExercicio& config,
                                TCasoFaseLinha::TLigacao ligacao)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, config), caso(ligacao) {}
+    : TFormExercicioFasor(owner, apl, pastaEstudos, parent, config, TJanelaFasor::Fasor),
+      caso(ligacao) {}
 
 void TFormFaseLinha::MontaControles(QComboBox* cboxSeqFase,
                                     const std::array<TEditsLinha, 6>& linhas,

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "TCasoFaseLinha.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioFasor.h"
 
 class QComboBox;
 class QLineEdit;
 
-class TFormFaseLinha : public TFormExercicio {
+class TFormFaseLinha : public TFormExercicioFasor {
    Q_OBJECT
 
 public:

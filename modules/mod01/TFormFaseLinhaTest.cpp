@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "ExercicioTestApoio.h"
 #include "Funcao.h"
 #include "Globais.h"
-#include "Mod01TestApoio.h"
 #include "TFormEst_VV.h"
 #include "TFormTri_II.h"
+#include "TPosicaoJanela.h"
 #include "VTFasores.h"
 
 namespace {
@@ -71,7 +72,7 @@ protected:
       return e;
    }
 
-   TAmbienteMod01 amb;
+   TAmbienteExercicio amb;
    std::unique_ptr<QWidget> dono = std::make_unique<QWidget>();
    TFormEst_VVTeste* janela = nullptr;  // owned by dono
 };
@@ -138,8 +139,10 @@ TEST(RegraResposta, TolerânciaEDobra) {
        {1.0, INFINITY, TTipoValor::Valor, false},
    };
    for (const Caso& c : casos) {
-      EXPECT_EQ(TFormExercicio::ConfereValor(c.digitado, c.calculado, c.tipo), c.certo)
-          << c.digitado << " vs " << c.calculado;
+      const bool certo = c.tipo == TTipoValor::Angulo
+                             ? TFormExercicioFasor::ConfereAngulo(c.digitado, c.calculado)
+                             : TFormExercicio::ConfereValor(c.digitado, c.calculado);
+      EXPECT_EQ(certo, c.certo) << c.digitado << " vs " << c.calculado;
    }
    EXPECT_EQ(TFormExercicio::TextoValor("%8.3f", INFINITY), "---");
    EXPECT_EQ(TFormExercicio::TextoValor("%8.3f", std::nan("")), "---");
@@ -204,9 +207,11 @@ TEST_F(JanelaEst_VV, LinhaFornecidaNaoColorida) {
 
 TEST_F(JanelaEst_VV, FasoresDesenhadosAoLado) {
    DefineCaso(0, 3, 380.0, 30.0);
+   TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080));
    janela->move(100, 50);
    janela->show();
    janela->ActionExibeCalculoExecute();
+   TPosicaoJanela::DefineAreaTeste(std::nullopt);
    QWidget* fasor = janela->PM_GetFormFasor();
    EXPECT_TRUE(fasor->isVisible());
    EXPECT_EQ(fasor->x(), janela->x() + janela->frameGeometry().width());
@@ -450,7 +455,7 @@ TEST_F(JanelaEst_VV, FecharEscondeOsDois) {
 template <class Janela>
 void IdaEVolta(const char* const* linhas, int seq, int g, double modulo, double fase,
                const std::string& hexEsperado) {
-   TAmbienteMod01 amb;
+   TAmbienteExercicio amb;
    QWidget dono;
    auto* janela = new Janela(&dono, amb.apl, kPasta, nullptr);
    TCasoFaseLinha& c = janela->PM_GetCaso();
@@ -487,7 +492,7 @@ TEST(JanelasFaseLinha, IdaEVoltaTri_II) {
 }
 
 TEST(JanelasFaseLinha, Tri_IIExemploEFasores) {
-   TAmbienteMod01 amb;
+   TAmbienteExercicio amb;
    QWidget dono;
    auto* janela = new TFormTri_II(&dono, amb.apl, kPasta, nullptr);
    EXPECT_EQ(janela->PM_GetNumSubmodulo(), 3);

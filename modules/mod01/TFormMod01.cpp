@@ -4,17 +4,14 @@
 
 #include "TFormEst_VI.h"
 #include "TFormEst_VV.h"
-#include "TFormExercicio.h"
 #include "TFormTri_II.h"
 #include "TFormTri_VI.h"
 #include "TFormW.h"
 #include "ui_TFormMod01.h"
 
 TFormMod01::TFormMod01(TComponent* owner, VTApl* apl, TMainMenu* menu)
-    : QMainWindow(owner), ui(std::make_unique<Ui::TFormMod01>()) {
+    : TFormModulo(owner, apl, "/Estudos/TrifasicosEquil"), ui(std::make_unique<Ui::TFormMod01>()) {
    ui->setupUi(this);
-   objApl = apl;
-   pastaEstudos = "/Estudos/TrifasicosEquil";
 
    connect(ui->ActionLigEst_RelacaoVfase_Vlinha, &QAction::triggered, this,
            &TFormMod01::ActionLigEst_RelacaoVfase_VlinhaExecute);
@@ -27,48 +24,45 @@ TFormMod01::TFormMod01(TComponent* owner, VTApl* apl, TMainMenu* menu)
    connect(ui->ActionPotencia, &QAction::triggered, this, &TFormMod01::ActionPotenciaExecute);
    connect(ui->ActionClose, &QAction::triggered, this, &TFormMod01::ActionCloseExecute);
 
-   // The menu changes bars but stays this window's object, so its actions
-   // keep running this window's handlers.
-   ui->MainMenuMod01->removeAction(ui->MenuItemMod01->menuAction());
-   if (menu)
-      menu->addMenu(ui->MenuItemMod01);
+   InsereMenu(ui->MainMenuMod01, ui->MenuItemMod01, menu);
 }
 
 TFormMod01::~TFormMod01() {
-   for (TFormExercicio** janela : {&formEst_VI, &formEst_VV, &formTri_II, &formTri_VI, &formW}) {
-      delete *janela;
-      *janela = nullptr;
-   }
+   Libera(formEst_VI, formEst_VV, formTri_II, formTri_VI, formW);
 }
 
-template <class T>
-void TFormMod01::AbreExercicio(TFormExercicio*& janela) {
-   if (!janela)
-      janela = new T(this, objApl, pastaEstudos, nullptr);
-   janela->GeraCasoInicial();
-   janela->exec();
+TFormEst_VI* TFormMod01::PM_GetFormEst_VI() const {
+   return formEst_VI.get();
+}
+TFormEst_VV* TFormMod01::PM_GetFormEst_VV() const {
+   return formEst_VV.get();
+}
+TFormTri_II* TFormMod01::PM_GetFormTri_II() const {
+   return formTri_II.get();
+}
+TFormTri_VI* TFormMod01::PM_GetFormTri_VI() const {
+   return formTri_VI.get();
+}
+TFormW* TFormMod01::PM_GetFormW() const {
+   return formW.get();
 }
 
 void TFormMod01::ActionLigEst_RelacaoVfase_VlinhaExecute() {
-   AbreExercicio<TFormEst_VV>(formEst_VV);
+   AbreExercicio(formEst_VV);
 }
 
 void TFormMod01::ActionLigEst_RelacaoV_IExecute() {
-   AbreExercicio<TFormEst_VI>(formEst_VI);
+   AbreExercicio(formEst_VI);
 }
 
 void TFormMod01::ActionLigTri_RelacaoIfase_IlinhaExecute() {
-   AbreExercicio<TFormTri_II>(formTri_II);
+   AbreExercicio(formTri_II);
 }
 
 void TFormMod01::ActionLigTri_RelacaoV_IExecute() {
-   AbreExercicio<TFormTri_VI>(formTri_VI);
+   AbreExercicio(formTri_VI);
 }
 
 void TFormMod01::ActionPotenciaExecute() {
-   AbreExercicio<TFormW>(formW);
-}
-
-void TFormMod01::ActionCloseExecute() {
-   close();
+   AbreExercicio(formW);
 }

@@ -3,20 +3,24 @@
 // into the main menu, and owns the five exercise windows, each created the
 // first time the student chooses it.
 
-#include <QMainWindow>
 #include <memory>
 #include <string>
 
 #include "Forms.h"
+#include "TFormModulo.h"
 
-class TFormExercicio;
+class TFormEst_VI;
+class TFormEst_VV;
+class TFormTri_II;
+class TFormTri_VI;
+class TFormW;
 class VTApl;
 
 namespace Ui {
 class TFormMod01;
 }
 
-class TFormMod01 : public QMainWindow {
+class TFormMod01 : public TFormModulo {
    Q_OBJECT
 
 public:
@@ -25,11 +29,11 @@ public:
    ~TFormMod01() override;
 
    // The exercise windows, null until first chosen.
-   TFormExercicio* PM_GetFormEst_VI() const { return formEst_VI; }
-   TFormExercicio* PM_GetFormEst_VV() const { return formEst_VV; }
-   TFormExercicio* PM_GetFormTri_II() const { return formTri_II; }
-   TFormExercicio* PM_GetFormTri_VI() const { return formTri_VI; }
-   TFormExercicio* PM_GetFormW() const { return formW; }
+   TFormEst_VI* PM_GetFormEst_VI() const;
+   TFormEst_VV* PM_GetFormEst_VV() const;
+   TFormTri_II* PM_GetFormTri_II() const;
+   TFormTri_VI* PM_GetFormTri_VI() const;
+   TFormW* PM_GetFormW() const;
 
 public slots:
    void ActionLigEst_RelacaoVfase_VlinhaExecute();
@@ -37,20 +41,12 @@ public slots:
    void ActionLigTri_RelacaoIfase_IlinhaExecute();
    void ActionLigTri_RelacaoV_IExecute();
    void ActionPotenciaExecute();
-   void ActionCloseExecute();
 
 private:
-   // Creates the window on first use, gives it a fresh case and shows it
-   // modally; closing only hides it.
-   template <class T>
-   void AbreExercicio(TFormExercicio*& janela);
-
    std::unique_ptr<Ui::TFormMod01> ui;
-   VTApl* objApl = nullptr;
-   std::string pastaEstudos;
-   TFormExercicio* formEst_VI = nullptr;
-   TFormExercicio* formEst_VV = nullptr;
-   TFormExercicio* formTri_II = nullptr;
-   TFormExercicio* formTri_VI = nullptr;
-   TFormExercicio* formW = nullptr;
+   std::unique_ptr<TFormEst_VI> formEst_VI;
+   std::unique_ptr<TFormEst_VV> formEst_VV;
+   std::unique_ptr<TFormTri_II> formTri_II;
+   std::unique_ptr<TFormTri_VI> formTri_VI;
+   std::unique_ptr<TFormW> formW;
 };

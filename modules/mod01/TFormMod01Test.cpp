@@ -9,9 +9,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "Mod01TestApoio.h"
+#include "ExercicioTestApoio.h"
+#include "TFormEst_VI.h"
 #include "TFormEst_VV.h"
 #include "TFormExercicio.h"
+#include "TFormTri_II.h"
+#include "TFormTri_VI.h"
+#include "TFormW.h"
 
 namespace {
 
@@ -34,7 +38,7 @@ void FechaJanelaModal() {
 
 class ModuloMod01 : public ::testing::Test {
 protected:
-   TAmbienteMod01 amb;
+   TAmbienteExercicio amb;
    std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
    QMenuBar* barra = new QMenuBar(principal.get());
    TFormMod01* modulo = nullptr;

@@ -1,11 +1,12 @@
 #include "TFormTri_II.h"
 
+#include "Mod01Config.h"
 #include "ui_TFormTri_II.h"
 
 namespace {
 
 TConfigExercicio Config() {
-   TConfigExercicio c;
+   TConfigExercicio c = ConfigExercicioMod01();
    c.numModulo = 1;
    c.numSubmodulo = 3;
    c.titulo = "Ligação Triângulo: Relações entre correntes de fase e de linha";

@@ -1,12 +1,13 @@
 #include "TFormTri_VI.h"
 
 #include "Globais.h"
+#include "Mod01Config.h"
 #include "ui_TFormTri_VI.h"
 
 namespace {
 
 TConfigExercicio Config() {
-   TConfigExercicio c;
+   TConfigExercicio c = ConfigExercicioMod01();
    c.numModulo = TCasoTri_VI::NumModulo;
    c.numSubmodulo = TCasoTri_VI::NumSubmodulo;
    c.titulo = "Ligação Triângulo: Relações entre tensões e correntes";

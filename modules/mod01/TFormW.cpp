@@ -5,6 +5,7 @@
 
 #include "Complexo.h"
 #include "Globais.h"
+#include "Mod01Config.h"
 #include "ui_TFormW.h"
 
 namespace {
@@ -13,13 +14,12 @@ constexpr double kTolFasor = 1e-10;
 constexpr int kItemSemResposta = 3;  // "      ---"
 
 TConfigExercicio Config() {
-   TConfigExercicio c;
+   TConfigExercicio c = ConfigExercicioMod01();
    c.numModulo = TCasoW::NumModulo;
    c.numSubmodulo = TCasoW::NumSubmodulo;
    c.titulo = "Potência em trifásicos e Teorema de Blondel";
    c.subPasta = "/W";
    c.tamanhoRegistro = TCasoW::TamanhoRegistro;
-   c.janelaFasor = TJanelaFasor::Nenhuma;
    // Centred on the desktop, without the frame's upward offset.
    c.deslocTopo = 0;
    return c;
@@ -106,7 +106,7 @@ void TFormW::ActionExibeCalculoExecute() {
    const int c = Celula(kLinhaNatureza, 0);
    const int escolhido = ui->CBoxUsuarioFPNat->currentIndex();
    valorUsuario[c] = escolhido;
-   acerto[c] = ConfereValor(escolhido, valorCalculado[c], TTipoValor::Valor);
+   acerto[c] = ConfereValor(escolhido, valorCalculado[c]);
    DefineCorFonte(ui->CBoxUsuarioFPNat, acerto[c] ? QColor(0, 128, 0) : QColor(255, 0, 0));
    const int natureza = caso.naturezaFP;
    ui->EditCalculoFPNat->setText(natureza >= 0 && natureza <= 2

@@ -7,11 +7,10 @@
 #include <QToolButton>
 #include <limits>
 
+#include "ExercicioTestApoio.h"
 #include "Funcao.h"
-#include "Mod01TestApoio.h"
 #include "TFormTri_VI.h"
 #include "VTFasores.h"
-#include "ViWTestApoio.h"
 
 namespace {
 
@@ -25,9 +24,9 @@ const char* kExemplo =
     "0000000000002040"
     "0000000000001840";  // Z = 8 + j6 ohm
 
-class Tri_VIJanela : public TJanelaViWTeste<TFormTri_VI> {
+class Tri_VIJanela : public TJanelaTeste<TFormTri_VI> {
 protected:
-   Tri_VIJanela() : TJanelaViWTeste(4711) {}
+   Tri_VIJanela() : TJanelaTeste(4711, "/Estudos/TrifasicosEquil") {}
 };
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "ExercicioTestApoio.h"
 #include "Funcao.h"
-#include "Mod01TestApoio.h"
+#include "TFormExercicioFasor.h"
 #include "TFormW.h"
 #include "VTFasores.h"
-#include "ViWTestApoio.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ const char* kGolden =
     "02000000"
     "01000000";  // W1 on C, W2 on B
 
-class WJanela : public TJanelaViWTeste<TFormW> {
+class WJanela : public TJanelaTeste<TFormW> {
 protected:
-   WJanela() : TJanelaViWTeste(1917) {}
+   WJanela() : TJanelaTeste(1917, "/Estudos/TrifasicosEquil") {}
 
    QComboBox* Natureza() { return form.findChild<QComboBox*>("CBoxUsuarioFPNat"); }
    QRgb CorNatureza() { return Natureza()->palette().color(QPalette::Text).rgb(); }
@@ -53,7 +53,7 @@ TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Potência em trifásicos e Teorema de Blondel");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados");
-   EXPECT_EQ(form.PM_GetFormFasor(), nullptr);
+   EXPECT_EQ(dynamic_cast<TFormExercicioFasor*>(&form), nullptr);
    EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
    EXPECT_EQ(form.PM_GetNumLinhas(), 8);
    EXPECT_EQ(form.PM_GetNumCelulas(), 8);

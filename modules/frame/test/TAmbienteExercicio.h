@@ -1,6 +1,6 @@
 #pragma once
-// What the window tests of module 1 share: a registry with a phasor-set
-// object and an info set whose base directory is a temporary folder, and the
+// What every exercise-window test shares: a registry with an info set whose
+// base directory is a temporary folder and the phasor-set object, and the
 // message and file-dialog seams replaced by recorders.
 
 #include <QTemporaryDir>
@@ -12,12 +12,12 @@
 class VTApl;
 class VTFasores;
 
-class TAmbienteMod01 {
+class TAmbienteExercicio {
 public:
-   TAmbienteMod01();
-   ~TAmbienteMod01();
-   TAmbienteMod01(const TAmbienteMod01&) = delete;
-   TAmbienteMod01& operator=(const TAmbienteMod01&) = delete;
+   TAmbienteExercicio();
+   ~TAmbienteExercicio();
+   TAmbienteExercicio(const TAmbienteExercicio&) = delete;
+   TAmbienteExercicio& operator=(const TAmbienteExercicio&) = delete;
 
    VTApl* apl = nullptr;
    VTFasores* fasores = nullptr;
@@ -35,8 +35,3 @@ private:
    DialogoFn abrirAnterior_;
    DialogoFn salvarAnterior_;
 };
-
-// The file's bytes as lower-case hexadecimal.
-std::string HexArquivo(const std::string& path);
-// Writes bytes given as hexadecimal into a file.
-void GravaHex(const std::string& path, const std::string& hex);

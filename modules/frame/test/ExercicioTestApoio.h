@@ -1,9 +1,9 @@
 #pragma once
-// What the window tests of the voltage-current and power windows share: the
-// fixture that opens a window on a fixed first case and reaches its edits by
-// objectName, screen snapshots (every edit's text, whether it is read-only and
-// its font colour, and every drop-down's index, by objectName), the bytes of a
-// record as hexadecimal and the font colours.
+// What the exercise-window tests of every module share: the fixture that
+// opens a window on a fixed first case and reaches its controls by
+// objectName, screen snapshots (every edit's text, whether it is read-only
+// and its font colour, and every drop-down's index, by objectName), record
+// bytes as hexadecimal and the font colours.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,18 @@
 #include <QPalette>
 #include <QToolButton>
 #include <QWidget>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 
+#include "Forms.h"
 #include "Funcao.h"
-#include "Mod01TestApoio.h"
-#include "RegistroCaso.h"
+#include "TAmbienteExercicio.h"
+
+class VTApl;
 
 // The edit of a window by objectName; a missing one fails the test.
 inline QLineEdit* EditDaJanela(const QWidget& janela, const std::string& nome) {
@@ -32,12 +38,24 @@ inline void ExibeResultados(const QWidget& janela) {
    janela.findChild<QToolButton*>("ToolButton2")->click();
 }
 
-// A window of the study folder on the first case a seed draws.
+// A window built as its module window builds it: with no parent control
+// where the class takes one.
 template <class TJanela>
-class TJanelaViWTeste : public testing::Test {
+std::unique_ptr<TJanela> NovaJanela(VTApl* apl, const std::string& pastaEstudos) {
+   if constexpr (std::is_constructible_v<TJanela, TComponent*, VTApl*, const std::string&,
+                                         TWinControl*>) {
+      return std::make_unique<TJanela>(nullptr, apl, pastaEstudos, nullptr);
+   } else {
+      return std::make_unique<TJanela>(nullptr, apl, pastaEstudos);
+   }
+}
+
+// A window of a module's study folder on the first case a seed draws.
+template <class TJanela>
+class TJanelaTeste : public testing::Test {
 protected:
-   explicit TJanelaViWTeste(unsigned semente)
-       : form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr) {
+   TJanelaTeste(unsigned semente, const std::string& pastaEstudos)
+       : janela_(NovaJanela<TJanela>(amb.apl, pastaEstudos)), form(*janela_) {
       RandSeed(semente);
       form.GeraCasoInicial();
    }
@@ -52,8 +70,13 @@ protected:
    }
    void Exibe() { ExibeResultados(form); }
 
-   TAmbienteMod01 amb;
-   TJanela form;
+   TAmbienteExercicio amb;
+
+private:
+   std::unique_ptr<TJanela> janela_;
+
+protected:
+   TJanela& form;
 };
 
 struct TEstadoEdit {
@@ -84,6 +107,22 @@ inline std::string HexBytes(const std::string& bytes) {
       hex += digitos[c & 15];
    }
    return hex;
+}
+
+// The file's bytes as lower-case hexadecimal.
+inline std::string HexArquivo(const std::string& path) {
+   std::ifstream in(path, std::ios::binary);
+   return HexBytes(
+       std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+// Writes bytes given as hexadecimal into a file.
+inline void GravaHex(const std::string& path, const std::string& hex) {
+   std::string bytes;
+   for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+   std::ofstream out(path, std::ios::binary | std::ios::trunc);
+   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline const QRgb kPreto = QColor(Qt::black).rgb();

@@ -1,0 +1,106 @@
+#include "TFormExercicioFasor.h"
+
+#include <cmath>
+
+#include "Complexo.h"
+#include "Fasor.h"
+#include "Funcao.h"
+#include "TPosicaoJanela.h"
+#include "VTApl.h"
+#include "VTFasores.h"
+
+TFormExercicioFasor::TFormExercicioFasor(TComponent* owner, VTApl* apl,
+                                         const std::string& pastaEstudos, TWinControl* parent,
+                                         const TConfigExercicio& config, TJanelaFasor janelaFasor)
+    : TFormExercicio(owner, apl, pastaEstudos, parent, config) {
+   if (janelaFasor != TJanelaFasor::Nenhuma)
+      objFasores = BuscaObjeto<VTFasores>(apl);
+   // The phasor window is this window's child: a modal exercise window then
+   // leaves it usable, and it goes with this window.
+   if (janelaFasor == TJanelaFasor::Fasor)
+      formFasor = DLL_NewFormFasor(this, apl);
+   if (janelaFasor == TJanelaFasor::FasorCsCf)
+      formFasor = DLL_NewFormFasorCsCf(this, apl);
+   if (formFasor)
+      formFasor->hide();
+}
+
+TFormExercicioFasor::~TFormExercicioFasor() {
+   delete formFasor.data();
+}
+
+bool TFormExercicioFasor::ConfereAngulo(double digitado, double calculado) {
+   if (!std::isfinite(calculado) || !std::isfinite(digitado))
+      return false;
+   return ConfereValor(Angulo180(digitado), Angulo180(calculado));
+}
+
+bool TFormExercicioFasor::ConfereCelula(int celula, double digitado, double calculado) const {
+   if (PM_GetTipo(celula) == TTipoValor::Angulo)
+      return ConfereAngulo(digitado, calculado);
+   return ConfereValor(digitado, calculado);
+}
+
+void TFormExercicioFasor::EscondeFasores() {
+   if (formFasor)
+      formFasor->hide();
+}
+
+void TFormExercicioFasor::FechaFasores() {
+   if (formFasor)
+      formFasor->close();
+}
+
+void TFormExercicioFasor::DesenhaFasores() {
+   if (!formFasor || !objFasores)
+      return;
+   // Beside this window, on the side where it fits, never off the screen.
+   const QRect area = TPosicaoJanela::AreaDisponivel(this);
+   const QRect externa(frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(this));
+   TPosicaoJanela::Move(
+       formFasor, TPosicaoJanela::AoLado(area, externa, TPosicaoJanela::TamanhoExterno(formFasor)));
+   objFasores->LimpaFasores();
+   InsereConjuntosFasores();
+   formFasor->show();
+   formFasor->raise();
+   formFasor->repaint();
+}
+
+void TFormExercicioFasor::InsereConjunto(int grupo, const std::string& titulo,
+                                         const std::string& unidade,
+                                         const std::complex<double>* fasores, double escala) {
+   if (!objFasores || !fasores)
+      return;
+   // A value that is not finite would wreck the diagram's scale: draw it as 0.
+   std::complex<double> f[4] = {Czero(), Czero(), Czero(), Czero()};
+   for (int i = 0; i < 3; ++i) {
+      if (std::isfinite(fasores[i].real()) && std::isfinite(fasores[i].imag()))
+         f[i] = fasores[i];
+   }
+   objFasores->InsereFasores(grupo, titulo, unidade, f, std::isfinite(escala) ? escala : 0.0);
+}
+
+void TFormExercicioFasor::InsereConjuntoPolar(int grupo, const std::string& titulo,
+                                              const std::string& unidade, const double* modulo,
+                                              const double* anguloGrau, double escala) {
+   if (!modulo || !anguloGrau)
+      return;
+   std::complex<double> f[4] = {Czero(), Czero(), Czero(), Czero()};
+   for (int i = 0; i < 3; ++i) {
+      double a = AngRad(anguloGrau[i]);
+      f[i] = std::complex<double>(modulo[i] * std::cos(a), modulo[i] * std::sin(a));
+   }
+   InsereConjunto(grupo, titulo, unidade, f, escala);
+}
+
+void TFormExercicioFasor::InsereConjuntoLinhas(int grupo, const std::string& titulo,
+                                               const std::string& unidade, int primeiraLinha,
+                                               double escala) {
+   double modulo[3] = {0.0, 0.0, 0.0};
+   double angulo[3] = {0.0, 0.0, 0.0};
+   for (int i = 0; i < 3; ++i) {
+      modulo[i] = PM_GetValorCalculado(Celula(primeiraLinha + i, 0));
+      angulo[i] = PM_GetValorCalculado(Celula(primeiraLinha + i, 1));
+   }
+   InsereConjuntoPolar(grupo, titulo, unidade, modulo, angulo, escala);
+}

@@ -1,0 +1,267 @@
+// The frame carries a module other than module 1 by configuration alone:
+// the test module's window differs from module 1's in its action names,
+// status text, save caption, fixed size, button width, one value a row, its
+// case-data panel and its unfolded angle.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <limits>
+#include <vector>
+
+#include "ExercicioTestApoio.h"
+#include "TFormModulo.h"
+#include "TFormTeste.h"
+#include "TPosicaoJanela.h"
+
+namespace {
+
+class FrameTeste : public TJanelaTeste<TFormTeste> {
+protected:
+   FrameTeste() : TJanelaTeste<TFormTeste>(7, "/Estudos/Teste") {}
+   void Digita(const std::string& nome, const std::string& texto) {
+      Edit(nome)->setText(QString::fromStdString(texto));
+   }
+};
+
+TEST_F(FrameTeste, ConfiguracaoDoModulo) {
+   EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
+             "   Exercícios de teste");
+   EXPECT_NE(form.findChild<QAction*>("ActionLerDeArquivo"), nullptr);
+   EXPECT_NE(form.findChild<QAction*>("ActionSalvarEmArquivo"), nullptr);
+   EXPECT_EQ(form.findChild<QAction*>("ActionLeCaso"), nullptr);
+   EXPECT_EQ(form.findChild<QToolButton*>("ToolButton5")->text().toStdString(),
+             "Salvar em Arquivo");
+   EXPECT_EQ(form.findChild<QToolButton*>("ToolButton4")->text().toStdString(),
+             "   Ler de Arquivo");
+   for (const char* nome : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4"})
+      EXPECT_GE(form.findChild<QToolButton*>(nome)->width(), 132) << nome;
+   EXPECT_EQ(form.minimumSize(), form.maximumSize());
+   EXPECT_EQ(form.PM_GetNumLinhas(), 3);
+   EXPECT_EQ(form.PM_GetNumCelulas(), 3);
+   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Teste/T");
+}
+
+TEST(FrameConfiguracao, SemTextoDoModuloNaoMostraODeOutro) {
+   TConfigExercicio c;
+   EXPECT_TRUE(c.modulo.textoStatus.empty());
+   EXPECT_EQ(c.deslocTopo, 0);
+   EXPECT_EQ(c.deslocEsquerda, 0);
+}
+
+TEST_F(FrameTeste, CalculaEPainelDeDados) {
+   EXPECT_EQ(Texto("EditDadoA"), DoubleToStr("%.2f", form.caso.a));
+   Digita("EditUsuarioSoma", DoubleToStr("%.2f", form.caso.soma()));
+   Digita("EditUsuarioProduto", "abc");
+   Exibe();
+   EXPECT_EQ(Cor("EditUsuarioSoma"), kVerde);
+   EXPECT_EQ(Cor("EditUsuarioProduto"), kVermelho);
+   EXPECT_EQ(Texto("EditUsuarioProduto"), "abc");
+   EXPECT_EQ(Texto("EditCalculoProduto"), DoubleToStr("%.2f", form.caso.produto()));
+}
+
+TEST_F(FrameTeste, AnguloNaoEDobrado) {
+   // A full turn away is another angle here: no folding in this module.
+   Digita("EditUsuarioAngulo", DoubleToStr("%.2f", form.caso.angulo() + 360.0));
+   Exibe();
+   EXPECT_EQ(Cor("EditUsuarioAngulo"), kVermelho);
+   Digita("EditUsuarioAngulo", DoubleToStr("%.2f", form.caso.angulo()));
+   Exibe();
+   EXPECT_EQ(Cor("EditUsuarioAngulo"), kVerde);
+}
+
+TEST_F(FrameTeste, LinhaEscondidaEJulgada) {
+   Edit("EditUsuarioProduto")->hide();
+   Edit("EditCalculoProduto")->hide();
+   Exibe();
+   EXPECT_FALSE(form.PM_GetAcerto(1));
+   EXPECT_EQ(Cor("EditUsuarioProduto"), kVermelho);
+   EXPECT_EQ(Texto("EditCalculoProduto"), DoubleToStr("%.2f", form.caso.produto()));
+}
+
+TEST_F(FrameTeste, EscNaoFecha) {
+   form.show();
+   ASSERT_TRUE(form.isVisible());
+   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+   QApplication::sendEvent(&form, &esc);
+   EXPECT_TRUE(form.isVisible());
+   form.findChild<QToolButton*>("ToolButton1")->click();
+   EXPECT_FALSE(form.isVisible());
+}
+
+// The widgets Tab reaches from a widget on, in order, as Qt's focus chain
+// gives them.
+std::vector<std::string> OrdemTab(QWidget* inicio, int n) {
+   std::vector<std::string> nomes;
+   QWidget* w = inicio;
+   while (static_cast<int>(nomes.size()) < n) {
+      w = w->nextInFocusChain();
+      if (w == inicio)
+         break;
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && qobject_cast<QLineEdit*>(w))
+         nomes.push_back(w->objectName().toStdString());
+   }
+   return nomes;
+}
+
+TEST_F(FrameTeste, TabSegueAsRespostasEmOrdem) {
+   const auto ordem = OrdemTab(Edit("EditUsuarioSoma"), 2);
+   EXPECT_EQ(ordem, (std::vector<std::string>{"EditUsuarioProduto", "EditUsuarioAngulo"}));
+   for (const char* nome : {"EditCalculoSoma", "EditCalculoProduto", "EditDadoA"})
+      EXPECT_FALSE(Edit(nome)->focusPolicy() & Qt::TabFocus) << nome;
+}
+
+TEST_F(FrameTeste, GravaELeOCaso) {
+   form.caso.linhaFornecida = 0;
+   amb.respostaDialogo = amb.Arquivo("caso.dat");
+   form.ActionSalvaCasoExecute();
+   ASSERT_EQ(amb.avisos.back(), "O caso de estudo foi salvo corretamente.");
+   EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, amb.dirBase + "/Estudos/Teste/T");
+   const TCasoTeste salvo = form.caso;
+   form.caso = TCasoTeste{};
+   Le(amb.Arquivo("caso.dat"));
+   EXPECT_EQ(form.caso.a, salvo.a);
+   EXPECT_EQ(form.caso.b, salvo.b);
+   EXPECT_TRUE(form.PM_GetLinhaFornecida(0));
+   EXPECT_TRUE(Edit("EditUsuarioSoma")->isReadOnly());
+}
+
+TEST_F(FrameTeste, RegistroNaoFinitoRecusadoETelaFica) {
+   Digita("EditUsuarioSoma", "12");
+   TRegistroCaso r(TCasoTeste::TamanhoRegistro);
+   r.PutInt32(0, 9);
+   r.PutInt32(4, 2);
+   r.PutDouble(8, std::numeric_limits<double>::quiet_NaN());
+   r.PutDouble(16, 1.0);
+   ASSERT_TRUE(r.Grava(amb.Arquivo("nan.dat")));
+   const auto antes = Tela(form);
+   const TCasoTeste caso = form.caso;
+   Le(amb.Arquivo("nan.dat"));
+   EXPECT_EQ(amb.avisos.back(), "Erro na leitura do caso de estudo.");
+   EXPECT_EQ(Tela(form), antes);
+   EXPECT_EQ(form.caso.a, caso.a);
+}
+
+// A variant with a drop-down of new-case kinds.
+class TFormTesteTipos : public TFormTeste {
+public:
+   using TFormTeste::TFormTeste;
+   void MontaTipos() { DefineTiposNovoCaso({{0, "Primeiro"}, {1, "Segundo"}}); }
+   std::vector<int> tags;
+
+protected:
+   void NovoCaso(int tag) override {
+      tags.push_back(tag);
+      TFormTeste::NovoCaso(tag);
+   }
+};
+
+TEST(FrameTipos, ItensDoMenuSaoExclusivosERepetiveis) {
+   TAmbienteExercicio amb;
+   TFormTesteTipos form(nullptr, amb.apl, "/Estudos/Teste");
+   form.MontaTipos();
+   QMenu* menu = form.findChild<QMenu*>("PopupMenu");
+   ASSERT_NE(menu, nullptr);
+   ASSERT_EQ(menu->actions().size(), 2);
+   for (QAction* a : menu->actions()) {
+      EXPECT_TRUE(a->isCheckable());
+      ASSERT_NE(a->actionGroup(), nullptr);
+      EXPECT_TRUE(a->actionGroup()->isExclusive());
+   }
+   menu->actions()[1]->trigger();
+   menu->actions()[1]->trigger();
+   menu->actions()[0]->trigger();
+   EXPECT_EQ(form.tags, (std::vector<int>{1, 1, 0}));
+   for (QAction* a : menu->actions())
+      EXPECT_FALSE(a->isChecked());
+}
+
+// ---- the module window ------------------------------------------------------------------
+
+class TFormModuloTeste : public TFormModulo {
+public:
+   TFormModuloTeste(TComponent* owner, VTApl* apl, TMainMenu* menu)
+       : TFormModulo(owner, apl, "/Estudos/Teste"), proprio(new QMenuBar(this)) {
+      item = proprio->addMenu(QStringLiteral("Teste     "));
+      InsereMenu(proprio, item, menu);
+   }
+   ~TFormModuloTeste() override { Libera(formB, formA); }
+   void AbreA() { AbreExercicio(formA); }
+   void AbreB(double a) {
+      AbreExercicio(formB, [a](TFormTeste& f) {
+         f.GeraCasoInicial();
+         f.caso.a = a;
+      });
+   }
+   QMenuBar* proprio;
+   QMenu* item;
+   std::unique_ptr<TFormTeste> formA;
+   std::unique_ptr<TFormTeste> formB;
+};
+
+void FechaJanelaModal() {
+   QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget())
+         w->close();
+   });
+}
+
+TEST(FrameModulo, MenuVaiParaOPrincipalEJanelasSaoReusadas) {
+   TAmbienteExercicio amb;
+   QMenuBar principal;
+   principal.addMenu(QStringLiteral("Arquivo"));
+   auto modulo = std::make_unique<TFormModuloTeste>(nullptr, amb.apl, &principal);
+   ASSERT_EQ(principal.actions().size(), 2);
+   EXPECT_EQ(principal.actions()[1]->menu(), modulo->item);
+   EXPECT_TRUE(modulo->proprio->actions().isEmpty());
+
+   FechaJanelaModal();
+   modulo->AbreA();
+   TFormTeste* primeira = modulo->formA.get();
+   ASSERT_NE(primeira, nullptr);
+   EXPECT_EQ(primeira->parent(), modulo.get());
+   FechaJanelaModal();
+   modulo->AbreA();
+   EXPECT_EQ(modulo->formA.get(), primeira);
+   FechaJanelaModal();
+   modulo->AbreB(42.0);
+   EXPECT_EQ(modulo->formB->caso.a, 42.0);
+
+   std::vector<std::string> ordem;
+   QObject::connect(modulo->formA.get(), &QObject::destroyed, [&] { ordem.push_back("A"); });
+   QObject::connect(modulo->formB.get(), &QObject::destroyed, [&] { ordem.push_back("B"); });
+   modulo.reset();
+   EXPECT_EQ(ordem, (std::vector<std::string>{"B", "A"}));
+}
+
+// ---- placement -------------------------------------------------------------------------------
+
+class FramePosicao : public ::testing::TestWithParam<QRect> {
+protected:
+   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
+};
+
+TEST_P(FramePosicao, JanelaDentroDaAreaDisponivel) {
+   const QRect area = GetParam();
+   TPosicaoJanela::DefineAreaTeste(area);
+   TAmbienteExercicio amb;
+   TFormTeste form(nullptr, amb.apl, "/Estudos/Teste");
+   const QRect externa(form.pos(), TPosicaoJanela::TamanhoExterno(&form));
+   EXPECT_TRUE(area.contains(externa))
+       << externa.x() << "," << externa.y() << " " << externa.width() << "x" << externa.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Telas, FramePosicao,
+                         ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
+                                           QRect(0, 27, 1280, 773), QRect(0, 0, 800, 600)));
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "TCasoTrafo3Carga.h"
+
+#include <cmath>
+
+#include "Complexo.h"
+#include "Funcao.h"
+#include "Globais.h"
+#include "Rtl.h"
+
+namespace {
+
+constexpr double kTol = 1e-10;
+
+std::complex<double> Unitario(double graus) {
+   const double rad = AngRad(graus);
+   return {std::cos(rad), std::sin(rad)};
+}
+
+bool Finito(std::complex<double> z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+// A nominal load at nominal voltage drawn from the winding's rated power.
+void SorteiaCarga(double snom, double& p, double& q) {
+   const double pp = (RandomDouble(0.5) + 0.6) * snom;
+   double qq = (RandomDouble(1.0) + 0.15) * pp;
+   if (RandomDouble(1.0) > 0.65)
+      qq = -qq;
+   p = RoundTo(pp, -g_round_pot_carga_mva);
+   q = RoundTo(qq, -g_round_pot_carga_mva);
+}
+
+// The load in per unit of the winding's base impedance; no load is an open
+// branch.
+std::complex<double> CargaPu(double p, double q, double vnom, double vbase, double sbase) {
+   const std::complex<double> s(p, q);
+   const std::complex<double> zl =
+       IsComplexZero(s, kTol) ? std::complex<double>(1e10, 0.0) : vnom * vnom / std::conj(s);
+   return zl / (vbase * vbase / sbase);
+}
+
+}  // namespace
+
+void TCasoTrafo3Carga::SorteiaDadosTransformador() {
+   const auto i = static_cast<size_t>(RandomInt(9));
+   VnomPri = TensaoNominal[0][i];
+   VnomSec = TensaoNominal[1][i];
+   VnomTer = TensaoNominal[2][i];
+   const auto j = static_cast<size_t>(RandomInt(10));
+   SnomPri = PotenciaNominal[0][j];
+   SnomSec = PotenciaNominal[1][j];
+   SnomTer = PotenciaNominal[2][j];
+   const int pu = -g_round_imped_pu;
+   for (auto [r, x] : {std::pair{&ResistPri, &ReatPri}, std::pair{&ResistSec, &ReatSec},
+                       std::pair{&ResistTer, &ReatTer}}) {
+      *r = RoundTo(RandomDouble(0.015) + 0.005, pu);
+      *x = RoundTo(RandomDouble(0.06) + 0.02, pu);
+   }
+}
+
+void TCasoTrafo3Carga::SorteiaDadosCaso() {
+   seqFase = RandomInt(1);
+   Sbase = RoundTo((RandomDouble(0.7) + 0.5) * SnomPri, 0);
+   EnrolVbase = 0;
+   const int kv = -g_round_tensao_kv;
+   VbasePri = RoundTo((RandomDouble(0.3) + 0.9) * VnomPri, kv);
+   VbaseSec = RoundTo(VbasePri * VnomSec / VnomPri, kv);
+   VbaseTer = RoundTo(VbasePri * VnomTer / VnomPri, kv);
+   CargaPri = {0.0, 0.0};
+   SorteiaCarga(SnomSec, PcargaSec, QcargaSec);
+   SorteiaCarga(SnomTer, PcargaTer, QcargaTer);
+   EnrolVaplic = 0;
+   VabAplic = RoundTo((RandomDouble(0.1) + 0.95) * VnomPri, kv);
+}
+
+void TCasoTrafo3Carga::IniciaExercicio() {
+   SorteiaDadosTransformador();
+   SorteiaDadosCaso();
+   CalculaRespostas();
+}
+
+void TCasoTrafo3Carga::CalculaRespostas() {
+   delta = seqFase == 0 ? 30.0 : -30.0;
+   // Every branch is given on the primary's rated power.
+   auto ramo = [&](double r, double x, double vnom, double vbase) {
+      const double fator = (Sbase / (vbase * vbase)) * (vnom * vnom / SnomPri);
+      return std::complex<double>(r * fator, x * fator);
+   };
+   Zp = ramo(ResistPri, ReatPri, VnomPri, VbasePri);
+   Zs = ramo(ResistSec, ReatSec, VnomSec, VbaseSec);
+   Zt = ramo(ResistTer, ReatTer, VnomTer, VbaseTer);
+   const std::complex<double> zsl = Zs + CargaPu(PcargaSec, QcargaSec, VnomSec, VbaseSec, Sbase);
+   const std::complex<double> ztl = Zt + CargaPu(PcargaTer, QcargaTer, VnomTer, VbaseTer, Sbase);
+   const std::complex<double> zin = Zp + zsl * ztl / (zsl + ztl);
+   Vp = (VabAplic / VbasePri) * Unitario(-delta);
+   Ip = Vp / zin;
+   const std::complex<double> vm = Vp - Zp * Ip;  // the star point
+   Is = vm / zsl;
+   Vs = vm - Zs * Is;
+   It = vm / ztl;
+   Vt = vm - Zt * It;
+
+   const int vpu = -g_round_tensao_pu;
+   const int grau = -g_round_angulo_grau;
+   const int perda = -g_round_perda_mva;
+   auto& v = valorCalculado;
+   v[0] = VbasePri;
+   v[1] = VbaseSec;
+   v[2] = VbaseTer;
+   v[3] = RoundTo(Abs(Vp, kTol), vpu);
+   v[4] = RoundTo(ArgGrau(Vp, kTol), grau);
+   v[5] = RoundTo(Abs(Vs, kTol), vpu);
+   v[6] = RoundTo(ArgGrau(Vs, kTol), grau);
+   v[7] = RoundTo(Abs(Vt, kTol), vpu);
+   // Only the tertiary's shown angle carries the delta's shift, not folded.
+   v[8] = RoundTo(ArgGrau(Vt, kTol) - delta, grau);
+   const std::complex<double> z[] = {Zp, Zs, Zt};
+   const std::complex<double> i[] = {Ip, Is, It};
+   for (int k = 0; k < 3; ++k) {
+      const double i2 = Abs(i[k], kTol) * Abs(i[k], kTol);
+      v[static_cast<size_t>(9 + k)] = RoundTo(z[k].real() * i2 * Sbase, perda);
+      v[static_cast<size_t>(12 + k)] = RoundTo(z[k].imag() * i2 * Sbase, perda);
+   }
+}
+
+TRegistroCaso TCasoTrafo3Carga::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   registro.PutInt32(0, NumModulo);
+   registro.PutInt32(4, NumSubmodulo);
+   GravaRegistro(registro);
+   return registro;
+}
+
+namespace {
+
+// The doubles of the record from offset 24 on, in their order.
+template <class Caso>
+auto CamposDouble(Caso& c) {
+   return std::array{&c.Sbase,     &c.VabAplic,  &c.VbasePri,  &c.VbaseSec,  &c.VbaseTer,
+                     &c.PcargaSec, &c.QcargaSec, &c.PcargaTer, &c.QcargaTer, &c.SnomPri,
+                     &c.SnomSec,   &c.SnomTer,   &c.VnomPri,   &c.VnomSec,   &c.VnomTer,
+                     &c.ResistPri, &c.ResistSec, &c.ResistTer, &c.ReatPri,   &c.ReatSec,
+                     &c.ReatTer};
+}
+
+size_t OffsetCampo(size_t indice) {
+   // CargaPri's two doubles sit at 64 and 72, between VbaseTer and PcargaSec.
+   return 24 + 8 * indice + (indice >= 5 ? 16 : 0);
+}
+
+}  // namespace
+
+void TCasoTrafo3Carga::GravaRegistro(TRegistroCaso& registro) const {
+   registro.PutInt32(8, seqFase);
+   registro.PutInt32(12, EnrolVbase);
+   registro.PutInt32(16, EnrolVaplic);
+   const auto campos = CamposDouble(*this);
+   for (size_t k = 0; k < campos.size(); ++k)
+      registro.PutDouble(OffsetCampo(k), *campos[k]);
+   registro.PutDouble(64, CargaPri.real());
+   registro.PutDouble(72, CargaPri.imag());
+}
+
+bool TCasoTrafo3Carga::LeRegistro(const TRegistroCaso& registro) {
+   if (registro.Tamanho() < TamanhoRegistro)
+      return false;
+   TCasoTrafo3Carga lido;
+   lido.seqFase = registro.GetInt32(8);
+   lido.EnrolVbase = registro.GetInt32(12);
+   lido.EnrolVaplic = registro.GetInt32(16);
+   const auto campos = CamposDouble(lido);
+   for (size_t k = 0; k < campos.size(); ++k) {
+      *campos[k] = registro.GetDouble(OffsetCampo(k));
+      if (!std::isfinite(*campos[k]))
+         return false;
+   }
+   lido.CargaPri = {registro.GetDouble(64), registro.GetDouble(72)};
+   if (!Finito(lido.CargaPri))
+      return false;
+   for (double divisor : {lido.Sbase, lido.SnomPri, lido.VbasePri, lido.VbaseSec, lido.VbaseTer})
+      if (divisor == 0.0)
+         return false;
+   lido.CalculaRespostas();
+   for (std::complex<double> z : {lido.Vp, lido.Vs, lido.Vt, lido.Ip, lido.Is, lido.It})
+      if (!Finito(z))
+         return false;
+   for (double v : lido.valorCalculado)
+      if (!std::isfinite(v))
+         return false;
+   *this = lido;
+   return true;
+}

@@ -1,0 +1,166 @@
+#include "TCasoValoresBaseImpedancias.h"
+
+#include <cmath>
+
+#include "Funcao.h"
+#include "Globais.h"
+#include "Rtl.h"
+
+namespace {
+
+template <size_t N>
+double Entrada(const std::array<double, N>& tabela, int i) {
+   return tabela[static_cast<size_t>(i)];
+}
+
+// From 0.8 to 1.2 times a value.
+double Perto(double valor) {
+   return (RandomDouble(0.4) + 0.8) * valor;
+}
+
+}  // namespace
+
+double TCasoValoresBaseImpedancias::TensaoPonto(int ponto) const {
+   const double v[NumPontos] = {GerVnom, T1Vnom1, T1Vnom2, LinhaVnom, T2Vnom1, T2Vnom2};
+   return PontoValido(ponto) ? v[ponto] : 0.0;
+}
+
+double TCasoValoresBaseImpedancias::ReatanciaPonto(int ponto) const {
+   const double x[NumPontos] = {GerReat, T1Reat, T1Reat, LinhaReat, T2Reat, T2Reat};
+   return PontoValido(ponto) ? x[ponto] : 0.0;
+}
+
+double TCasoValoresBaseImpedancias::PotenciaPonto(int ponto) const {
+   const double s[NumPontos] = {GerSnom, T1Snom, T1Snom, LinhaSnom, T2Snom, T2Snom};
+   return PontoValido(ponto) ? s[ponto] : 0.0;
+}
+
+double TCasoValoresBaseImpedancias::RelacaoPonto(int ponto) const {
+   const double a = T1Vnom2 / T1Vnom1;
+   switch (ponto) {
+      case 0:
+      case 1:
+         return 1.0;
+      case 2:
+      case 3:
+      case 4:
+         return a;
+      case 5:
+         return a * (T2Vnom2 / T2Vnom1);
+      default:
+         return 0.0;
+   }
+}
+
+void TCasoValoresBaseImpedancias::SorteiaDadosRede() {
+   const int kv = -g_round_tensao_kv;
+   const int mva = -g_round_snom_mva;
+   GerSnom = Entrada(PotenciaNominal, RandomInt(9));
+   GerVnom = Entrada(TensaoGerador, RandomInt(6));
+   GerReat = Entrada(ReatanciaGerador, RandomInt(6));
+
+   T1Snom = Perto(GerSnom);
+   T1Vnom1 = Perto(GerVnom);
+   // The line side from the generator side before it is rounded.
+   T1Vnom2 = (RandomDouble(30.0) + 2.0) * T1Vnom1;
+   T1Reat = Entrada(ReatanciaTrafo, RandomInt(5));
+   T1Snom = RoundTo(T1Snom, mva);
+   T1Vnom1 = RoundTo(T1Vnom1, kv);
+   T1Vnom2 = RoundTo(T1Vnom2, kv);
+
+   LinhaSnom = Perto(T1Snom);
+   LinhaVnom = Perto(T1Vnom2);
+   LinhaReat = (RandomDouble(0.5) + 0.5) * T1Reat;
+   LinhaSnom = RoundTo(LinhaSnom, mva);
+   LinhaVnom = RoundTo(LinhaVnom, kv);
+   LinhaReat = RoundTo(LinhaReat, -g_round_imped_pu);
+
+   T2Snom = Perto(GerSnom);
+   T2Vnom1 = (RandomDouble(0.8) + 0.3) * T1Vnom2;
+   T2Vnom2 = (RandomDouble(0.33) + 0.17) * T2Vnom1;
+   T2Reat = Entrada(ReatanciaTrafo, RandomInt(5));
+   T2Snom = RoundTo(T2Snom, mva);
+   T2Vnom1 = RoundTo(T2Vnom1, kv);
+   T2Vnom2 = RoundTo(T2Vnom2, kv);
+}
+
+void TCasoValoresBaseImpedancias::IniciaExercicio() {
+   SorteiaDadosRede();
+   Sbase = RoundTo(RandomDouble(90.0) + 10.0, -1);
+   PontoFixo = RandomInt(5);
+   CalculaRespostas();
+}
+
+void TCasoValoresBaseImpedancias::CalculaRespostas() {
+   if (!PontoValido(PontoFixo))
+      return;
+   const double v0 = TensaoPonto(PontoFixo) / RelacaoPonto(PontoFixo);
+   for (int k = 0; k < NumPontos; ++k) {
+      // The base voltage as the student sees it, 3 decimals, is the one the
+      // per-unit value of the point is taken on.
+      const double vbase = RoundTo(RelacaoPonto(k) * v0, -g_round_tensao_kv);
+      const double v = TensaoPonto(k);
+      const double ohm = v * v / PotenciaPonto(k) * ReatanciaPonto(k);
+      valorCalculado[static_cast<size_t>(k)] = vbase;
+      valorCalculado[static_cast<size_t>(6 + k)] = RoundTo(ohm, -g_round_imped_ohm);
+      valorCalculado[static_cast<size_t>(12 + k)] =
+          RoundTo(ohm / (vbase * vbase / Sbase), -g_round_imped_pu);
+   }
+}
+
+TRegistroCaso TCasoValoresBaseImpedancias::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   registro.PutInt32(0, NumModulo);
+   registro.PutInt32(4, NumSubmodulo);
+   GravaRegistro(registro);
+   return registro;
+}
+
+void TCasoValoresBaseImpedancias::GravaRegistro(TRegistroCaso& registro) const {
+   registro.PutDouble(8, Sbase);
+   registro.PutInt32(16, PontoFixo);
+   const double campos[] = {GerSnom,   GerVnom,   GerReat,   T1Snom, T1Vnom1, T1Vnom2, T1Reat,
+                            LinhaSnom, LinhaVnom, LinhaReat, T2Snom, T2Vnom1, T2Vnom2, T2Reat};
+   size_t offset = 24;
+   for (double v : campos) {
+      registro.PutDouble(offset, v);
+      offset += 8;
+   }
+}
+
+bool TCasoValoresBaseImpedancias::LeRegistro(const TRegistroCaso& registro) {
+   if (registro.Tamanho() < TamanhoRegistro)
+      return false;
+   TCasoValoresBaseImpedancias lido;
+   lido.PontoFixo = registro.GetInt32(16);
+   if (!PontoValido(lido.PontoFixo))
+      return false;
+   lido.Sbase = registro.GetDouble(8);
+   double* campos[] = {&lido.GerSnom,   &lido.GerVnom,   &lido.GerReat, &lido.T1Snom,
+                       &lido.T1Vnom1,   &lido.T1Vnom2,   &lido.T1Reat,  &lido.LinhaSnom,
+                       &lido.LinhaVnom, &lido.LinhaReat, &lido.T2Snom,  &lido.T2Vnom1,
+                       &lido.T2Vnom2,   &lido.T2Reat};
+   size_t offset = 24;
+   for (double* v : campos) {
+      *v = registro.GetDouble(offset);
+      offset += 8;
+   }
+   if (!std::isfinite(lido.Sbase) || lido.Sbase == 0.0)
+      return false;
+   for (double* v : campos)
+      if (!std::isfinite(*v))
+         return false;
+   for (int k = 0; k < NumPontos; ++k)
+      if (lido.TensaoPonto(k) == 0.0 || lido.PotenciaPonto(k) == 0.0)
+         return false;
+   lido.CalculaRespostas();
+   for (int k = 0; k < NumPontos; ++k)
+      // A base voltage that rounds to 0 kV would divide the per-unit value.
+      if (lido.valorCalculado[static_cast<size_t>(k)] == 0.0)
+         return false;
+   for (double v : lido.valorCalculado)
+      if (!std::isfinite(v))
+         return false;
+   *this = lido;
+   return true;
+}

@@ -2,9 +2,13 @@
 
 #include <QMenuBar>
 
+#include "TFormChoqueBases.h"
 #include "TFormRelacoesGrandezasBase.h"
 #include "TFormTrafo2Banco.h"
+#include "TFormTrafo2Carga.h"
 #include "TFormTrafo3Banco.h"
+#include "TFormTrafo3Carga.h"
+#include "TFormValoresBaseImpedancias.h"
 #include "ui_TFormMod03.h"
 
 TFormMod03::TFormMod03(TComponent* owner, VTApl* apl, TMainMenu* menu)
@@ -15,6 +19,11 @@ TFormMod03::TFormMod03(TComponent* owner, VTApl* apl, TMainMenu* menu)
            &TFormMod03::ActionRelacoesGrandezasBaseExecute);
    connect(ui->ActionTrafo2Banco, &QAction::triggered, this, &TFormMod03::ActionTrafo2BancoExecute);
    connect(ui->ActionTrafo3Banco, &QAction::triggered, this, &TFormMod03::ActionTrafo3BancoExecute);
+   connect(ui->ActionTrafo2Carga, &QAction::triggered, this, &TFormMod03::ActionTrafo2CargaExecute);
+   connect(ui->ActionTrafo3Carga, &QAction::triggered, this, &TFormMod03::ActionTrafo3CargaExecute);
+   connect(ui->ActionValoresBaseImpedancias, &QAction::triggered, this,
+           &TFormMod03::ActionValoresBaseImpedanciasExecute);
+   connect(ui->ActionChoqueBases, &QAction::triggered, this, &TFormMod03::ActionChoqueBasesExecute);
    connect(ui->ActionClose, &QAction::triggered, this, &TFormMod03::ActionCloseExecute);
 
    InsereMenu(ui->MainMenuMod03, ui->MenuItemMod03, menu);
@@ -22,9 +31,13 @@ TFormMod03::TFormMod03(TComponent* owner, VTApl* apl, TMainMenu* menu)
 
 // The exercise windows go in the order of the fields, one a line.
 TFormMod03::~TFormMod03() {
+   Libera(formChoqueBases);
    Libera(formRelacoesGrandezasBase);
    Libera(formTrafo2Banco);
+   Libera(formTrafo2Carga);
    Libera(formTrafo3Banco);
+   Libera(formTrafo3Carga);
+   Libera(formValoresBaseImpedancias);
 }
 
 TFormRelacoesGrandezasBase* TFormMod03::PM_GetFormRelacoesGrandezasBase() const {
@@ -35,6 +48,18 @@ TFormTrafo2Banco* TFormMod03::PM_GetFormTrafo2Banco() const {
 }
 TFormTrafo3Banco* TFormMod03::PM_GetFormTrafo3Banco() const {
    return formTrafo3Banco.get();
+}
+TFormTrafo2Carga* TFormMod03::PM_GetFormTrafo2Carga() const {
+   return formTrafo2Carga.get();
+}
+TFormTrafo3Carga* TFormMod03::PM_GetFormTrafo3Carga() const {
+   return formTrafo3Carga.get();
+}
+TFormValoresBaseImpedancias* TFormMod03::PM_GetFormValoresBaseImpedancias() const {
+   return formValoresBaseImpedancias.get();
+}
+TFormChoqueBases* TFormMod03::PM_GetFormChoqueBases() const {
+   return formChoqueBases.get();
 }
 
 void TFormMod03::ActionRelacoesGrandezasBaseExecute() {
@@ -47,4 +72,20 @@ void TFormMod03::ActionTrafo2BancoExecute() {
 
 void TFormMod03::ActionTrafo3BancoExecute() {
    AbreExercicio(formTrafo3Banco);
+}
+
+void TFormMod03::ActionTrafo2CargaExecute() {
+   AbreExercicio(formTrafo2Carga);
+}
+
+void TFormMod03::ActionTrafo3CargaExecute() {
+   AbreExercicio(formTrafo3Carga);
+}
+
+void TFormMod03::ActionValoresBaseImpedanciasExecute() {
+   AbreExercicio(formValoresBaseImpedancias);
+}
+
+void TFormMod03::ActionChoqueBasesExecute() {
+   AbreExercicio(formChoqueBases);
 }

@@ -1,0 +1,143 @@
+#include "TFormChoqueBases.h"
+
+#include <QCheckBox>
+
+#include "Globais.h"
+#include "LarguraValorMod03.h"
+#include "Mod03Config.h"
+#include "ui_TFormChoqueBases.h"
+
+namespace {
+
+const std::string kFormatoVanSec = "%8.6f";
+
+TConfigExercicio Config() {
+   TConfigExercicio c = ConfigExercicioMod03();
+   c.numSubmodulo = TCasoChoqueBases::NumSubmodulo;
+   c.titulo = "Transformadores em paralelo com choque de bases";
+   c.subPasta = "/TPC";
+   c.tamanhoRegistro = TCasoChoqueBases::TamanhoRegistro;
+   return c;
+}
+
+void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
+}
+
+}  // namespace
+
+TFormChoqueBases::TFormChoqueBases(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                                   TWinControl* parent)
+    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+      ui(std::make_unique<Ui::TFormChoqueBases>()) {
+   setObjectName(QStringLiteral("FormChoqueBases"));
+   ui->setupUi(AreaCaso());
+   struct Linha {
+      QLineEdit* usuario;
+      QLineEdit* calculo;
+      const std::string& formato;
+      double maisLargo;
+      TTipoValor tipo;
+   };
+   const TTipoValor valor = TTipoValor::Valor;
+   const TTipoValor angulo = TTipoValor::Angulo;
+   const Linha linhas[] = {
+       {ui->EditUVabSecMod, ui->EditCVabSecMod, g_fmt_tensao_kv, 888.888, valor},
+       {ui->EditUVabSecFas, ui->EditCVabSecFas, g_fmt_angulo_grau, -888.88, angulo},
+       {ui->EditUIaT1Mod, ui->EditCIaT1Mod, g_fmt_corrente_ka, 888.88888, valor},
+       {ui->EditUIaT1Fas, ui->EditCIaT1Fas, g_fmt_angulo_grau, -888.88, angulo},
+       {ui->EditUIaGerMod, ui->EditCIaGerMod, g_fmt_corrente_ka, 888.88888, valor},
+       {ui->EditUIaGerFas, ui->EditCIaGerFas, g_fmt_angulo_grau, -888.88, angulo},
+       {ui->EditUPT1, ui->EditCPT1, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUQT1, ui->EditCQT1, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUST1, ui->EditCST1, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUPT2, ui->EditCPT2, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUQT2, ui->EditCQT2, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUST2, ui->EditCST2, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUPcarga, ui->EditCPcarga, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUQcarga, ui->EditCQcarga, g_fmt_pot_carga_mva, -8888.888, valor},
+       {ui->EditUScarga, ui->EditCScarga, g_fmt_pot_carga_mva, -8888.888, valor},
+   };
+   for (const Linha& l : linhas) {
+      InsereLinhaValor(l.usuario, l.calculo, l.formato, l.tipo);
+      DimensionaEdit(l.usuario, l.formato, l.maisLargo);
+      DimensionaEdit(l.calculo, l.formato, l.maisLargo);
+   }
+   for (QLineEdit* e : {ui->EditSnomT1, ui->EditSnomT2})
+      DimensionaEdit(e, g_fmt_snom_mva, 888.8);
+   for (QLineEdit* e : {ui->EditVnomPriT1, ui->EditVnomSecT1, ui->EditVnomPriT2, ui->EditVnomSecT2,
+                        ui->EditVABAplicMod})
+      DimensionaEdit(e, g_fmt_tensao_kv, 888.888);
+   for (QLineEdit* e : {ui->EditResistT1, ui->EditReatT1, ui->EditResistT2, ui->EditReatT2})
+      DimensionaEdit(e, g_fmt_imped_pu, 8.88888);
+   for (QLineEdit* e : {ui->EditPcarga, ui->EditQcarga})
+      DimensionaEdit(e, g_fmt_pot_carga_mva, -888.888);
+   DimensionaEdit(ui->EditVABAplicFas, g_fmt_angulo_grau, -888.88);
+   DimensionaEdit(ui->EditVanSecMod, kFormatoVanSec, 8.888888);
+   DimensionaEditTexto(ui->EditSequencia, {"direta", "inversa"});
+   DimensionaEditTexto(ui->EditEnrolVaplic, {"primário"});
+   // Hidden load rows keep their place, so the window keeps its size.
+   for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelCarga, ui->EditPcarga, ui->EditQcarga,
+                                                     ui->PanelResultadosCarga}) {
+      QSizePolicy p = w->sizePolicy();
+      p.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(p);
+   }
+   connect(ui->CheckBoxCarga, &QCheckBox::clicked, this, &TFormChoqueBases::CheckBoxCargaClick);
+   ui->CheckBoxCarga->setChecked(false);
+   AtualizaExibicaoCarga();
+   ConcluiMontagem();
+}
+
+TFormChoqueBases::~TFormChoqueBases() = default;
+
+void TFormChoqueBases::AtualizaExibicaoCarga() {
+   const bool visivel = ui->CheckBoxCarga->isChecked();
+   for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelCarga, ui->EditPcarga, ui->EditQcarga,
+                                                     ui->PanelResultadosCarga})
+      w->setVisible(visivel);
+}
+
+void TFormChoqueBases::CheckBoxCargaClick() {
+   AtualizaExibicaoCarga();
+}
+
+void TFormChoqueBases::SorteiaCaso() {
+   caso.IniciaExercicio();
+}
+
+void TFormChoqueBases::CalculaCaso() {
+   caso.CalculaRespostas();
+   seqFase = caso.seqFase;
+   for (int linha = 0; linha < TCasoChoqueBases::numLinhas; ++linha)
+      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+   Mostra(ui->EditVanSecMod, kFormatoVanSec, caso.VanSecMod);
+}
+
+void TFormChoqueBases::PreencheDados() {
+   Mostra(ui->EditSnomT1, g_fmt_snom_mva, caso.SnomT1);
+   Mostra(ui->EditVnomPriT1, g_fmt_tensao_kv, caso.VnomPriT1);
+   Mostra(ui->EditVnomSecT1, g_fmt_tensao_kv, caso.VnomSecT1);
+   Mostra(ui->EditResistT1, g_fmt_imped_pu, caso.ResistT1);
+   Mostra(ui->EditReatT1, g_fmt_imped_pu, caso.ReatT1);
+   Mostra(ui->EditSnomT2, g_fmt_snom_mva, caso.SnomT2);
+   Mostra(ui->EditVnomPriT2, g_fmt_tensao_kv, caso.VnomPriT2);
+   Mostra(ui->EditVnomSecT2, g_fmt_tensao_kv, caso.VnomSecT2);
+   Mostra(ui->EditResistT2, g_fmt_imped_pu, caso.ResistT2);
+   Mostra(ui->EditReatT2, g_fmt_imped_pu, caso.ReatT2);
+   ui->EditSequencia->setText(caso.seqFase == 0 ? QStringLiteral("direta")
+                                                : QStringLiteral("inversa"));
+   ui->EditEnrolVaplic->setText(QString::fromUtf8("primário"));
+   Mostra(ui->EditVABAplicMod, g_fmt_tensao_kv, caso.VabAplic);
+   Mostra(ui->EditVABAplicFas, g_fmt_angulo_grau, 0.0);
+   Mostra(ui->EditPcarga, g_fmt_pot_carga_mva, caso.Pcarga);
+   Mostra(ui->EditQcarga, g_fmt_pot_carga_mva, caso.Qcarga);
+}
+
+void TFormChoqueBases::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormChoqueBases::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

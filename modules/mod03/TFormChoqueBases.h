@@ -1,0 +1,46 @@
+#pragma once
+// Parallel transformers with mismatched bases: with the secondary open the
+// student finds its VAB, the circulating current in T1's secondary and the
+// generator's current; with the load, the powers of each transformer and of
+// the load. Nothing is given. "Carga no secundário" shows or hides the load
+// data and results, which are computed and judged either way.
+
+#include <memory>
+#include <string>
+
+#include "TCasoChoqueBases.h"
+#include "TFormExercicio.h"
+
+namespace Ui {
+class TFormChoqueBases;
+}
+
+class TFormChoqueBases : public TFormExercicio {
+   Q_OBJECT
+
+public:
+   TFormChoqueBases(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                    TWinControl* parent);
+   ~TFormChoqueBases() override;
+
+   const TCasoChoqueBases& PM_GetCaso() const { return caso; }
+
+   // The load's label and edits and the load panel follow the check box.
+   void AtualizaExibicaoCarga();
+
+public slots:
+   void CheckBoxCargaClick();
+
+protected:
+   void SorteiaCaso() override;
+   // Also shows |VAN| on the loaded secondary, given to the student.
+   void CalculaCaso() override;
+   // The transformers' and the case's data (AtualizaEditDados).
+   void PreencheDados() override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   std::unique_ptr<Ui::TFormChoqueBases> ui;
+   TCasoChoqueBases caso;
+};

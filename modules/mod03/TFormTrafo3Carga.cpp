@@ -1,0 +1,136 @@
+#include "TFormTrafo3Carga.h"
+
+#include "Globais.h"
+#include "LarguraValorMod03.h"
+#include "Mod03Config.h"
+#include "ui_TFormTrafo3Carga.h"
+
+namespace {
+
+TConfigExercicio Config() {
+   TConfigExercicio c = ConfigExercicioMod03();
+   c.numSubmodulo = TCasoTrafo3Carga::NumSubmodulo;
+   c.titulo = "Transformador trifásico de 3 enrolamentos em carga";
+   c.subPasta = "/T3";
+   c.tamanhoRegistro = TCasoTrafo3Carga::TamanhoRegistro;
+   return c;
+}
+
+void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
+}
+
+}  // namespace
+
+TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                                   TWinControl* parent)
+    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+      ui(std::make_unique<Ui::TFormTrafo3Carga>()) {
+   setObjectName(QStringLiteral("FormTrafo3Carga"));
+   ui->setupUi(AreaCaso());
+   struct Linha {
+      QLineEdit* usuario;
+      QLineEdit* calculo;
+      const std::string& formato;
+      double maisLargo;
+      TTipoValor tipo;
+   };
+   const TTipoValor valor = TTipoValor::Valor;
+   const TTipoValor angulo = TTipoValor::Angulo;
+   const Linha linhas[] = {
+       {ui->EditUVbasePri, ui->EditCVbasePri, g_fmt_tensao_kv, 888.888, valor},
+       {ui->EditUVbaseSec, ui->EditCVbaseSec, g_fmt_tensao_kv, 888.888, valor},
+       {ui->EditUVbaseTer, ui->EditCVbaseTer, g_fmt_tensao_kv, 888.888, valor},
+       {ui->EditUVANPriMod, ui->EditCVANPriMod, g_fmt_tensao_pu, 8.888, valor},
+       {ui->EditUVANPriFas, ui->EditCVANPriFas, g_fmt_angulo_grau, -888.88, angulo},
+       {ui->EditUVANSecMod, ui->EditCVANSecMod, g_fmt_tensao_pu, 8.888, valor},
+       {ui->EditUVANSecFas, ui->EditCVANSecFas, g_fmt_angulo_grau, -888.88, angulo},
+       {ui->EditUVANTerMod, ui->EditCVANTerMod, g_fmt_tensao_pu, 8.888, valor},
+       {ui->EditUVANTerFas, ui->EditCVANTerFas, g_fmt_angulo_grau, -888.88, angulo},
+       {ui->EditUPPri, ui->EditCPPri, g_fmt_perda_mva, 888.88888, valor},
+       {ui->EditUPSec, ui->EditCPSec, g_fmt_perda_mva, 888.88888, valor},
+       {ui->EditUPTer, ui->EditCPTer, g_fmt_perda_mva, 888.88888, valor},
+       {ui->EditUQPri, ui->EditCQPri, g_fmt_perda_mva, 888.88888, valor},
+       {ui->EditUQSec, ui->EditCQSec, g_fmt_perda_mva, 888.88888, valor},
+       {ui->EditUQTer, ui->EditCQTer, g_fmt_perda_mva, 888.88888, valor},
+   };
+   for (const Linha& l : linhas) {
+      InsereLinhaValor(l.usuario, l.calculo, l.formato, l.tipo);
+      DimensionaEdit(l.usuario, l.formato, l.maisLargo);
+      DimensionaEdit(l.calculo, l.formato, l.maisLargo);
+   }
+   for (QLineEdit* e :
+        {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer, ui->EditVbaseD, ui->EditVABAplicMod})
+      DimensionaEdit(e, g_fmt_tensao_kv, 888.888);
+   for (QLineEdit* e : {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer, ui->EditSbase})
+      DimensionaEdit(e, g_fmt_snom_mva, 888.8);
+   for (QLineEdit* e : {ui->EditResistPri, ui->EditResistSec, ui->EditResistTer, ui->EditReatPri,
+                        ui->EditReatSec, ui->EditReatTer})
+      DimensionaEdit(e, g_fmt_imped_pu, 8.88888);
+   for (QLineEdit* e : {ui->EditPcargaSec, ui->EditQcargaSec, ui->EditPcargaTer, ui->EditQcargaTer})
+      DimensionaEdit(e, g_fmt_pot_carga_mva, -888.888);
+   DimensionaEdit(ui->EditVABAplicFas, g_fmt_angulo_grau, -888.88);
+   for (QLineEdit* e : {ui->EditLigPri, ui->EditLigSec, ui->EditLigTer})
+      DimensionaEditTexto(e, {"Estrela", "Triângulo"});
+   for (QLineEdit* e : {ui->EditEnrolVbaseD, ui->EditEnrolVaplic})
+      DimensionaEditTexto(e, {"primário"});
+   DimensionaEditTexto(ui->EditSequencia, {"direta", "inversa"});
+   ConcluiMontagem();
+}
+
+TFormTrafo3Carga::~TFormTrafo3Carga() = default;
+
+void TFormTrafo3Carga::SorteiaCaso() {
+   caso.IniciaExercicio();
+}
+
+void TFormTrafo3Carga::CalculaCaso() {
+   caso.CalculaRespostas();
+   seqFase = caso.seqFase;
+   for (int linha = 0; linha < TCasoTrafo3Carga::numLinhas; ++linha)
+      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+}
+
+void TFormTrafo3Carga::PreencheDados() {
+   ui->EditLigPri->setText(QStringLiteral("Estrela"));
+   ui->EditLigSec->setText(QStringLiteral("Estrela"));
+   ui->EditLigTer->setText(QString::fromUtf8("Triângulo"));
+   Mostra(ui->EditVnomPri, g_fmt_tensao_kv, caso.VnomPri);
+   Mostra(ui->EditVnomSec, g_fmt_tensao_kv, caso.VnomSec);
+   Mostra(ui->EditVnomTer, g_fmt_tensao_kv, caso.VnomTer);
+   Mostra(ui->EditSnomPri, g_fmt_snom_mva, caso.SnomPri);
+   Mostra(ui->EditSnomSec, g_fmt_snom_mva, caso.SnomSec);
+   Mostra(ui->EditSnomTer, g_fmt_snom_mva, caso.SnomTer);
+   Mostra(ui->EditResistPri, g_fmt_imped_pu, caso.ResistPri);
+   Mostra(ui->EditResistSec, g_fmt_imped_pu, caso.ResistSec);
+   Mostra(ui->EditResistTer, g_fmt_imped_pu, caso.ResistTer);
+   Mostra(ui->EditReatPri, g_fmt_imped_pu, caso.ReatPri);
+   Mostra(ui->EditReatSec, g_fmt_imped_pu, caso.ReatSec);
+   Mostra(ui->EditReatTer, g_fmt_imped_pu, caso.ReatTer);
+   Mostra(ui->EditSbase, g_fmt_snom_mva, caso.Sbase);
+   ui->EditSequencia->setText(caso.seqFase == 0 ? QStringLiteral("direta")
+                                                : QStringLiteral("inversa"));
+   // Fixed texts: the case is always solved from the primary, whatever the
+   // record's EnrolVbase and EnrolVaplic say.
+   ui->EditEnrolVbaseD->setText(QString::fromUtf8("primário"));
+   Mostra(ui->EditVbaseD, g_fmt_tensao_kv, caso.VbasePri);
+   Mostra(ui->EditPcargaSec, g_fmt_pot_carga_mva, caso.PcargaSec);
+   Mostra(ui->EditQcargaSec, g_fmt_pot_carga_mva, caso.QcargaSec);
+   Mostra(ui->EditPcargaTer, g_fmt_pot_carga_mva, caso.PcargaTer);
+   Mostra(ui->EditQcargaTer, g_fmt_pot_carga_mva, caso.QcargaTer);
+   ui->EditEnrolVaplic->setText(QString::fromUtf8("primário"));
+   Mostra(ui->EditVABAplicMod, g_fmt_tensao_kv, caso.VabAplic);
+   Mostra(ui->EditVABAplicFas, g_fmt_angulo_grau, 0.0);
+}
+
+void TFormTrafo3Carga::PreencheFornecidos() {
+   MarcaFornecida(0, TextoValor(g_fmt_tensao_kv, caso.VbasePri));
+}
+
+void TFormTrafo3Carga::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormTrafo3Carga::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A three-phase three-winding transformer in load: the student finds the
+// base voltages, VAN at each winding and the losses of each branch of the
+// star equivalent. The primary's base voltage is given.
+//
+// The record's EnrolVbase, EnrolVaplic and CargaPri are kept and saved back
+// as read; the window always names the primary as the winding of the given
+// base voltage and of the applied VAB, and shows no primary load.
+
+#include <memory>
+#include <string>
+
+#include "TCasoTrafo3Carga.h"
+#include "TFormExercicio.h"
+
+namespace Ui {
+class TFormTrafo3Carga;
+}
+
+class TFormTrafo3Carga : public TFormExercicio {
+   Q_OBJECT
+
+public:
+   TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                    TWinControl* parent);
+   ~TFormTrafo3Carga() override;
+
+   const TCasoTrafo3Carga& PM_GetCaso() const { return caso; }
+
+protected:
+   void SorteiaCaso() override;
+   void CalculaCaso() override;
+   // The transformer's and the case's data (AtualizaEditDados).
+   void PreencheDados() override;
+   // The primary's base voltage in both columns of row 0 (AtualizaEditVbase).
+   void PreencheFornecidos() override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   std::unique_ptr<Ui::TFormTrafo3Carga> ui;
+   TCasoTrafo3Carga caso;
+};

@@ -1,0 +1,109 @@
+#include "TFormValoresBaseImpedancias.h"
+
+#include "Globais.h"
+#include "LarguraValorMod03.h"
+#include "Mod03Config.h"
+#include "ui_TFormValoresBaseImpedancias.h"
+
+namespace {
+
+TConfigExercicio Config() {
+   TConfigExercicio c = ConfigExercicioMod03();
+   c.numSubmodulo = TCasoValoresBaseImpedancias::NumSubmodulo;
+   c.titulo = "Valores de base e cálculo de impedâncias";
+   c.subPasta = "/VBZ";
+   c.tamanhoRegistro = TCasoValoresBaseImpedancias::TamanhoRegistro;
+   return c;
+}
+
+void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
+}
+
+}  // namespace
+
+TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTApl* apl,
+                                                         const std::string& pastaEstudos,
+                                                         TWinControl* parent)
+    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+      ui(std::make_unique<Ui::TFormValoresBaseImpedancias>()) {
+   setObjectName(QStringLiteral("FormValoresBaseImpedancias"));
+   ui->setupUi(AreaCaso());
+   QLineEdit* u[3][6] = {{ui->EditUGerVbase, ui->EditUT1PriVbase, ui->EditUT1SecVbase,
+                          ui->EditULinhaVbase, ui->EditUT2PriVbase, ui->EditUT2SecVbase},
+                         {ui->EditUGerReatOhm, ui->EditUT1PriReatOhm, ui->EditUT1SecReatOhm,
+                          ui->EditULinhaReatOhm, ui->EditUT2PriReatOhm, ui->EditUT2SecReatOhm},
+                         {ui->EditUGerReatPu, ui->EditUT1PriReatPu, ui->EditUT1SecReatPu,
+                          ui->EditULinhaReatPu, ui->EditUT2PriReatPu, ui->EditUT2SecReatPu}};
+   QLineEdit* c[3][6] = {{ui->EditCGerVbase, ui->EditCT1PriVbase, ui->EditCT1SecVbase,
+                          ui->EditCLinhaVbase, ui->EditCT2PriVbase, ui->EditCT2SecVbase},
+                         {ui->EditCGerReatOhm, ui->EditCT1PriReatOhm, ui->EditCT1SecReatOhm,
+                          ui->EditCLinhaReatOhm, ui->EditCT2PriReatOhm, ui->EditCT2SecReatOhm},
+                         {ui->EditCGerReatPu, ui->EditCT1PriReatPu, ui->EditCT1SecReatPu,
+                          ui->EditCLinhaReatPu, ui->EditCT2PriReatPu, ui->EditCT2SecReatPu}};
+   const std::string* formato[3] = {&g_fmt_tensao_kv, &g_fmt_imped_ohm, &g_fmt_imped_ohm};
+   // Ohms reach tens of thousands on a line of hundreds of kV and a small rating.
+   const double maisLargo[3] = {8888.888, 88888.88888, 8888.88888};
+   for (int g = 0; g < 3; ++g) {
+      for (int k = 0; k < 6; ++k) {
+         InsereLinhaValor(u[g][k], c[g][k], *formato[g]);
+         DimensionaEdit(u[g][k], *formato[g], maisLargo[g]);
+         DimensionaEdit(c[g][k], *formato[g], maisLargo[g]);
+      }
+   }
+   for (QLineEdit* e :
+        {ui->EditGerSnom, ui->EditT1Snom, ui->EditLinhaSnom, ui->EditT2Snom, ui->EditSbase})
+      DimensionaEdit(e, g_fmt_snom_mva, 888.8);
+   for (QLineEdit* e : {ui->EditGerVnom, ui->EditT1Vnom1, ui->EditT1Vnom2, ui->EditLinhaVnom,
+                        ui->EditT2Vnom1, ui->EditT2Vnom2})
+      DimensionaEdit(e, g_fmt_tensao_kv, 888.888);
+   for (QLineEdit* e : {ui->EditGerReat, ui->EditT1Reat, ui->EditLinhaReat, ui->EditT2Reat})
+      DimensionaEdit(e, g_fmt_imped_pu, 8.88888);
+   ConcluiMontagem();
+}
+
+TFormValoresBaseImpedancias::~TFormValoresBaseImpedancias() = default;
+
+void TFormValoresBaseImpedancias::SorteiaCaso() {
+   caso.IniciaExercicio();
+}
+
+void TFormValoresBaseImpedancias::CalculaCaso() {
+   caso.CalculaRespostas();
+   for (int linha = 0; linha < TCasoValoresBaseImpedancias::numLinhas; ++linha)
+      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+}
+
+void TFormValoresBaseImpedancias::PreencheDados() {
+   Mostra(ui->EditGerSnom, g_fmt_snom_mva, caso.GerSnom);
+   Mostra(ui->EditGerVnom, g_fmt_tensao_kv, caso.GerVnom);
+   Mostra(ui->EditGerReat, g_fmt_imped_pu, caso.GerReat);
+   Mostra(ui->EditT1Snom, g_fmt_snom_mva, caso.T1Snom);
+   Mostra(ui->EditT1Vnom1, g_fmt_tensao_kv, caso.T1Vnom1);
+   Mostra(ui->EditT1Vnom2, g_fmt_tensao_kv, caso.T1Vnom2);
+   Mostra(ui->EditT1Reat, g_fmt_imped_pu, caso.T1Reat);
+   Mostra(ui->EditLinhaSnom, g_fmt_snom_mva, caso.LinhaSnom);
+   Mostra(ui->EditLinhaVnom, g_fmt_tensao_kv, caso.LinhaVnom);
+   Mostra(ui->EditLinhaReat, g_fmt_imped_pu, caso.LinhaReat);
+   Mostra(ui->EditT2Snom, g_fmt_snom_mva, caso.T2Snom);
+   Mostra(ui->EditT2Vnom1, g_fmt_tensao_kv, caso.T2Vnom1);
+   Mostra(ui->EditT2Vnom2, g_fmt_tensao_kv, caso.T2Vnom2);
+   Mostra(ui->EditT2Reat, g_fmt_imped_pu, caso.T2Reat);
+   Mostra(ui->EditSbase, g_fmt_snom_mva, caso.Sbase);
+}
+
+void TFormValoresBaseImpedancias::PreencheFornecidos() {
+   if (!TCasoValoresBaseImpedancias::PontoValido(caso.PontoFixo))
+      return;
+   const int linha = caso.PontoFixo;
+   MarcaFornecida(linha,
+                  TextoValor(g_fmt_tensao_kv, caso.valorCalculado[static_cast<size_t>(linha)]));
+}
+
+void TFormValoresBaseImpedancias::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormValoresBaseImpedancias::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

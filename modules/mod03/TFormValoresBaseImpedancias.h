@@ -1,0 +1,40 @@
+#pragma once
+// Base values and impedances along a network: the student carries the base
+// voltage from the fixed point through the transformers' rated ratios and
+// gives, at each of six points, the base voltage and the reactance in ohms
+// and in per unit. The fixed point's base voltage is given.
+
+#include <memory>
+#include <string>
+
+#include "TCasoValoresBaseImpedancias.h"
+#include "TFormExercicio.h"
+
+namespace Ui {
+class TFormValoresBaseImpedancias;
+}
+
+class TFormValoresBaseImpedancias : public TFormExercicio {
+   Q_OBJECT
+
+public:
+   TFormValoresBaseImpedancias(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+                               TWinControl* parent);
+   ~TFormValoresBaseImpedancias() override;
+
+   const TCasoValoresBaseImpedancias& PM_GetCaso() const { return caso; }
+
+protected:
+   void SorteiaCaso() override;
+   void CalculaCaso() override;
+   // The network's data and the base power (AtualizaEditDados).
+   void PreencheDados() override;
+   // The fixed point's base voltage in both columns (AtualizaEditVbaseFixada).
+   void PreencheFornecidos() override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   std::unique_ptr<Ui::TFormValoresBaseImpedancias> ui;
+   TCasoValoresBaseImpedancias caso;
+};

@@ -37,10 +37,13 @@ inline bool SameTextIC(std::string_view a, std::string_view b) {
 }
 
 // Decimal rounding as RoundTo(x, digit) does it: for digit -2 the value is
-// rounded to hundredths, halves to the even neighbour.
+// rounded to hundredths, halves to the even neighbour. The framework rounds
+// through an integer, so a small negative value gives 0, never -0 (which
+// printf would show as "-0.000").
 inline double RoundTo(double valor, int digito) {
    const double fator = std::pow(10.0, digito);
-   return std::nearbyint(valor / fator) * fator;
+   const double r = std::nearbyint(valor / fator) * fator;
+   return r == 0.0 ? 0.0 : r;
 }
 
 inline std::string Trim(std::string_view s) {

@@ -273,8 +273,12 @@ TEST_F(JanelaEst_VV, MudancaDeSequencia) {
    Edit("EditUsuarioVanMod")->setText("219.393");
    janela->ActionExibeCalculoExecute();
    auto* cbox = janela->findChild<QComboBox*>("CBoxSeqFase");
+   // Picking the sequence already shown changes nothing.
+   emit cbox->activated(cbox->currentIndex());
+   EXPECT_EQ(Edit("EditUsuarioVanMod")->text().toStdString(), "219.393");
+   EXPECT_TRUE(janela->PM_GetFormFasor()->isVisible());
+   // A changed choice reaches the window through the drop-down's own signal.
    cbox->setCurrentIndex(1);
-   janela->CBoxSeqFaseChange();
    EXPECT_FALSE(janela->PM_GetFormFasor()->isVisible());
    EXPECT_EQ(janela->PM_GetCaso().seqFase, 1);
    EXPECT_EQ(Edit("EditUsuarioVabMod")->text().toStdString(), "   380.000");

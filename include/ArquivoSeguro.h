@@ -242,8 +242,8 @@ inline int CriaTemporario(int pasta, const std::string& prefixo, std::string& no
       // Another save's cleaning may have taken the file between its creation
       // and the lock: then it is no longer under its name, and a fresh one
       // is tried.
-      struct stat meu {
-      }, nomeado{};
+      struct stat meu {};
+      struct stat nomeado {};
       if (::fstat(fd.Get(), &meu) == 0 && meu.st_nlink > 0 &&
           ::fstatat(pasta, nomeTmp.c_str(), &nomeado, AT_SYMLINK_NOFOLLOW) == 0 &&
           nomeado.st_dev == meu.st_dev && nomeado.st_ino == meu.st_ino)

@@ -74,7 +74,7 @@ void TFormW::SorteiaCaso() {
 void TFormW::CalculaCaso() {
    caso.Monta();
    seqFase = caso.seqFase;
-   for (int linha = 0; linha < TCasoW::numLinhas; ++linha)
+   for (int linha = 0; linha < TCasoW::NumLinhas; ++linha)
       DefineCalculado(linha, caso.valorCalculado[linha]);
 }
 

@@ -15,6 +15,7 @@
 #include "Geral.h"
 #include "Help.h"
 #include "Mod01.h"
+#include "Mod03.h"
 #include "Mod04.h"
 #include "TApl.h"
 #include "ui_TFormMain.h"
@@ -135,6 +136,7 @@ void TFormMain::MontaMainMenu() {
    menu->removeAction(ui->MenuItemAjuda->menuAction());
    const FabricaJanela fabricas[] = {
        DLL_NewFormMod01,
+       DLL_NewFormMod03,
        DLL_NewFormMod04,
    };
    // Each factory appends its module's item; its answer, null included, is kept.

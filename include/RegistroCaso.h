@@ -28,8 +28,8 @@ public:
    int32_t NumModulo() const { return GetInt32(0); }
    int32_t NumSubmodulo() const { return GetInt32(4); }
 
-   // Writes the record so that a failed or short write leaves any file that
-   // was there untouched (temporary file, then rename).
+   // Writes the record through the one safe save: a failed or short write
+   // leaves any file that was there untouched.
    bool Grava(const std::string& path) const { return GravaArquivoSeguro(path, bytes_); }
 
    // Reads the record's size from the file; false when the file cannot be

@@ -1,7 +1,9 @@
 #pragma once
 // The small part of the runtime library that the system uses: text
-// comparison, decimal rounding, file and folder names, text lines. Header-only
-// and free of Qt, so every library (the scrambler included) can use it.
+// comparison, decimal rounding, file and folder names, text lines, and the
+// one safe save of a whole file (GravaArquivoSeguro, in ArquivoSeguro.h).
+// Header-only and free of Qt, so every library (the scrambler included) can
+// use it.
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "ArquivoSeguro.h"
 
 namespace rtl_detalhe {
 inline char Minuscula(unsigned char c) {
@@ -37,10 +41,13 @@ inline bool SameTextIC(std::string_view a, std::string_view b) {
 }
 
 // Decimal rounding as RoundTo(x, digit) does it: for digit -2 the value is
-// rounded to hundredths, halves to the even neighbour.
+// rounded to hundredths, halves to the even neighbour. The framework rounds
+// through an integer, so a small negative value gives 0, never -0 (which
+// printf would show as "-0.000").
 inline double RoundTo(double valor, int digito) {
    const double fator = std::pow(10.0, digito);
-   return std::nearbyint(valor / fator) * fator;
+   const double r = std::nearbyint(valor / fator) * fator;
+   return r == 0.0 ? 0.0 : r;
 }
 
 inline std::string Trim(std::string_view s) {
@@ -126,36 +133,5 @@ inline bool LeLinhasTexto(const std::string& path, std::vector<std::string>& lin
    if (!LeArquivoInteiro(path, conteudo))
       return false;
    linhas = SeparaLinhas(conteudo);
-   return true;
-}
-
-// Writes a whole file so that a failure part way never destroys the file
-// that was there: the bytes go to a temporary file in the same folder, which
-// is flushed and then renamed over the target.
-inline bool GravaArquivoSeguro(const std::string& path, std::string_view bytes) {
-   namespace fs = std::filesystem;
-   std::error_code ec;
-   const fs::path alvo(path);
-   if (alvo.filename().empty())
-      return false;
-   fs::path tmp = alvo;
-   tmp += ".tmp~";
-   {
-      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      if (!out)
-         return false;
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      out.flush();
-      if (!out) {
-         out.close();
-         fs::remove(tmp, ec);
-         return false;
-      }
-   }
-   fs::rename(tmp, alvo, ec);
-   if (ec) {
-      fs::remove(tmp, ec);
-      return false;
-   }
    return true;
 }

@@ -9,9 +9,11 @@
 #include <QPalette>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -211,7 +213,21 @@ void TFormExercicio::ConcluiMontagem() {
    // A form laid out by positions only gives no size hint; keep its size.
    if (!area_->layout())
       area_->setMinimumSize(area_->size());
-   adjustSize();
+   // Every tool-bar button shows: the window is never narrower than the row
+   // of buttons (a narrower bar hides the last ones behind its extension).
+   int larguraBarra = 0;
+   for (QToolButton* b : {ToolButton1, ToolButton3, ToolButton4, ToolButton5, ToolButton2})
+      larguraBarra +=
+          std::max(b->sizeHint().width(), b->minimumWidth()) + ToolBar1->layout()->spacing();
+   const QMargins margens = ToolBar1->contentsMargins() + ToolBar1->layout()->contentsMargins();
+   larguraBarra +=
+       margens.left() + margens.right() + 2 * style()->pixelMetric(QStyle::PM_ToolBarHandleExtent);
+   setMinimumWidth(std::max(minimumWidth(), larguraBarra));
+   // The size the rows need at the screen's font, never less than a size the
+   // window asked for; adjustSize() would cap it at two thirds of the screen
+   // and squash the edits.
+   setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+   resize(sizeHint().expandedTo(minimumSize()));
    if (tamanhoFixo_ && isWindow()) {
       setFixedSize(size());
       setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);

@@ -14,9 +14,9 @@
 
 namespace {
 
-class Protocolo : public ::testing::Test {
+class Protocol : public ::testing::Test {
 protected:
-   Protocolo()
+   Protocol()
        : infoset(std::make_unique<TInfosetTeste>(dir.path().toStdString())),
          protocolo(infoset.get(), 4, 1, "/Estudos/Conversao", 24) {
       abrirAnterior = DefineDialogoAbrir([this](const DialogoArquivo& d) {
@@ -29,7 +29,7 @@ protected:
       });
       avisoAnterior = DefineAviso([this](const std::string& t) { avisos.push_back(t); });
    }
-   ~Protocolo() override {
+   ~Protocol() override {
       DefineDialogoAbrir(abrirAnterior);
       DefineDialogoSalvar(salvarAnterior);
       DefineAviso(avisoAnterior);
@@ -49,7 +49,7 @@ protected:
    AvisoFn avisoAnterior;
 };
 
-TEST_F(Protocolo, PastaInicialDosDialogos) {
+TEST_F(Protocol, InitialFolderOfTheDialogs) {
    const std::string pasta = dir.path().toStdString() + "/Estudos/Conversao";
    // Opening first proposes the case folder.
    protocolo.EscolheArquivoAbrir(nullptr);
@@ -63,7 +63,7 @@ TEST_F(Protocolo, PastaInicialDosDialogos) {
    EXPECT_EQ(protocolo.EscolheArquivoSalvar(nullptr), "");  // cancelled
 }
 
-TEST_F(Protocolo, AberturaCopiaPastaDoSalvar) {
+TEST_F(Protocol, OpenTakesTheSaveFolder) {
    TProtocoloCaso semBase(nullptr, 5, 1, "/Estudos/TrifasicosDeseq", 16);
    semBase.EscolheArquivoSalvar(nullptr);
    semBase.EscolheArquivoAbrir(nullptr);
@@ -72,14 +72,14 @@ TEST_F(Protocolo, AberturaCopiaPastaDoSalvar) {
    EXPECT_EQ(semBase.PastaInicialAbrir(), semBase.PastaInicialSalvar());
 }
 
-TEST_F(Protocolo, RegistroNovoEmBranco) {
+TEST_F(Protocol, ANewRecordIsBlank) {
    TRegistroCaso r = protocolo.NovoRegistro();
    ASSERT_EQ(r.Tamanho(), 24u);
    EXPECT_EQ(r.Bytes().substr(0, 8), std::string("\x04\0\0\0\x01\0\0\0", 8));
    EXPECT_EQ(r.Bytes().substr(8), std::string(16, ' '));
 }
 
-TEST_F(Protocolo, GravaELe) {
+TEST_F(Protocol, SavesAndReads) {
    TRegistroCaso r = protocolo.NovoRegistro();
    r.PutDouble(8, 2.5);
    const std::string path = Arquivo("a.dat");
@@ -93,7 +93,7 @@ TEST_F(Protocolo, GravaELe) {
    EXPECT_FALSE(protocolo.Grava(r, ""));
 }
 
-TEST_F(Protocolo, LeituraRecusada) {
+TEST_F(Protocol, RefusedReads) {
    TRegistroCaso bom = protocolo.NovoRegistro();
    Grava(Arquivo("curto.dat"), bom.Bytes().substr(0, 23));
    TRegistroCaso outro(24);
@@ -119,7 +119,7 @@ TEST_F(Protocolo, LeituraRecusada) {
    }
 }
 
-TEST_F(Protocolo, Mensagens) {
+TEST_F(Protocol, Messages) {
    TProtocoloCaso::AvisaGravacao(true);
    TProtocoloCaso::AvisaGravacao(false);
    TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Erro);
@@ -133,7 +133,7 @@ TEST_F(Protocolo, Mensagens) {
                      }));
 }
 
-TEST(ProtocoloDouble, SoFinitos) {
+TEST(ProtocolDouble, OnlyFiniteValues) {
    TRegistroCaso r(24);
    r.PutDouble(8, 1.25);
    r.PutDouble(16, std::nan(""));

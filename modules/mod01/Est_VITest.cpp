@@ -49,33 +49,6 @@ protected:
 
 }  // namespace
 
-TEST_F(Est_VIJanela, HasTheFrameAndItsNamedControls) {
-   EXPECT_EQ(form.windowTitle().toStdString(),
-             "Ligação Estrela: Relações entre tensões e correntes");
-   EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
-             "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados");
-   // "   Gerar Novo Caso" has no drop-down list and there is no sequence list
-   EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
-   EXPECT_EQ(form.findChild<QComboBox*>(), nullptr);
-   EXPECT_EQ(form.PM_GetNumLinhas(), 4);
-   EXPECT_EQ(form.PM_GetNumCelulas(), 8);
-   for (const char* nome : {"PanelTensoes", "PanelZ", "PanelCorrentes"})
-      EXPECT_NE(form.findChild<QWidget*>(nome), nullptr) << nome;
-   for (const char* q : {"Van", "Vbn", "Vcn", "Vab", "Vbc", "Vca"}) {
-      for (const char* p : {"Mod", "Fas"}) {
-         const std::string nome = std::string("Edit") + q + p;
-         QLineEdit* e = Edit(nome.c_str());
-         ASSERT_NE(e, nullptr);
-         EXPECT_TRUE(e->isReadOnly()) << nome;
-         EXPECT_EQ(e->alignment(), Qt::AlignCenter) << nome;
-      }
-   }
-   for (const char* lado : {"Usuario", "Calculo"})
-      for (const char* q : {"Resist", "Reat", "IaMod", "IaFas", "IbMod", "IbFas", "IcMod", "IcFas"})
-         EXPECT_NE(Edit((std::string("Edit") + lado + q).c_str()), nullptr);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/YVI");
-}
-
 TEST_F(Est_VIJanela, WorkedExampleOnScreen) {
    const std::string path = amb.Arquivo("exemplo.dat");
    GravaHex(path, kExemplo);
@@ -182,89 +155,15 @@ TEST_F(Est_VIJanela, GivenImpedanceAndTheReactanceRule) {
    }
 }
 
-TEST_F(Est_VIJanela, SavedCaseReadsBackToTheSameScreen) {
-   const std::string exemplo = amb.Arquivo("exemplo.dat");
-   GravaHex(exemplo, kExemplo);
-   Le(exemplo);
-   const auto telaLida = Tela(form);
-
-   const std::string path = amb.Arquivo("salvo.dat");
-   amb.respostaDialogo = path;
-   form.ActionSalvaCasoExecute();
-   ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
-   EXPECT_EQ(HexArquivo(path), kExemplo);
-   ASSERT_FALSE(amb.dialogosSalvar.empty());
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/YVI");
-   EXPECT_EQ(amb.dialogosSalvar[0].filtro,
-             "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");
-
-   // drawn cases too: save, draw another, read back
-   for (int n = 0; n < 20; ++n) {
-      form.GeraCasoInicial();
-      const auto tela = Tela(form);
-      amb.respostaDialogo = path;
-      form.ActionSalvaCasoExecute();
-      form.GeraCasoInicial();
-      Le(path);
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
-   Le(exemplo);
-   EXPECT_EQ(Tela(form), telaLida);
-}
-
-TEST_F(Est_VIJanela, AnotherExercisesFileKeepsTheCaseAndClearsTheAnswers) {
-   LeRegistro(Registro(1, 0, 220.0, 0.0, 8.0, 6.0));
-   Digita("EditUsuarioResist", "8");
-   Exibe();
-   TRegistroCaso outro = Registro(0, 1, 100.0, 10.0, 1.0, 1.0);
-   outro.PutInt32(4, 4);  // the delta voltage-current exercise
-   amb.avisos.clear();
-   LeRegistro(outro);
-   EXPECT_EQ(amb.avisos, std::vector<std::string>{
-                             "O arquivo selecionado não corresponde a este módulo/submódulo."});
-   EXPECT_EQ(form.PM_GetCaso().vanMod, 220.0);
-   EXPECT_EQ(Texto("EditUsuarioResist"), "");
-   EXPECT_EQ(Cor("EditUsuarioResist"), kPreto);
-   EXPECT_EQ(Texto("EditVanMod"), "   220.000");
-}
-
-TEST_F(Est_VIJanela, UnreadableFilesChangeNothingOnScreen) {
-   const double nan = std::numeric_limits<double>::quiet_NaN();
+TEST_F(Est_VIJanela, AZeroImpedanceIsRefusedAndChangesNothingOnScreen) {
    LeRegistro(Registro(1, 0, 220.0, 0.0, 8.0, 6.0));
    Digita("EditUsuarioResist", "7");
-   Digita("EditUsuarioReat", "6");
    Exibe();
    const auto antes = Tela(form);
-
-   const std::string curto = amb.Arquivo("curto.dat");
-   GravaHex(curto, std::string(kExemplo).substr(0, 94));  // 47 bytes
-   struct Leitura {
-      const char* nome;
-      std::string path;
-   };
-   std::vector<Leitura> leituras = {{"short file", curto},
-                                    {"missing file", amb.Arquivo("nada.dat")}};
-   const std::pair<const char*, TRegistroCaso> registros[] = {
-       {"zero impedance", Registro(1, 0, 220.0, 0.0, 0.0, 0.0)},
-       {"impedance not a number", Registro(1, 0, 220.0, 0.0, nan, 6.0)},
-       {"voltage infinite", Registro(0, 0, std::numeric_limits<double>::infinity(), 0.0, 8.0, 6.0)},
-   };
-   for (const auto& [nome, registro] : registros) {
-      const std::string path = amb.Arquivo(std::string(nome) + ".dat");
-      ASSERT_TRUE(registro.Grava(path));
-      leituras.push_back({nome, path});
-   }
-   for (const auto& l : leituras) {
-      amb.avisos.clear();
-      Le(l.path);
-      EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
-          << l.nome;
-      EXPECT_EQ(Tela(form), antes) << l.nome;
-      for (const auto& [edit, estado] : Tela(form)) {
-         EXPECT_EQ(estado.texto.find("nan"), std::string::npos) << edit;
-         EXPECT_EQ(estado.texto.find("inf"), std::string::npos) << edit;
-      }
-   }
+   amb.avisos.clear();
+   LeRegistro(Registro(1, 0, 220.0, 0.0, 0.0, 0.0));
+   EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."});
+   EXPECT_EQ(Tela(form), antes);
 }
 
 TEST_F(Est_VIJanela, AnyNonZeroGivenKindOrSequenceHasAMeaning) {

@@ -19,7 +19,7 @@ class TCasoCargaEquilibrada {
 public:
    static constexpr int32_t NumModulo = 1;
    static constexpr size_t TamanhoRegistro = 48;
-   static constexpr int numLinhas = 4;
+   static constexpr int NumLinhas = 4;
 
    virtual ~TCasoCargaEquilibrada() = default;
 
@@ -31,7 +31,7 @@ public:
    // Derived by Monta.
    double passoFase = 0.0;
    // R, X, then magnitude and angle of the three answers.
-   std::array<double, 2 * numLinhas> valorCalculado{};
+   std::array<double, 2 * NumLinhas> valorCalculado{};
 
    // A new random case, derived at once.
    void IniciaExercicio();

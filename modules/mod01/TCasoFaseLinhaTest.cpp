@@ -85,9 +85,9 @@ void PrintTo(const Exemplo& e, std::ostream* os) {
    *os << e.nome;
 }
 
-class CasoExemplos : public ::testing::TestWithParam<Exemplo> {};
+class CaseExamples : public ::testing::TestWithParam<Exemplo> {};
 
-TEST_P(CasoExemplos, DerivaAsSeisLinhas) {
+TEST_P(CaseExamples, DerivesTheSixRows) {
    const Exemplo& e = GetParam();
    TCasoFaseLinha caso(e.ligacao);
    caso.seqFase = e.seq;
@@ -103,12 +103,12 @@ TEST_P(CasoExemplos, DerivaAsSeisLinhas) {
    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Exemplos, CasoExemplos, ::testing::ValuesIn(kExemplos),
+INSTANTIATE_TEST_SUITE_P(Examples, CaseExamples, ::testing::ValuesIn(kExemplos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // Thousands of drawn cases: the draw stays in range, is rounded as shown, and
 // the given row's computed values are the given ones.
-TEST(CasoFaseLinha, SorteiosConsistentes) {
+TEST(CasoFaseLinha, DrawnCasesAreConsistent) {
    for (L ligacao : {L::Estrela, L::Triangulo}) {
       RandSeed(12345);
       const double minimo = ligacao == L::Estrela ? 100.0 : 10.0;
@@ -139,7 +139,7 @@ TEST(CasoFaseLinha, SorteiosConsistentes) {
    }
 }
 
-TEST(CasoFaseLinha, SorteioComLinhaFixa) {
+TEST(CasoFaseLinha, DrawWithAFixedRow) {
    RandSeed(7);
    TCasoFaseLinha caso(L::Triangulo);
    for (int linha = 0; linha < 6; ++linha) {
@@ -148,7 +148,7 @@ TEST(CasoFaseLinha, SorteioComLinhaFixa) {
    }
 }
 
-TEST(CasoFaseLinha, RegistroRecusaValoresNaoFinitos) {
+TEST(CasoFaseLinha, RecordsWithValuesThatAreNoNumbersAreRefused) {
    TCasoFaseLinha caso(L::Estrela);
    caso.seqFase = 1;
    caso.grandezaFornecida = 2;
@@ -172,7 +172,7 @@ TEST(CasoFaseLinha, RegistroRecusaValoresNaoFinitos) {
 
 // A finite but huge magnitude derives an infinite line magnitude; the
 // window shows it as no value (see the window tests), the case must not fail.
-TEST(CasoFaseLinha, ModuloEnormeNaoQuebra) {
+TEST(CasoFaseLinha, AHugeMagnitudeBreaksNothing) {
    TCasoFaseLinha caso(L::Estrela);
    caso.grandezaFornecida = 0;
    caso.moduloFornecido = 1e308;

@@ -17,7 +17,7 @@ public:
    static constexpr int32_t NumModulo = 1;
    static constexpr int32_t NumSubmodulo = 5;
    static constexpr size_t TamanhoRegistro = 56;
-   static constexpr int numLinhas = 8;
+   static constexpr int NumLinhas = 8;
 
    enum Natureza : int32_t { Resistiva = 0, Indutiva = 1, Capacitiva = 2 };
 
@@ -40,7 +40,7 @@ public:
    double fatorPotencia = 0.0;
    int32_t naturezaFP = Resistiva;
    // Power factor, nature, P, Q, S, W1, W2 and W1 + W2: one value per row.
-   std::array<double, numLinhas> valorCalculado{};
+   std::array<double, NumLinhas> valorCalculado{};
 
    // A new random case, derived at once.
    void IniciaExercicio();

@@ -1,5 +1,7 @@
 #include "TFormCargaEquilibrada.h"
 
+#include <utility>
+
 #include <QLineEdit>
 
 #include "Complexo.h"
@@ -18,11 +20,13 @@ void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
 TFormCargaEquilibrada::TFormCargaEquilibrada(TComponent* owner, VTApl* apl,
                                              const std::string& pastaEstudos, TWinControl* parent,
                                              const TConfigExercicio& config,
-                                             TCasoCargaEquilibrada& caso,
+                                             std::unique_ptr<TCasoCargaEquilibrada> caso,
                                              const std::string& formatoFornecido)
     : TFormExercicioFasor(owner, apl, pastaEstudos, parent, config, TJanelaFasor::Fasor),
-      caso_(caso),
+      caso(std::move(caso)),
       formatoFornecido_(formatoFornecido) {}
+
+TFormCargaEquilibrada::~TFormCargaEquilibrada() = default;
 
 void TFormCargaEquilibrada::MontaLinhas(const TEditsLinha& impedancia,
                                         const std::array<TEditsLinha, 3>& respostas) {
@@ -45,37 +49,37 @@ void TFormCargaEquilibrada::MostraDados(const TEditsDados& edits, const std::str
 }
 
 void TFormCargaEquilibrada::SorteiaCaso() {
-   caso_.IniciaExercicio();
+   caso->IniciaExercicio();
 }
 
 void TFormCargaEquilibrada::CalculaCaso() {
-   caso_.Monta();
-   seqFase = caso_.seqFase;
-   grandezaFornecida = caso_.grandezaFornecida;
-   for (int linha = 0; linha < TCasoCargaEquilibrada::numLinhas; ++linha)
-      DefineCalculado(linha, caso_.valorCalculado[2 * linha], caso_.valorCalculado[2 * linha + 1]);
+   caso->Monta();
+   seqFase = caso->seqFase;
+   grandezaFornecida = caso->grandezaFornecida;
+   for (int linha = 0; linha < TCasoCargaEquilibrada::NumLinhas; ++linha)
+      DefineCalculado(linha, caso->valorCalculado[2 * linha], caso->valorCalculado[2 * linha + 1]);
 }
 
 void TFormCargaEquilibrada::PreencheFornecidos() {
    // The given row in both columns: the impedance or the first answer.
-   if (caso_.LinhaFornecida() == 0) {
-      MarcaFornecida(0, TextoValor(g_fmt_tensao_v, caso_.zFase.real()),
-                     TextoValor(g_fmt_tensao_v, caso_.zFase.imag()));
+   if (caso->LinhaFornecida() == 0) {
+      MarcaFornecida(0, TextoValor(g_fmt_tensao_v, caso->zFase.real()),
+                     TextoValor(g_fmt_tensao_v, caso->zFase.imag()));
    } else {
-      MarcaFornecida(1, TextoValor(formatoFornecido_, caso_.valorCalculado[2]),
-                     TextoValor(g_fmt_angulo_grau, caso_.valorCalculado[3]));
+      MarcaFornecida(1, TextoValor(formatoFornecido_, caso->valorCalculado[2]),
+                     TextoValor(g_fmt_angulo_grau, caso->valorCalculado[3]));
    }
 }
 
 void TFormCargaEquilibrada::InsereConjuntosFasores() {
-   for (const ConjuntoFasores& c : caso_.Conjuntos())
+   for (const ConjuntoFasores& c : caso->Conjuntos())
       InsereConjunto(c.grupo, c.titulo, c.unidade, c.fasor, c.escala);
 }
 
 void TFormCargaEquilibrada::GravaRegistro(TRegistroCaso& registro) const {
-   caso_.GravaRegistro(registro);
+   caso->GravaRegistro(registro);
 }
 
 bool TFormCargaEquilibrada::LeRegistro(const TRegistroCaso& registro) {
-   return caso_.LeRegistro(registro);
+   return caso->LeRegistro(registro);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <complex>
+#include <memory>
 #include <string>
 
 #include "TCasoCargaEquilibrada.h"
@@ -33,12 +34,13 @@ protected:
       std::array<QLineEdit*, 3> linhaFas;
    };
 
-   // caso is the twin's own member: only kept here, used once the window is
-   // built. formatoFornecido is the global magnitude format of the given
-   // answer.
+   // The window owns the twin's case. formatoFornecido is the global
+   // magnitude format of the given answer.
    TFormCargaEquilibrada(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                          TWinControl* parent, const TConfigExercicio& config,
-                         TCasoCargaEquilibrada& caso, const std::string& formatoFornecido);
+                         std::unique_ptr<TCasoCargaEquilibrada> caso,
+                         const std::string& formatoFornecido);
+   ~TFormCargaEquilibrada() override;
    // Declares the impedance row and the three answer rows; called once the
    // form is set up. Every first value is shown as a voltage, current
    // magnitudes included.
@@ -55,8 +57,9 @@ protected:
    void GravaRegistro(TRegistroCaso& registro) const override;
    bool LeRegistro(const TRegistroCaso& registro) override;
 
+   std::unique_ptr<TCasoCargaEquilibrada> caso;
+
 private:
-   TCasoCargaEquilibrada& caso_;
    // One of the global formats, read when the row is filled.
    const std::string& formatoFornecido_;
 };

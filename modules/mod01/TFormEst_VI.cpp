@@ -21,7 +21,7 @@ TConfigExercicio Config() {
 // The given answer is the current IA.
 TFormEst_VI::TFormEst_VI(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                          TWinControl* parent)
-    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(), caso, g_fmt_corrente_a),
+    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(), std::make_unique<TCasoEst_VI>(), g_fmt_corrente_a),
       ui(std::make_unique<Ui::TFormEst_VI>()) {
    setObjectName(QStringLiteral("FormEst_VI"));
    ui->setupUi(AreaCaso());
@@ -41,5 +41,5 @@ void TFormEst_VI::PreencheDados() {
                 {ui->EditVanFas, ui->EditVbnFas, ui->EditVcnFas},
                 {ui->EditVabMod, ui->EditVbcMod, ui->EditVcaMod},
                 {ui->EditVabFas, ui->EditVbcFas, ui->EditVcaFas}},
-               g_fmt_tensao_v, caso.tensaoFase, caso.tensaoLinhaMod, caso.tensaoLinhaFas);
+               g_fmt_tensao_v, PM_GetCaso().tensaoFase, PM_GetCaso().tensaoLinhaMod, PM_GetCaso().tensaoLinhaFas);
 }

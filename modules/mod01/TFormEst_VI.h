@@ -19,12 +19,11 @@ public:
    TFormEst_VI(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, TWinControl* parent);
    ~TFormEst_VI() override;
 
-   const TCasoEst_VI& PM_GetCaso() const { return caso; }
+   const TCasoEst_VI& PM_GetCaso() const { return static_cast<const TCasoEst_VI&>(*caso); }
 
 protected:
    void PreencheDados() override;
 
 private:
    std::unique_ptr<Ui::TFormEst_VI> ui;
-   TCasoEst_VI caso;
 };

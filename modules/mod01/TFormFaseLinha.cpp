@@ -25,10 +25,12 @@ void TFormFaseLinha::MontaControles(QComboBox* cboxSeqFase,
    for (int tag = 0; tag < 7; ++tag)
       itens.emplace_back(tag, textos.tiposNovoCaso[tag]);
    DefineTiposNovoCaso(itens);
-   // Only the student's choice recomputes; setting the index from the case
-   // does not come back here.
+   // Only a changed choice recomputes: picking the sequence already shown
+   // keeps the typed answers, and setting the index from the case (signals
+   // blocked) does not come back here.
    if (CBoxSeqFase) {
-      connect(CBoxSeqFase, &QComboBox::activated, this, &TFormFaseLinha::CBoxSeqFaseChange);
+      connect(CBoxSeqFase, &QComboBox::currentIndexChanged, this,
+              &TFormFaseLinha::CBoxSeqFaseChange);
    }
 }
 

@@ -54,9 +54,9 @@ public:
    using TFormFaseLinha::NovoCaso;
 };
 
-class JanelaEst_VV : public ::testing::Test {
+class Est_VVJanela : public ::testing::Test {
 protected:
-   JanelaEst_VV() { janela = new TFormEst_VVTeste(dono.get(), amb.apl, kPasta, nullptr); }
+   Est_VVJanela() { janela = new TFormEst_VVTeste(dono.get(), amb.apl, kPasta, nullptr); }
 
    void DefineCaso(int seq, int g, double modulo, double fase) {
       TCasoFaseLinha& c = janela->PM_GetCaso();
@@ -77,7 +77,7 @@ protected:
    TFormEst_VVTeste* janela = nullptr;  // owned by dono
 };
 
-TEST_F(JanelaEst_VV, ControlesEConstrucao) {
+TEST_F(Est_VVJanela, HasTheFrameAndItsNamedControls) {
    EXPECT_EQ(janela->PM_GetNumModulo(), 1);
    EXPECT_EQ(janela->PM_GetNumSubmodulo(), 1);
    EXPECT_EQ(janela->PM_GetNumLinhas(), 6);
@@ -102,7 +102,7 @@ TEST_F(JanelaEst_VV, ControlesEConstrucao) {
              "Sorteia sequência e tensão e fixa fase CA");
 }
 
-TEST_F(JanelaEst_VV, ExemploTrabalhadoNaTela) {
+TEST_F(Est_VVJanela, WorkedExampleOnScreen) {
    DefineCaso(0, 3, 380.0, 30.0);
    EXPECT_EQ(Edit("EditUsuarioVabMod")->text().toStdString(), "   380.000");
    EXPECT_EQ(Edit("EditUsuarioVabFas")->text().toStdString(), "  30.00");
@@ -121,7 +121,7 @@ TEST_F(JanelaEst_VV, ExemploTrabalhadoNaTela) {
    }
 }
 
-TEST(RegraResposta, TolerânciaEDobra) {
+TEST(AnswerRule, ToleranceAndFolding) {
    struct Caso {
       double digitado, calculado;
       TTipoValor tipo;
@@ -150,7 +150,7 @@ TEST(RegraResposta, TolerânciaEDobra) {
 }
 
 // Given VAN 100 V at 60 degrees: VBN at -60, VCN at 180, VAB 173.205 V.
-TEST_F(JanelaEst_VV, RespostasColoridas) {
+TEST_F(Est_VVJanela, AnswersAreColoured) {
    struct Caso {
       const char* edit;
       const char* digitado;
@@ -181,7 +181,7 @@ TEST_F(JanelaEst_VV, RespostasColoridas) {
 
 // Given VAB at 30 degrees, so VAN's angle is 0: an empty answer, "---" or a
 // text that is no number all count as 0 and are right there.
-TEST_F(JanelaEst_VV, RespostaVaziaContraZero) {
+TEST_F(Est_VVJanela, AnEmptyAnswerAgainstZero) {
    for (const char* digitado : {"", "---", "abc", "0.004"}) {
       DefineCaso(0, 3, 380.0, 30.0);
       Edit("EditUsuarioVanFas")->setText(digitado);
@@ -190,7 +190,7 @@ TEST_F(JanelaEst_VV, RespostaVaziaContraZero) {
    }
 }
 
-TEST_F(JanelaEst_VV, LinhaFornecidaNaoColorida) {
+TEST_F(Est_VVJanela, TheGivenRowIsNotColoured) {
    DefineCaso(0, 3, 380.0, 30.0);
    janela->ActionExibeCalculoExecute();
    EXPECT_EQ(CorFonte(Edit("EditUsuarioVabMod")), QColor(Qt::black));
@@ -205,7 +205,7 @@ TEST_F(JanelaEst_VV, LinhaFornecidaNaoColorida) {
    EXPECT_EQ(CorFonte(Edit("EditUsuarioVbcMod")), kVerde);
 }
 
-TEST_F(JanelaEst_VV, FasoresDesenhadosAoLado) {
+TEST_F(Est_VVJanela, PhasorsAreDrawnBeside) {
    DefineCaso(0, 3, 380.0, 30.0);
    TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080));
    janela->move(100, 50);
@@ -240,7 +240,7 @@ TEST_F(JanelaEst_VV, FasoresDesenhadosAoLado) {
                Edit("EditUsuarioVanMod")->isReadOnly());
 }
 
-TEST_F(JanelaEst_VV, GerarNovoCaso) {
+TEST_F(Est_VVJanela, NewCaseKinds) {
    RandSeed(99);
    DefineCaso(0, 3, 380.0, 30.0);
    janela->ActionExibeCalculoExecute();
@@ -268,13 +268,17 @@ TEST_F(JanelaEst_VV, GerarNovoCaso) {
    EXPECT_EQ(amb.avisos, std::vector<std::string>{"Opção inválida."});
 }
 
-TEST_F(JanelaEst_VV, MudancaDeSequencia) {
+TEST_F(Est_VVJanela, AChangedSequence) {
    DefineCaso(0, 3, 380.0, 30.0);
    Edit("EditUsuarioVanMod")->setText("219.393");
    janela->ActionExibeCalculoExecute();
    auto* cbox = janela->findChild<QComboBox*>("CBoxSeqFase");
+   // Picking the sequence already shown changes nothing.
+   emit cbox->activated(cbox->currentIndex());
+   EXPECT_EQ(Edit("EditUsuarioVanMod")->text().toStdString(), "219.393");
+   EXPECT_TRUE(janela->PM_GetFormFasor()->isVisible());
+   // A changed choice reaches the window through the drop-down's own signal.
    cbox->setCurrentIndex(1);
-   janela->CBoxSeqFaseChange();
    EXPECT_FALSE(janela->PM_GetFormFasor()->isVisible());
    EXPECT_EQ(janela->PM_GetCaso().seqFase, 1);
    EXPECT_EQ(Edit("EditUsuarioVabMod")->text().toStdString(), "   380.000");
@@ -284,7 +288,7 @@ TEST_F(JanelaEst_VV, MudancaDeSequencia) {
    EXPECT_DOUBLE_EQ(janela->PM_GetValorCalculado(1), 60.0);
 }
 
-TEST_F(JanelaEst_VV, SalvaRegistroDourado) {
+TEST_F(Est_VVJanela, SavesTheGoldenRecord) {
    DefineCaso(0, 3, 380.0, 30.0);
    const std::string path = amb.Arquivo("yvv.dat");
    amb.respostaDialogo = path;
@@ -300,7 +304,7 @@ TEST_F(JanelaEst_VV, SalvaRegistroDourado) {
    EXPECT_EQ(amb.dialogosSalvar[0].extensaoPadrao, ".dat");
 }
 
-TEST_F(JanelaEst_VV, GravacaoQueFalha) {
+TEST_F(Est_VVJanela, AFailingSave) {
    DefineCaso(0, 3, 380.0, 30.0);
    amb.respostaDialogo = amb.Arquivo("nao/existe/caso.dat");
    janela->ActionSalvaCasoExecute();
@@ -330,7 +334,7 @@ void GravaCaso(const std::string& path, int mod, int sub, double modulo, double 
    GravaHex(path, hex);
 }
 
-TEST_F(JanelaEst_VV, LeituraRecusada) {
+TEST_F(Est_VVJanela, RefusedReads) {
    const std::string erro = "Erro na leitura do caso de estudo.";
    const std::string outro = "O arquivo selecionado não corresponde a este módulo/submódulo.";
    struct Caso {
@@ -368,7 +372,7 @@ TEST_F(JanelaEst_VV, LeituraRecusada) {
 }
 
 // A longer file is read only as far as the record goes.
-TEST_F(JanelaEst_VV, ArquivoMaisLongo) {
+TEST_F(Est_VVJanela, ALongerFile) {
    const std::string path = amb.Arquivo("longo.dat");
    GravaHex(path, "0100000001000000000000000000000000000000000059400000000000003e40ffffffff");
    amb.respostaDialogo = path;
@@ -378,7 +382,7 @@ TEST_F(JanelaEst_VV, ArquivoMaisLongo) {
    EXPECT_EQ(janela->PM_GetCaso().faseFornecida, 30.0);
 }
 
-TEST_F(JanelaEst_VV, LeituraCanceladaMantemCaso) {
+TEST_F(Est_VVJanela, ACancelledReadKeepsTheCase) {
    DefineCaso(0, 3, 380.0, 30.0);
    janela->ActionExibeCalculoExecute();
    Edit("EditUsuarioVanMod")->setText("219");
@@ -393,7 +397,7 @@ TEST_F(JanelaEst_VV, LeituraCanceladaMantemCaso) {
 
 // A record with a given row outside 0..5 and sequence 7: no row is given,
 // every row is coloured, the sequence reads as inverse.
-TEST_F(JanelaEst_VV, LeituraSemLinhaFornecida) {
+TEST_F(Est_VVJanela, AReadWithoutAGivenRow) {
    const std::string path = amb.Arquivo("sem.dat");
    GravaHex(path,
             "01000000010000000700000009000000"
@@ -416,7 +420,7 @@ TEST_F(JanelaEst_VV, LeituraSemLinhaFornecida) {
 
 // A huge magnitude gives an infinite line magnitude: the program column
 // shows no value instead of "inf", and the phasors stay finite.
-TEST_F(JanelaEst_VV, ValorCalculadoNaoFinito) {
+TEST_F(Est_VVJanela, AComputedValueThatIsNotFinite) {
    DefineCaso(0, 0, 1e308, 0.0);
    janela->ActionExibeCalculoExecute();
    for (const std::string& t : Tela(janela, kLinhasVV)) {
@@ -432,7 +436,7 @@ TEST_F(JanelaEst_VV, ValorCalculadoNaoFinito) {
    }
 }
 
-TEST_F(JanelaEst_VV, FecharEscondeOsDois) {
+TEST_F(Est_VVJanela, CloseHidesBoth) {
    DefineCaso(0, 3, 380.0, 30.0);
    janela->show();
    janela->ActionExibeCalculoExecute();
@@ -479,19 +483,19 @@ void IdaEVolta(const char* const* linhas, int seq, int g, double modulo, double 
    EXPECT_EQ(amb.dialogosAbrir[0].pastaInicial, amb.dialogosSalvar[0].pastaInicial);
 }
 
-TEST(JanelasFaseLinha, IdaEVoltaEst_VV) {
+TEST(PhaseLineWindows, Est_VVRoundTrip) {
    IdaEVolta<TFormEst_VV>(kLinhasVV, 0, 3, 380.0, 30.0,
                           "01000000010000000000000003000000"
                           "0000000000c077400000000000003e40");
 }
 
-TEST(JanelasFaseLinha, IdaEVoltaTri_II) {
+TEST(PhaseLineWindows, Tri_IIRoundTrip) {
    IdaEVolta<TFormTri_II>(kLinhasII, 1, 5, 10.0, -45.5,
                           "01000000030000000100000005000000"
                           "00000000000024400000000000c046c0");
 }
 
-TEST(JanelasFaseLinha, Tri_IIExemploEFasores) {
+TEST(PhaseLineWindows, Tri_IIExampleAndPhasors) {
    TAmbienteExercicio amb;
    QWidget dono;
    auto* janela = new TFormTri_II(&dono, amb.apl, kPasta, nullptr);

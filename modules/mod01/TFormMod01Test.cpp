@@ -36,7 +36,7 @@ void FechaJanelaModal() {
    });
 }
 
-class ModuloMod01 : public ::testing::Test {
+class Mod01Window : public ::testing::Test {
 protected:
    TAmbienteExercicio amb;
    std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
@@ -49,7 +49,7 @@ protected:
    }
 };
 
-TEST_F(ModuloMod01, MenuVaiParaOMenuPrincipal) {
+TEST_F(Mod01Window, MenuGoesIntoTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 2);
    QAction* item = barra->actions()[1];
    EXPECT_EQ(item->text().toStdString(), "Trifásicos Equil.     ");
@@ -78,7 +78,7 @@ TEST_F(ModuloMod01, MenuVaiParaOMenuPrincipal) {
    EXPECT_FALSE(modulo->isVisible());
 }
 
-TEST_F(ModuloMod01, JanelaCriadaUmaVezComCasoNovo) {
+TEST_F(Mod01Window, WindowMadeOnceWithAFreshCase) {
    EXPECT_EQ(modulo->PM_GetFormEst_VV(), nullptr);
    FechaJanelaModal();
    modulo->ActionLigEst_RelacaoVfase_VlinhaExecute();
@@ -107,7 +107,7 @@ TEST_F(ModuloMod01, JanelaCriadaUmaVezComCasoNovo) {
 
 // Freeing the module window frees its exercise windows and takes its menu
 // out of the main menu.
-TEST_F(ModuloMod01, LiberaJanelas) {
+TEST_F(Mod01Window, FreesItsWindows) {
    FechaJanelaModal();
    modulo->ActionLigEst_RelacaoVfase_VlinhaExecute();
    QPointer<QWidget> janela = modulo->PM_GetFormEst_VV();

@@ -21,7 +21,7 @@ TConfigExercicio Config() {
 // The given answer is the voltage VAB.
 TFormTri_VI::TFormTri_VI(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                          TWinControl* parent)
-    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(), caso, g_fmt_tensao_v),
+    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(), std::make_unique<TCasoTri_VI>(), g_fmt_tensao_v),
       ui(std::make_unique<Ui::TFormTri_VI>()) {
    setObjectName(QStringLiteral("FormTri_VI"));
    ui->setupUi(AreaCaso());
@@ -43,5 +43,5 @@ void TFormTri_VI::PreencheDados() {
                 {ui->EditIabFas, ui->EditIbcFas, ui->EditIcaFas},
                 {ui->EditIaMod, ui->EditIbMod, ui->EditIcMod},
                 {ui->EditIaFas, ui->EditIbFas, ui->EditIcFas}},
-               g_fmt_corrente_a, caso.correnteFase, caso.correnteLinhaMod, caso.correnteLinhaFas);
+               g_fmt_corrente_a, PM_GetCaso().correnteFase, PM_GetCaso().correnteLinhaMod, PM_GetCaso().correnteLinhaFas);
 }

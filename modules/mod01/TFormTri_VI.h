@@ -19,12 +19,11 @@ public:
    TFormTri_VI(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, TWinControl* parent);
    ~TFormTri_VI() override;
 
-   const TCasoTri_VI& PM_GetCaso() const { return caso; }
+   const TCasoTri_VI& PM_GetCaso() const { return static_cast<const TCasoTri_VI&>(*caso); }
 
 protected:
    void PreencheDados() override;
 
 private:
    std::unique_ptr<Ui::TFormTri_VI> ui;
-   TCasoTri_VI caso;
 };

@@ -58,6 +58,8 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
    InsereLinhaValor(ui->EditUsuarioW1, ui->EditCalculoW1, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioW2, ui->EditCalculoW2, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioW12, ui->EditCalculoW12, g_fmt_pot_carga_va);
+   // The designed client area is 535 x 581; the window keeps at least that
+   // and grows to what its rows need at the screen's font, then stays fixed.
    setMinimumSize(535, 581);
    ConcluiMontagem();
    setFixedSize(size());
@@ -72,7 +74,7 @@ void TFormW::SorteiaCaso() {
 void TFormW::CalculaCaso() {
    caso.Monta();
    seqFase = caso.seqFase;
-   for (int linha = 0; linha < TCasoW::numLinhas; ++linha)
+   for (int linha = 0; linha < TCasoW::NumLinhas; ++linha)
       DefineCalculado(linha, caso.valorCalculado[linha]);
 }
 

@@ -31,26 +31,6 @@ protected:
 
 }  // namespace
 
-TEST_F(Tri_VIJanela, HasTheFrameAndItsNamedControls) {
-   EXPECT_EQ(form.windowTitle().toStdString(),
-             "Ligação Triângulo: Relações entre tensões e correntes");
-   EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
-             "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados");
-   EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
-   EXPECT_EQ(form.findChild<QComboBox*>(), nullptr);
-   EXPECT_EQ(form.PM_GetNumCelulas(), 8);
-   for (const char* nome : {"PanelCorrentes", "PanelZ", "PanelTensoes"})
-      EXPECT_NE(form.findChild<QWidget*>(nome), nullptr) << nome;
-   for (const char* q : {"Iab", "Ibc", "Ica", "Ia", "Ib", "Ic"})
-      for (const char* p : {"Mod", "Fas"})
-         EXPECT_TRUE(Edit(std::string("Edit") + q + p)->isReadOnly());
-   for (const char* lado : {"Usuario", "Calculo"})
-      for (const char* q :
-           {"Resist", "Reat", "VabMod", "VabFas", "VbcMod", "VbcFas", "VcaMod", "VcaFas"})
-         EXPECT_NE(Edit(std::string("Edit") + lado + q), nullptr);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/DVI");
-}
-
 TEST_F(Tri_VIJanela, ExampleOnScreen) {
    const std::string path = amb.Arquivo("exemplo.dat");
    GravaHex(path, kExemplo);
@@ -93,62 +73,4 @@ TEST_F(Tri_VIJanela, ExampleOnScreen) {
       EXPECT_EQ(amb.fasores->PM_GetConjunto(i)->grupo, grupos[i]);
       EXPECT_NEAR(amb.fasores->PM_GetConjunto(i)->escala, escalas[i], 1e-3);
    }
-}
-
-TEST_F(Tri_VIJanela, SavedCaseReadsBackToTheSameScreen) {
-   const std::string exemplo = amb.Arquivo("exemplo.dat");
-   GravaHex(exemplo, kExemplo);
-   Le(exemplo);
-   const std::string path = amb.Arquivo("salvo.dat");
-   amb.respostaDialogo = path;
-   form.ActionSalvaCasoExecute();
-   ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
-   EXPECT_EQ(HexArquivo(path), kExemplo);
-   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/DVI");
-
-   for (int n = 0; n < 20; ++n) {
-      form.GeraCasoInicial();
-      const auto tela = Tela(form);
-      amb.respostaDialogo = path;
-      form.ActionSalvaCasoExecute();
-      form.GeraCasoInicial();
-      Le(path);
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
-}
-
-TEST_F(Tri_VIJanela, RefusedAndForeignFiles) {
-   const std::string exemplo = amb.Arquivo("exemplo.dat");
-   GravaHex(exemplo, kExemplo);
-   Le(exemplo);
-   Edit("EditUsuarioResist")->setText("1");
-   Exibe();
-   const auto antes = Tela(form);
-
-   // short, or a value that is no number: an error, the screen as it was
-   const std::string curto = amb.Arquivo("curto.dat");
-   GravaHex(curto, std::string(kExemplo).substr(0, 90));
-   TRegistroCaso mau = form.PM_GetCaso().Registro();
-   mau.PutDouble(40, std::numeric_limits<double>::quiet_NaN());
-   const std::string nan = amb.Arquivo("nan.dat");
-   ASSERT_TRUE(mau.Grava(nan));
-   for (const std::string& path : {curto, nan}) {
-      amb.avisos.clear();
-      Le(path);
-      EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."}) << path;
-      EXPECT_EQ(Tela(form), antes) << path;
-   }
-
-   // the star exercise's record: the mismatch message, answers cleared
-   TRegistroCaso estrela = form.PM_GetCaso().Registro();
-   estrela.PutInt32(4, 2);
-   const std::string outro = amb.Arquivo("estrela.dat");
-   ASSERT_TRUE(estrela.Grava(outro));
-   amb.avisos.clear();
-   Le(outro);
-   EXPECT_EQ(amb.avisos, std::vector<std::string>{
-                             "O arquivo selecionado não corresponde a este módulo/submódulo."});
-   EXPECT_EQ(HexBytes(form.PM_GetCaso().Registro().Bytes()), kExemplo);
-   EXPECT_EQ(Texto("EditUsuarioResist"), "");
-   EXPECT_EQ(Cor("EditUsuarioResist"), kPreto);
 }

@@ -29,7 +29,11 @@ TEST_F(Mod04Form, SavedRecordMatchesItsBytes) {
        "0000000000000000000000000000000000000000000000000000000000000000"
        "0000000000002440";
    EXPECT_EQ(Hex(LeBytes(Caso())), golden);
-   EXPECT_FALSE(fs::exists(Caso() + ".tmp~"));
+   // Nothing but the record is left in the folder.
+   std::vector<std::string> nomes;
+   for (const auto& e : fs::directory_iterator(base + "/Estudos/Conversao"))
+      nomes.push_back(e.path().filename().string());
+   EXPECT_EQ(nomes, std::vector<std::string>{fs::path(Caso()).filename().string()});
 }
 
 TEST_F(Mod04Form, DialogsStartInTheStudyFolder) {
@@ -54,14 +58,15 @@ TEST_F(Mod04Form, ReadingBeforeAnySaveProposesTheStudyFolder) {
 }
 
 TEST_F(Mod04Form, FailedSaveReportsAndKeepsTheFileThatWasThere) {
+   // A read-only file is refused as it stands, never silently replaced.
    GravaBytes(Caso(), "good file");
-   // The temporary file cannot be created where a folder of its name stands.
-   fs::create_directory(Caso() + ".tmp~");
+   fs::permissions(Caso(), fs::perms(0444));
    respostaDialogo = Caso();
    Digita("EditD0A", "9");
    form->ActionSalvarArquivoExecute();
    EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao});
    EXPECT_EQ(LeBytes(Caso()), "good file");
+   EXPECT_EQ(fs::status(Caso()).permissions(), fs::perms(0444));
    EXPECT_EQ(Texto("EditD0A"), "9");
    EXPECT_EQ(form->PM_GetConversor().vetOrigem[0], C(9.0, 0.0));
 
@@ -69,6 +74,24 @@ TEST_F(Mod04Form, FailedSaveReportsAndKeepsTheFileThatWasThere) {
    respostaDialogo = base + "/missing/caso.dat";
    form->ActionSalvarArquivoExecute();
    EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao});
+}
+
+TEST_F(Mod04Form, SaveGoesThroughALinkAndPastWhatStandsInTheOldTemporaryName) {
+   // The fixed temporary name of earlier saves no longer matters: neither a
+   // folder nor a link of that name stops or redirects the save.
+   GravaBytes(base + "/outro.dat", "another file");
+   fs::create_directory(Caso() + ".tmp~");
+   const std::string link = base + "/Estudos/Conversao/atalho.dat";
+   fs::create_symlink(Caso(), link);
+   fs::create_symlink(base + "/outro.dat", link + ".tmp~");
+   GravaBytes(Caso(), "old record");
+   respostaDialogo = link;
+   form->ActionSalvarArquivoExecute();
+   EXPECT_EQ(avisos, std::vector<std::string>{kGravado});
+   EXPECT_TRUE(fs::is_symlink(link));
+   EXPECT_EQ(LeBytes(Caso()).size(), 232u);
+   EXPECT_EQ(LeBytes(base + "/outro.dat"), "another file");
+   EXPECT_TRUE(fs::is_directory(Caso() + ".tmp~"));
 }
 
 TEST_F(Mod04Form, PolarValueReadsBackInTheRecordsForm) {

@@ -186,10 +186,10 @@ TEST(DiagramaFasorialTest, LabelsNameThePhaseOrSequenceAndTheMagnitude) {
       const char* nomes[3];
    };
    const Caso casos[] = {
-       {0, {"A", "B", "C"}},        {10, {"A", "B", "C"}},   {11, {"A", "B", "C"}},
-       {23, {"A", "B", "C"}},       {1, {"AB", "BC", "CA"}}, {24, {"AB", "BC", "CA"}},
-       {2, {"0", "1", "2"}},        {6, {"0", "1", "2"}},    {12, {"0", "1", "2"}},
-       {16, {"0", "1", "2"}},       {21, {"0", "1", "2"}},   {20, {"A", "B", "C"}},
+       {0, {"A", "B", "C"}},        {10, {"AB", "BC", "CA"}}, {11, {"A", "B", "C"}},
+       {23, {"A", "B", "C"}},       {1, {"AB", "BC", "CA"}},  {24, {"AB", "BC", "CA"}},
+       {2, {"0", "1", "2"}},        {6, {"0", "1", "2"}},     {12, {"0", "1", "2"}},
+       {16, {"0", "1", "2"}},       {21, {"0", "1", "2"}},    {20, {"A", "B", "C"}},
        {22, {"0", "alfa", "beta"}},
    };
    for (const Caso& caso : casos) {
@@ -348,3 +348,28 @@ TEST(DiagramaFasorialTest, ADegenerateAreaStaysFinite) {
    }
 }
 }  // namespace
+
+TEST(DiagramaFasorialTest, LabelsSitNeitherOnArrowheadsNorOnOneAnother) {
+   // Phasors close together and a composition whose differences end on the
+   // tips: the cases where labels used to pile up.
+   const ConjuntoFasores casos[] = {
+       Conjunto(0, Polar(100, 10), Polar(95, 20), Polar(90, 30)),
+       Conjunto(24, Polar(10, 30), Polar(10, -90), Polar(10, 150), 0.0, "A"),
+       Conjunto(23, Polar(127, 0), Polar(127, -120), Polar(127, 120)),
+       Conjunto(11, Polar(50, 0), Polar(5, 2), Polar(50, 180)),
+   };
+   for (const ConjuntoFasores& c : casos) {
+      const PainelFasorial p = TDiagramaFasorial::MontaPainel(c, Area);
+      for (size_t i = 0; i < p.setas.size(); ++i) {
+         const QRectF caixa = TDiagramaFasorial::CaixaRotulo(p.setas[i]);
+         for (size_t j = 0; j < p.setas.size(); ++j) {
+            const QRectF ponta(p.setas[j].ponta - QPointF(5, 5), QSizeF(10, 10));
+            EXPECT_FALSE(caixa.intersects(ponta)) << c.grupo << " label " << i << " tip " << j;
+            if (j < i) {
+               EXPECT_FALSE(caixa.intersects(TDiagramaFasorial::CaixaRotulo(p.setas[j])))
+                   << c.grupo << " labels " << j << " " << i;
+            }
+         }
+      }
+   }
+}

@@ -192,6 +192,7 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
       const QPointF d = Unitario(s.ponta - s.origem);
       s.ancora = s.ponta + d * AfastamentoRotulo;
       s.alinhamento = AlinhamentoPara(d);
+      s.direcaoRotulo = d;
       p.setas.push_back(s);
    }
 
@@ -223,10 +224,53 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
          const QPointF d = Unitario(fora);
          s.ancora = meio + d * AfastamentoRotulo;
          s.alinhamento = AlinhamentoPara(d);
+         s.direcaoRotulo = d;
          p.setas.push_back(s);
       }
    }
+   AfastaRotulos(p);
    return p;
+}
+
+QRectF TDiagramaFasorial::CaixaRotulo(const SetaFasorial& seta) {
+   QPointF canto = seta.ancora;
+   if (seta.alinhamento & Qt::AlignRight) {
+      canto.rx() -= LarguraRotulo;
+   } else if (seta.alinhamento & Qt::AlignHCenter) {
+      canto.rx() -= LarguraRotulo / 2.0;
+   }
+   if (seta.alinhamento & Qt::AlignBottom) {
+      canto.ry() -= AlturaRotulo;
+   } else if (seta.alinhamento & Qt::AlignVCenter) {
+      canto.ry() -= AlturaRotulo / 2.0;
+   }
+   return QRectF(canto, QSizeF(LarguraRotulo, AlturaRotulo));
+}
+
+void TDiagramaFasorial::AfastaRotulos(PainelFasorial& painel) {
+   constexpr double passo = 6.0;
+   constexpr int maxPassos = 8;
+   constexpr double meiaPonta = 5.0;
+   std::vector<QRectF> pontas;
+   for (const SetaFasorial& s : painel.setas) {
+      pontas.emplace_back(s.ponta - QPointF(meiaPonta, meiaPonta),
+                          QSizeF(2 * meiaPonta, 2 * meiaPonta));
+   }
+   std::vector<QRectF> colocados;
+   for (SetaFasorial& s : painel.setas) {
+      for (int k = 0; k < maxPassos; ++k) {
+         const QRectF caixa = CaixaRotulo(s);
+         bool livre = true;
+         for (const QRectF& r : colocados)
+            livre = livre && !caixa.intersects(r);
+         for (const QRectF& r : pontas)
+            livre = livre && !caixa.intersects(r);
+         if (livre)
+            break;
+         s.ancora += s.direcaoRotulo * passo;
+      }
+      colocados.push_back(CaixaRotulo(s));
+   }
 }
 
 bool TDiagramaFasorial::GrupoSequencia(int grupo) {
@@ -249,7 +293,8 @@ QString TDiagramaFasorial::RotuloFase(int grupo, int i) {
       nomes = sequencias;
    } else if (grupo == 22) {
       nomes = clarke;
-   } else if (grupo == 1 || grupo == 24) {
+   } else if (grupo == 1 || grupo == 10 || grupo == 24) {
+      // Line voltages, and the phase currents of a delta (IAB, IBC, ICA).
       nomes = linhas;
    }
    return QString::fromLatin1(nomes[i]);

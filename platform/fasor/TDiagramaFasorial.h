@@ -22,6 +22,7 @@ struct SetaFasorial {
    // (AlignLeft: the text starts at the point; AlignTop: the text hangs below it).
    QPointF ancora;
    Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
+   QPointF direcaoRotulo{1.0, 0.0};  // the way the label leans from its arrow
 };
 
 struct PainelFasorial {
@@ -58,6 +59,11 @@ public:
    static bool GrupoComposicao(int grupo);
    static QString RotuloFase(int grupo, int i);
    static QString RotuloComposicao(int grupo, int i);
+   // The box a label of the usual size takes beside its anchor.
+   static QRectF CaixaRotulo(const SetaFasorial& seta);
+   // Moves labels outward, each along its own lean, until none sits on an
+   // arrowhead or on an earlier label (a few steps at most).
+   static void AfastaRotulos(PainelFasorial& painel);
    // About four significant digits, '.' as decimal separator, then the unit.
    static QString FormataModulo(double modulo, const std::string& unidade);
    static QColor CorFase(int i);

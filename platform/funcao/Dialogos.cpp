@@ -1,5 +1,6 @@
 // Message boxes and file dialogs, each behind a replaceable handler.
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,6 +28,14 @@ DialogoFn& HandlerSalvar() {
 }
 
 const char* kTitulo = "Quelvar";
+
+// The window that asks: the modal window on top, else the active one. A box
+// parented to it is centred on it and modal to it, not lost behind it.
+QWidget* JanelaQuePergunta() {
+   if (QWidget* modal = QApplication::activeModalWidget())
+      return modal;
+   return QApplication::activeWindow();
+}
 
 // "Dados (*.dat)|*.dat|Todos (*.*)|*.*" -> "Dados (*.dat);;Todos (*.*)"
 QString FiltroQt(const std::string& filtro) {
@@ -70,7 +79,7 @@ void Aviso(const std::string& texto) {
       HandlerAviso()(texto);
       return;
    }
-   QMessageBox::information(nullptr, kTitulo, QString::fromStdString(texto));
+   QMessageBox::information(JanelaQuePergunta(), kTitulo, QString::fromStdString(texto));
 }
 
 int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo) {
@@ -79,8 +88,8 @@ int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo
    const QString texto =
        QString::fromStdString(afirmacao) + "\n" + QString::fromStdString(pergunta);
    const auto resposta = QMessageBox::question(
-       nullptr, kTitulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-       QMessageBox::Yes);
+       JanelaQuePergunta(), kTitulo, texto,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
    if (resposta == QMessageBox::Yes)
       return IDYES;
    if (resposta == QMessageBox::No)

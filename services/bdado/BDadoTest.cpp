@@ -345,6 +345,14 @@ TEST_F(BDadoArranjos, FailedWriteKeepsTheOldFile) {
       Lista()[150]->Configuracao.clear();
    }
    {
+      SCOPED_TRACE("a read-only database");
+      std::filesystem::permissions(pasta.Arquivo("Dat/Arranjo.csv"), std::filesystem::perms(0444));
+      EXPECT_FALSE(Grava());
+      EXPECT_EQ(Arquivo(), antigo);
+      EXPECT_EQ(ConteudoDat(), std::vector<std::string>{"Arranjo.csv"});
+      std::filesystem::permissions(pasta.Arquivo("Dat/Arranjo.csv"), std::filesystem::perms(0644));
+   }
+   {
       SCOPED_TRACE("a folder in the place of the file");
       std::filesystem::remove(pasta.Arquivo("Dat/Arranjo.csv"));
       pasta.Grava("Dat/Arranjo.csv/dentro.txt", "x");

@@ -267,21 +267,31 @@ std::vector<std::string>* TArqCsv::AceitaRegistro() {
    return nullptr;
 }
 
+bool TArqCsv::AcrescentaLinha(const std::vector<std::string>& textos, std::string& saida) {
+   if (textos.empty())
+      return false;
+   std::string texto;
+   for (size_t i = 0; i < textos.size(); ++i) {
+      if (i > 0)
+         texto += "; ";
+      texto += textos[i];
+   }
+   // A line the reader would cut into pieces could never be read back as
+   // one record, and every record after it would be lost with it.
+   if (texto.size() >= maxLinha)
+      return false;
+   saida += texto;
+   saida += '\n';
+   return true;
+}
+
 bool TArqCsv::EscreveLinha(const std::vector<std::string>* textos) {
-   if (!textos || textos->empty() || !arquivo || !escrita)
+   if (!textos || !arquivo || !escrita)
       return false;
    try {
       std::string texto;
-      for (size_t i = 0; i < textos->size(); ++i) {
-         if (i > 0)
-            texto += "; ";
-         texto += (*textos)[i];
-      }
-      // A line the reader would cut into pieces could never be read back as
-      // one record, and every record after it would be lost with it.
-      if (texto.size() >= maxLinha)
+      if (!AcrescentaLinha(*textos, texto))
          return false;
-      texto += '\n';
       if (std::fwrite(texto.data(), 1, texto.size(), arquivo) != texto.size())
          return false;
       return std::fflush(arquivo) == 0;

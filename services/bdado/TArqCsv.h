@@ -19,6 +19,10 @@ public:
    // them, written into the strings the list already holds, so that reading
    // a record allocates nothing once the first one is read.
    static void SeparaCampos(const std::string& texto, std::vector<std::string>& lista);
+   // Appends one line in the file's format (fields joined by "; ", then a
+   // line end); false, with nothing appended, for no field or a line too long
+   // to be read back as one. Writers build a whole file with it in memory.
+   static bool AcrescentaLinha(const std::vector<std::string>& textos, std::string& saida);
 
    TArqCsv();
    ~TArqCsv() noexcept(false) override;

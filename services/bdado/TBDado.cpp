@@ -1,17 +1,12 @@
 #include "TBDado.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "BDado.h"
 #include "Funcao.h"
 #include "Rtl.h"
+#include "TArqCsv.h"
 #include "VTInfoset.h"
 
 namespace {
@@ -37,34 +32,6 @@ std::string TextoGravavel(std::string texto) {
          c = ' ';
    }
    return texto;
-}
-
-// The temporary file gets a name of its own (two programs saving at once do
-// not share one) and the permissions of the file it will replace.
-std::string CriaTemporario(const std::string& pasta, const std::string& alvo) {
-   std::string nome = pasta + "/Arranjo.csv.XXXXXX";
-   const int fd = ::mkstemp(nome.data());
-   if (fd < 0)
-      return "";
-   struct stat info {};
-   mode_t modo;
-   if (::stat(alvo.c_str(), &info) == 0) {
-      modo = info.st_mode & 07777;
-   } else {
-      const mode_t mascara = ::umask(0);
-      ::umask(mascara);
-      modo = 0666 & ~mascara;
-   }
-   ::fchmod(fd, modo);
-   ::close(fd);
-   return nome;
-}
-
-void RemoveTemporario(const std::string& nome) {
-   if (nome.empty())
-      return;
-   std::error_code ec;
-   std::filesystem::remove(nome, ec);
 }
 
 }  // namespace
@@ -160,42 +127,26 @@ bool TBDado::GravaArranjos() {
       return false;
    const std::string pasta = dirBase + "/Dat";
    const std::string path = pasta + "/Arranjo.csv";
-   std::string temporario;
    try {
       if (!DirectoryExists(pasta)) {
          Aviso(kMsgSemPasta);
          return false;
       }
-      // The list goes to a temporary file first; only a complete file
-      // replaces the database, so a failure part way keeps the old one.
-      temporario = CriaTemporario(pasta, path);
-      if (temporario.empty())
+      // The whole table is built in memory first; only a complete one goes to
+      // the disk, in one safe save, so a failure at any point keeps the old
+      // database as it was.
+      std::string conteudo;
+      if (!TArqCsv::AcrescentaLinha(NomesColunas(), conteudo))
          return false;
-      bool ok =
-          arqCsv->Open(temporario, VTArqCsv::modoEscrita) && arqCsv->SetFieldNames(&NomesColunas());
-      if (ok) {
-         for (const VTArranjo* arranjo : *arranjos->PM_GetLista()) {
-            if (!arranjo)
-               continue;
-            MontaLinha(arranjo);
-            if (!arqCsv->SetNext(&lisLinha)) {
-               ok = false;
-               break;
-            }
-         }
+      for (const VTArranjo* arranjo : *arranjos->PM_GetLista()) {
+         if (!arranjo)
+            continue;
+         MontaLinha(arranjo);
+         if (!TArqCsv::AcrescentaLinha(lisLinha, conteudo))
+            return false;
       }
-      arqCsv->Close();
-      std::error_code ec;
-      if (ok)
-         std::filesystem::rename(temporario, path, ec);
-      if (!ok || ec) {
-         RemoveTemporario(temporario);
-         return false;
-      }
-      return true;
+      return GravaArquivoSeguro(path, conteudo);
    } catch (const std::exception&) {
-      arqCsv->Close();
-      RemoveTemporario(temporario);
       return false;
    }
 }

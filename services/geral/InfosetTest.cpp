@@ -144,6 +144,26 @@ TEST(Infoset, SaveNeedsAnExistingFolder) {
    EXPECT_EQ(info.PM_GetCount(), 1);
 }
 
+// A save that fails keeps the file that was there and the values still to
+// be saved; a link to the file stays a link.
+TEST(Infoset, FailedSaveKeepsTheOldFileAndTheValues) {
+   PastaTeste t;
+   const std::string arq = t.Grava("conf.dat", "antigo=1;\r\n");
+   fs::permissions(arq, fs::perms(0444));
+   TInfoset info("/nada/bin/q");
+   info.AddInfo("a", 1);
+   EXPECT_FALSE(info.SaveToFile(arq));
+   EXPECT_EQ(Le(arq), "antigo=1;\r\n");
+   EXPECT_EQ(info.PM_GetCount(), 1);
+   EXPECT_EQ(std::distance(fs::directory_iterator(t.Caminho()), fs::directory_iterator()), 1);
+
+   fs::permissions(arq, fs::perms(0644));
+   fs::create_symlink("conf.dat", t.Arquivo("link.dat"));
+   ASSERT_TRUE(info.SaveToFile(t.Arquivo("link.dat")));
+   EXPECT_TRUE(fs::is_symlink(t.Arquivo("link.dat")));
+   EXPECT_EQ(Le(arq), "a=1;\r\n");
+}
+
 TEST(Infoset, LinesAndFields) {
    PastaTeste t;
    t.Grava("l.dat", "nome=v;sozinho\r\nunico\r\n\r\n  k = 1 ;\n");

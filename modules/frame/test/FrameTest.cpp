@@ -25,15 +25,15 @@
 
 namespace {
 
-class FrameTeste : public TJanelaTeste<TFormTeste> {
+class FrameWindow : public TJanelaTeste<TFormTeste> {
 protected:
-   FrameTeste() : TJanelaTeste<TFormTeste>(7, "/Estudos/Teste") {}
+   FrameWindow() : TJanelaTeste<TFormTeste>(7, "/Estudos/Teste") {}
    void Digita(const std::string& nome, const std::string& texto) {
       Edit(nome)->setText(QString::fromStdString(texto));
    }
 };
 
-TEST_F(FrameTeste, ConfiguracaoDoModulo) {
+TEST_F(FrameWindow, TakesTheModulesSettings) {
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de teste");
    EXPECT_NE(form.findChild<QAction*>("ActionLerDeArquivo"), nullptr);
@@ -51,14 +51,14 @@ TEST_F(FrameTeste, ConfiguracaoDoModulo) {
    EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Teste/T");
 }
 
-TEST(FrameConfiguracao, SemTextoDoModuloNaoMostraODeOutro) {
+TEST(FrameSettings, NoModulesDefaultsWhenNoneAreGiven) {
    TConfigExercicio c;
    EXPECT_TRUE(c.modulo.textoStatus.empty());
    EXPECT_EQ(c.deslocTopo, 0);
    EXPECT_EQ(c.deslocEsquerda, 0);
 }
 
-TEST_F(FrameTeste, CalculaEPainelDeDados) {
+TEST_F(FrameWindow, ComputesAndFillsTheDataPanel) {
    EXPECT_EQ(Texto("EditDadoA"), DoubleToStr("%.2f", form.caso.a));
    Digita("EditUsuarioSoma", DoubleToStr("%.2f", form.caso.soma()));
    Digita("EditUsuarioProduto", "abc");
@@ -69,7 +69,7 @@ TEST_F(FrameTeste, CalculaEPainelDeDados) {
    EXPECT_EQ(Texto("EditCalculoProduto"), DoubleToStr("%.2f", form.caso.produto()));
 }
 
-TEST_F(FrameTeste, AnguloNaoEDobrado) {
+TEST_F(FrameWindow, AnglesAreNotFolded) {
    // A full turn away is another angle here: no folding in this module.
    Digita("EditUsuarioAngulo", DoubleToStr("%.2f", form.caso.angulo() + 360.0));
    Exibe();
@@ -79,7 +79,7 @@ TEST_F(FrameTeste, AnguloNaoEDobrado) {
    EXPECT_EQ(Cor("EditUsuarioAngulo"), kVerde);
 }
 
-TEST_F(FrameTeste, LinhaEscondidaEJulgada) {
+TEST_F(FrameWindow, AHiddenRowIsStillJudged) {
    Edit("EditUsuarioProduto")->hide();
    Edit("EditCalculoProduto")->hide();
    Exibe();
@@ -88,7 +88,7 @@ TEST_F(FrameTeste, LinhaEscondidaEJulgada) {
    EXPECT_EQ(Texto("EditCalculoProduto"), DoubleToStr("%.2f", form.caso.produto()));
 }
 
-TEST_F(FrameTeste, EscNaoFecha) {
+TEST_F(FrameWindow, EscDoesNotClose) {
    form.show();
    ASSERT_TRUE(form.isVisible());
    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -113,14 +113,14 @@ std::vector<std::string> OrdemTab(QWidget* inicio, int n) {
    return nomes;
 }
 
-TEST_F(FrameTeste, TabSegueAsRespostasEmOrdem) {
+TEST_F(FrameWindow, TabWalksTheAnswersInRowOrder) {
    const auto ordem = OrdemTab(Edit("EditUsuarioSoma"), 2);
    EXPECT_EQ(ordem, (std::vector<std::string>{"EditUsuarioProduto", "EditUsuarioAngulo"}));
    for (const char* nome : {"EditCalculoSoma", "EditCalculoProduto", "EditDadoA"})
       EXPECT_FALSE(Edit(nome)->focusPolicy() & Qt::TabFocus) << nome;
 }
 
-TEST_F(FrameTeste, GravaELeOCaso) {
+TEST_F(FrameWindow, SavesAndReadsTheCase) {
    form.caso.linhaFornecida = 0;
    amb.respostaDialogo = amb.Arquivo("caso.dat");
    form.ActionSalvaCasoExecute();
@@ -135,7 +135,7 @@ TEST_F(FrameTeste, GravaELeOCaso) {
    EXPECT_TRUE(Edit("EditUsuarioSoma")->isReadOnly());
 }
 
-TEST_F(FrameTeste, RegistroNaoFinitoRecusadoETelaFica) {
+TEST_F(FrameWindow, ARecordThatIsNotFiniteIsRefusedAndTheScreenStays) {
    Digita("EditUsuarioSoma", "12");
    TRegistroCaso r(TCasoTeste::TamanhoRegistro);
    r.PutInt32(0, 9);
@@ -165,7 +165,7 @@ protected:
    }
 };
 
-TEST(FrameTipos, ItensDoMenuSaoExclusivosERepetiveis) {
+TEST(FrameNewCaseKinds, ItemsAreExclusiveAndRepeatable) {
    TAmbienteExercicio amb;
    TFormTesteTipos form(nullptr, amb.apl, "/Estudos/Teste");
    form.MontaTipos();
@@ -215,7 +215,7 @@ void FechaJanelaModal() {
    });
 }
 
-TEST(FrameModulo, MenuVaiParaOPrincipalEJanelasSaoReusadas) {
+TEST(FrameModuleWindow, MenuGoesIntoTheMainMenuAndWindowsAreReused) {
    TAmbienteExercicio amb;
    QMenuBar principal;
    principal.addMenu(QStringLiteral("Arquivo"));
@@ -245,12 +245,12 @@ TEST(FrameModulo, MenuVaiParaOPrincipalEJanelasSaoReusadas) {
 
 // ---- placement -------------------------------------------------------------------------------
 
-class FramePosicao : public ::testing::TestWithParam<QRect> {
+class FramePlacement : public ::testing::TestWithParam<QRect> {
 protected:
    void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
 };
 
-TEST_P(FramePosicao, JanelaDentroDaAreaDisponivel) {
+TEST_P(FramePlacement, WindowInsideTheAvailableArea) {
    const QRect area = GetParam();
    TPosicaoJanela::DefineAreaTeste(area);
    TAmbienteExercicio amb;
@@ -260,7 +260,7 @@ TEST_P(FramePosicao, JanelaDentroDaAreaDisponivel) {
        << externa.x() << "," << externa.y() << " " << externa.width() << "x" << externa.height();
 }
 
-INSTANTIATE_TEST_SUITE_P(Telas, FramePosicao,
+INSTANTIATE_TEST_SUITE_P(Screens, FramePlacement,
                          ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
                                            QRect(0, 27, 1280, 773), QRect(0, 0, 800, 600)));
 

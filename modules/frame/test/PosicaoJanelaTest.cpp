@@ -14,7 +14,7 @@ struct TCasoCentrada {
    QPoint esperado;
 };
 
-TEST(PosicaoJanela, Centrada) {
+TEST(WindowPlacement, Centred) {
    const std::vector<TCasoCentrada> casos = {
        // Centred with the frame's upward offset.
        {QRect(0, 0, 1280, 800), QSize(600, 400), 0, -120, QPoint(340, 80)},
@@ -40,7 +40,7 @@ struct TCasoAoLado {
    QPoint esperado;
 };
 
-TEST(PosicaoJanela, AoLadoSempreNaTela) {
+TEST(WindowPlacement, BesideAndAlwaysOnTheScreen) {
    const std::vector<TCasoAoLado> casos = {
        // Room on the right.
        {QRect(0, 0, 1920, 1080), QRect(300, 100, 700, 500), QSize(600, 500), QPoint(1000, 100)},

@@ -1,0 +1,83 @@
+// Every exercise window of the module and its phasor window lie wholly inside
+// the screen's available area, on the screens students have.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+
+#include "ExercicioTestApoio.h"
+#include "TFormEst_VI.h"
+#include "TFormEst_VV.h"
+#include "TFormTri_II.h"
+#include "TFormTri_VI.h"
+#include "TFormW.h"
+#include "TPosicaoJanela.h"
+
+namespace {
+
+using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
+
+template <class T>
+TCria Cria() {
+   return [](VTApl* apl) { return NovaJanela<T>(apl, "/Estudos/TrifasicosEquil"); };
+}
+
+QRect Externa(const QWidget* w) {
+   return QRect(w->frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(w));
+}
+
+class JanelasNaTela : public ::testing::TestWithParam<QRect> {
+protected:
+   void SetUp() override { TPosicaoJanela::DefineAreaTeste(GetParam()); }
+   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
+};
+
+TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInside) {
+   const QRect area = GetParam();
+   const std::pair<const char*, TCria> janelas[] = {
+       {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
+       {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
+       {"W", Cria<TFormW>()},
+   };
+   for (const auto& [nome, cria] : janelas) {
+      TAmbienteExercicio amb;
+      RandSeed(3);
+      auto form = cria(amb.apl);
+      form->GeraCasoInicial();
+      EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+      form->show();
+      ExibeResultados(*form);
+      EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+      if (auto* comFasor = dynamic_cast<TFormExercicioFasor*>(form.get())) {
+         QWidget* fasor = comFasor->PM_GetFormFasor();
+         ASSERT_NE(fasor, nullptr) << nome;
+         EXPECT_TRUE(fasor->isVisible()) << nome;
+         EXPECT_TRUE(area.contains(Externa(fasor))) << nome;
+      }
+   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,
+                         ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
+                                           QRect(0, 0, 1920, 1080)));
+
+// The power window is fixed in size: every row must still show whole.
+TEST(WWindow, EveryEditIsAtLeastAsTallAsItsFont) {
+   TAmbienteExercicio amb;
+   TFormW form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr);
+   form.GeraCasoInicial();
+   form.show();
+   EXPECT_EQ(form.minimumSize(), form.maximumSize());
+   for (QLineEdit* e : form.findChildren<QLineEdit*>()) {
+      EXPECT_GE(e->height(), e->fontMetrics().height() + 2) << e->objectName().toStdString();
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(QStringLiteral("-00000000.000")))
+          << e->objectName().toStdString();
+   }
+   for (QComboBox* c : form.findChildren<QComboBox*>())
+      EXPECT_GE(c->height(), c->fontMetrics().height()) << c->objectName().toStdString();
+}
+
+}  // namespace

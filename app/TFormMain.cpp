@@ -16,6 +16,7 @@
 #include "Help.h"
 #include "Mod01.h"
 #include "Mod04.h"
+#include "Mod05.h"
 #include "TApl.h"
 #include "ui_TFormMain.h"
 
@@ -135,6 +136,7 @@ void TFormMain::MontaMainMenu() {
    menu->removeAction(ui->MenuItemAjuda->menuAction());
    const FabricaJanela fabricas[] = {
        DLL_NewFormMod01,
+       DLL_NewFormMod05,
        DLL_NewFormMod04,
    };
    // Each factory appends its module's item; its answer, null included, is kept.

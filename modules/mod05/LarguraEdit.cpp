@@ -18,7 +18,8 @@ void AjustaLarguraEdit(QLineEdit* edit, const QString& texto) {
        edit->fontMetrics().horizontalAdvance(texto) + margens.left() + margens.right() + 2 * 2 + 2;
    const QSize tamanho =
        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(largura, 0), edit);
-   edit->setMinimumWidth(std::max(edit->minimumWidth(), tamanho.width()));
+   // Fixed: the edit's own size hint (some 17 characters) would widen the window for nothing.
+   edit->setFixedWidth(tamanho.width());
 }
 
 void CentraNaTela(QWidget* janela) {

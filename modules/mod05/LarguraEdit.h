@@ -7,7 +7,7 @@
 class QLineEdit;
 class QWidget;
 
-// The edit gets at least the width of texto plus its frame and margins.
+// The edit gets the width of texto plus its frame and margins.
 void AjustaLarguraEdit(QLineEdit* edit, const QString& texto);
 // Centres the window on its screen's available area (integer division) and
 // keeps its frame inside that area.

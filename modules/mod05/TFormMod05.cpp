@@ -73,12 +73,13 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    MontaEditsTrecho();
    AjustaLarguras();
    IniciaComboBoxArranjo();
-   AtualizaComponentesPelaLigacaoCarga();
-   rede->wattimetros.DefinePelaLigacao(rede->ligacaoCarga);
-   AtualizaComponentesWattimetros();
+   // Sized with every row shown, so that the grounded star's rows fit too.
    layout()->activate();
    setFixedSize(sizeHint());
    CentraNaTela(this);
+   AtualizaComponentesPelaLigacaoCarga();
+   rede->wattimetros.DefinePelaLigacao(rede->ligacaoCarga);
+   AtualizaComponentesWattimetros();
 
    connect(ui->ActionBDMatZ, &QAction::triggered, this, &TFormMod05::ActionBDMatZExecute);
    connect(ui->ActionCalcularRede3F, &QAction::triggered, this,
@@ -119,7 +120,7 @@ void TFormMod05::MontaEditsTrecho() {
 // Each edit fits the widest text its format gives for the values a case holds.
 void TFormMod05::AjustaLarguras() {
    AjustaLarguraEdit(ui->EditVanMod, QStringLiteral("-999999.999"));
-   AjustaLarguraEdit(ui->EditVanFas, QStringLiteral("-180.00"));
+   AjustaLarguraEdit(ui->EditVanFas, QStringLiteral("-180.000"));
    for (QLineEdit* e : {ui->EditRa, ui->EditXa, ui->EditRb, ui->EditXb, ui->EditRc, ui->EditXc,
                         ui->EditRn, ui->EditXn})
       AjustaLarguraEdit(e, QStringLiteral("-99999.99999"));
@@ -127,8 +128,8 @@ void TFormMod05::AjustaLarguras() {
       AjustaLarguraEdit(e, QStringLiteral("-99.99999"));
    AjustaLarguraEdit(ui->EditComprimento, QStringLiteral("99999.999"));
    AjustaLarguraEdit(ui->EditNumTrechos, QStringLiteral("99999"));
-   AjustaLarguraEdit(ui->EditCorrW3, QStringLiteral("W"));
-   AjustaLarguraEdit(ui->EditPontoComumBV, QStringLiteral("W"));
+   AjustaLarguraEdit(ui->EditCorrW3, QStringLiteral("WW"));
+   AjustaLarguraEdit(ui->EditPontoComumBV, QStringLiteral("WW"));
 }
 
 // ---- menu -------------------------------------------------------------------------

@@ -45,7 +45,7 @@ void TFormResultados::AjustaLarguras() {
       const QString nome = e->objectName();
       QString largo = QStringLiteral("-99999999.999");  // "%11.3f", kW and kVAr
       if (nome.endsWith(QStringLiteral("Fas")))
-         largo = QStringLiteral("-180.00");  // "%7.2f"
+         largo = QStringLiteral("-180.000");  // "%7.2f", with room to spare
       else if (nome.startsWith(QStringLiteral("EditV")))
          largo = QStringLiteral("9999999.999");  // "%10.3f", V
       else if (nome.startsWith(QStringLiteral("EditI")))

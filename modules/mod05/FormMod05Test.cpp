@@ -1,4 +1,5 @@
 #include <QMenu>
+#include <QScreen>
 
 #include "FormMod05Fixture.h"
 #include "Mod05.h"
@@ -124,6 +125,28 @@ TEST_F(JanelaMod05, ArrangementsSortedAndShownWithFiveDecimals) {
    janela->IniciaComboBoxArranjo();
    EXPECT_EQ(c->currentIndex(), -1);
    EXPECT_EQ(c->count(), 3);
+}
+
+TEST_F(JanelaMod05, EveryValueShowsWhole) {
+   janela->show();
+   Escolhe("ComboBoxArranjo", 2);
+   for (const char* e : {"EditRa", "EditXa", "EditRn", "EditXn"})
+      Digita(e, "-12345.67890");
+   Clica("RadioEstrelaAterrada");
+   for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+      if (!e->isVisible())
+         continue;
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 4)
+          << e->objectName().toStdString();
+   }
+   const QRect area = janela->screen()->availableGeometry();
+   // Centred when it fits, its title bar in reach when the screen is smaller.
+   const QRect quadro = janela->frameGeometry();
+   EXPECT_GE(quadro.left(), area.left());
+   EXPECT_GE(quadro.top(), area.top());
+   if (quadro.width() <= area.width()) {
+      EXPECT_LE(quadro.right(), area.right());
+   }
 }
 
 TEST_F(JanelaMod05, InsertingASectionTwiceAddsTwiceItsLength) {

@@ -1,5 +1,6 @@
 #include "TFormMod05.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -472,7 +473,8 @@ void TFormMod05::AplicaRegistro(const DadosArquivoMod05& d) {
    }
 
    ui->CBoxSeqFase->setCurrentIndex(rede->seqFase);
-   grupoLigacao->button(rede->ligacaoCarga)->setChecked(true);
+   if (QAbstractButton* radio = grupoLigacao->button(rede->ligacaoCarga))
+      radio->setChecked(true);
    ui->EditNumTrechos->setText(QString::number(rede->numTrechos));
    ui->EditVanMod->setText(Texto(g_fmt_tensao_v, rede->vanMod));
    ui->EditVanFas->setText(Texto(g_fmt_angulo_grau, rede->vanFas));

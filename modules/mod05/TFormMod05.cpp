@@ -17,6 +17,7 @@
 #include "LarguraEdit.h"
 #include "Rtl.h"
 #include "TFormResultados.h"
+#include "TPosicaoJanela.h"
 #include "TRedeTrifasica.h"
 #include "VTApl.h"
 #include "VTArranjos.h"
@@ -77,7 +78,9 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    // Sized with every row shown, so that the grounded star's rows fit too.
    layout()->activate();
    setFixedSize(sizeHint());
-   CentraNaTela(this);
+   // Centred on the screen's free area, the whole frame inside it.
+   TPosicaoJanela::Move(this, TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this),
+                                                       TPosicaoJanela::TamanhoExterno(this), 0, 0));
    AtualizaComponentesPelaLigacaoCarga();
    rede->wattimetros.DefinePelaLigacao(rede->ligacaoCarga);
    AtualizaComponentesWattimetros();

@@ -8,6 +8,7 @@
 #include "Funcao.h"
 #include "Globais.h"
 #include "LarguraEdit.h"
+#include "TPosicaoJanela.h"
 #include "strTensoesCorrentes.h"
 #include "ui_TFormResultados.h"
 
@@ -33,7 +34,9 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
    AjustaLarguras();
    layout()->activate();
    setFixedSize(sizeHint());
-   CentraNaTela(this);
+   // Centred on the screen's free area, the whole frame inside it.
+   TPosicaoJanela::Move(this, TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this),
+                                                       TPosicaoJanela::TamanhoExterno(this), 0, 0));
    connect(ui->ActionClose, &QAction::triggered, this, &TFormResultados::ActionCloseExecute);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// What every exercise window of module 3 shares: its status text, the
+// designed names and captions of its file actions, fixed-size windows and
+// the tool-bar button width. Windows are centred; those that sit higher say
+// so in their own settings.
+
+#include "TConfigExercicio.h"
+
+inline TConfigExercicio ConfigExercicioMod03() {
+   TConfigExercicio c;
+   c.modulo.textoStatus = "   Exercícios de Valores PU";
+   c.modulo.acaoLer = {"ActionLerDeArquivo", "ActionLerDeArquivo"};
+   c.modulo.acaoSalvar = {"ActionSalvarEmArquivo", "ActionSalvarEmArquivo"};
+   c.modulo.tamanhoFixo = true;
+   c.modulo.larguraBotao = 132;
+   c.numModulo = 3;
+   return c;
+}

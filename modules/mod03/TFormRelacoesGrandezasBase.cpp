@@ -1,14 +1,22 @@
 #include "TFormRelacoesGrandezasBase.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "Globais.h"
+#include "LarguraEdit.h"
 #include "Mod03Config.h"
+#include "ui_TFormRelacoesGrandezasBase.h"
 
 namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
-   c.numSubmodulo = 1;
+   c.numSubmodulo = TCasoRelacoesGrandezasBase::NumSubmodulo;
    c.titulo = "Relações entre grandezas de base";
    c.subPasta = "/RGB";
+   c.tamanhoRegistro = TCasoRelacoesGrandezasBase::TamanhoRegistro;
+   c.deslocTopo = -120;
    return c;
 }
 
@@ -17,9 +25,71 @@ TConfigExercicio Config() {
 TFormRelacoesGrandezasBase::TFormRelacoesGrandezasBase(TComponent* owner, VTApl* apl,
                                                        const std::string& pastaEstudos,
                                                        TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()) {
+    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+      ui(std::make_unique<Ui::TFormRelacoesGrandezasBase>()) {
    setObjectName(QStringLiteral("FormRelacoesGrandezasBase"));
+   ui->setupUi(AreaCaso());
+   InsereLinhaValor(ui->EditUSbase, ui->EditCSbase, g_fmt_floating_point);
+   InsereLinhaValor(ui->EditUVbase, ui->EditCVbase, g_fmt_floating_point);
+   InsereLinhaValor(ui->EditUIbase, ui->EditCIbase, g_fmt_floating_point);
+   InsereLinhaValor(ui->EditUZbase, ui->EditCZbase, g_fmt_floating_point);
+   InsereLinhaValor(ui->EditUYbase, ui->EditCYbase, g_fmt_floating_point);
+   AjustaLarguraEdits(
+       {ui->EditUSbase, ui->EditCSbase, ui->EditUVbase, ui->EditCVbase, ui->EditUIbase,
+        ui->EditCIbase, ui->EditUZbase, ui->EditCZbase, ui->EditUYbase, ui->EditCYbase},
+       "-8.8888e-188");
+   connect(ui->CBoxTipoSistema, &QComboBox::currentIndexChanged, this,
+           &TFormRelacoesGrandezasBase::CBoxTipoSistemaChange);
    ConcluiMontagem();
 }
 
 TFormRelacoesGrandezasBase::~TFormRelacoesGrandezasBase() = default;
+
+void TFormRelacoesGrandezasBase::SorteiaCaso() {
+   caso.IniciaExercicio();
+}
+
+void TFormRelacoesGrandezasBase::CalculaCaso() {
+   caso.CalculaGrandezasDerivadas();
+   for (int linha = 0; linha < TCasoRelacoesGrandezasBase::numLinhas; ++linha)
+      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+}
+
+void TFormRelacoesGrandezasBase::PreparaTela() {
+   TFormExercicio::PreparaTela();
+   // Showing the case's type is no choice of the student's.
+   const QSignalBlocker bloqueio(ui->CBoxTipoSistema);
+   ui->CBoxTipoSistema->setCurrentIndex(caso.tipoSistema == 0 ? 0 : 1);
+}
+
+void TFormRelacoesGrandezasBase::PreencheFornecidos() {
+   AtualizaEditFundamentais();
+}
+
+void TFormRelacoesGrandezasBase::AtualizaEditFundamentais() {
+   if (!caso.TemFornecidas())
+      return;
+   for (int32_t linha : caso.linhaFornecida) {
+      MarcaFornecida(
+          linha, TextoValor(g_fmt_floating_point, caso.valorCalculado[static_cast<size_t>(linha)]));
+   }
+}
+
+bool TFormRelacoesGrandezasBase::LinhaColorida(int) const {
+   return true;
+}
+
+void TFormRelacoesGrandezasBase::CBoxTipoSistemaChange() {
+   caso.tipoSistema = ui->CBoxTipoSistema->currentIndex() != 0
+                          ? TCasoRelacoesGrandezasBase::Trifasico
+                          : TCasoRelacoesGrandezasBase::Monofasico;
+   MontaCaso();
+}
+
+void TFormRelacoesGrandezasBase::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormRelacoesGrandezasBase::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

@@ -1,8 +1,18 @@
 #pragma once
+// Relations between the base quantities of a per-unit system: two of power,
+// voltage, current, impedance and admittance are given, the student finds
+// the other three; the system type (single- or three-phase) is chosen in a
+// drop-down and changes only the base current.
 
+#include <memory>
 #include <string>
 
+#include "TCasoRelacoesGrandezasBase.h"
 #include "TFormExercicio.h"
+
+namespace Ui {
+class TFormRelacoesGrandezasBase;
+}
 
 class TFormRelacoesGrandezasBase : public TFormExercicio {
    Q_OBJECT
@@ -12,9 +22,29 @@ public:
                               TWinControl* parent);
    ~TFormRelacoesGrandezasBase() override;
 
+   const TCasoRelacoesGrandezasBase& PM_GetCaso() const { return caso; }
+
+   // The frame's reset, and the drop-down shows the case's system type.
+   void PreparaTela() override;
+
+public slots:
+   // The student chose another system type: the same case is set up again
+   // with it, typed answers cleared.
+   void CBoxTipoSistemaChange();
+
 protected:
-   void SorteiaCaso() override {}
-   void CalculaCaso() override {}
-   void GravaRegistro(TRegistroCaso&) const override {}
-   bool LeRegistro(const TRegistroCaso&) override { return false; }
+   void SorteiaCaso() override;
+   void CalculaCaso() override;
+   void PreencheFornecidos() override;
+   // Every row is coloured, the given ones too.
+   bool LinhaColorida(int linha) const override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   // The two given rows, when both lie in 0 to 4.
+   void AtualizaEditFundamentais();
+
+   std::unique_ptr<Ui::TFormRelacoesGrandezasBase> ui;
+   TCasoRelacoesGrandezasBase caso;
 };

@@ -1,24 +1,83 @@
 #include "TFormTrafo2Banco.h"
 
+#include "Globais.h"
+#include "LarguraEdit.h"
 #include "Mod03Config.h"
+#include "ui_TFormTrafo2Banco.h"
 
 namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
-   c.numSubmodulo = 2;
+   c.numSubmodulo = TCasoTrafo2Banco::NumSubmodulo;
    c.titulo = "Banco de transformadores de 2 enrolamentos";
    c.subPasta = "/B2";
+   c.tamanhoRegistro = TCasoTrafo2Banco::TamanhoRegistro;
+   c.deslocTopo = -120;
    return c;
+}
+
+void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
 }
 
 }  // namespace
 
 TFormTrafo2Banco::TFormTrafo2Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()) {
+    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+      ui(std::make_unique<Ui::TFormTrafo2Banco>()) {
    setObjectName(QStringLiteral("FormTrafo2Banco"));
+   ui->setupUi(AreaCaso());
+   InsereLinhaValor(ui->EditUVnomPri, ui->EditCVnomPri, g_fmt_tensao_kv);
+   InsereLinhaValor(ui->EditUVnomSec, ui->EditCVnomSec, g_fmt_tensao_kv);
+   InsereLinhaValor(ui->EditUSnom, ui->EditCSnom, g_fmt_snom_mva);
+   InsereLinhaValor(ui->EditUResist, ui->EditCResist, g_fmt_imped_pu);
+   InsereLinhaValor(ui->EditUReat, ui->EditCReat, g_fmt_imped_pu);
+   // A drawn bank reaches 119.512 kV and 300.0 MVA; the widest texts of the
+   // formats, sign included, leave room for any stored case that fits them.
+   AjustaLarguraEdits({ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec,
+                       ui->EditVnomPri, ui->EditVnomSec},
+                      "-8888.888");
+   AjustaLarguraEdits({ui->EditUSnom, ui->EditCSnom, ui->EditSnom}, "-8888.8");
+   AjustaLarguraEdits({ui->EditUResist, ui->EditCResist, ui->EditUReat, ui->EditCReat,
+                       ui->EditResist, ui->EditReat},
+                      "-8.88888");
+   AjustaLarguraEdits({ui->EditLigPri, ui->EditLigSec}, "Triângulo");
    ConcluiMontagem();
 }
 
 TFormTrafo2Banco::~TFormTrafo2Banco() = default;
+
+void TFormTrafo2Banco::SorteiaCaso() {
+   caso.IniciaExercicio();
+}
+
+void TFormTrafo2Banco::CalculaCaso() {
+   caso.CalculaRespostas();
+   for (int linha = 0; linha < TCasoTrafo2Banco::numLinhas; ++linha)
+      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+}
+
+void TFormTrafo2Banco::PreencheDados() {
+   AtualizaEditDados();
+}
+
+void TFormTrafo2Banco::AtualizaEditDados() {
+   const bool priTriangulo = caso.PrimarioTriangulo();
+   ui->EditLigPri->setText(priTriangulo ? QStringLiteral("Triângulo") : QStringLiteral("Estrela"));
+   ui->EditLigSec->setText(priTriangulo ? QStringLiteral("Estrela") : QStringLiteral("Triângulo"));
+   Mostra(ui->EditVnomPri, g_fmt_tensao_kv, caso.vnomPriUnidade);
+   Mostra(ui->EditVnomSec, g_fmt_tensao_kv, caso.vnomSecUnidade);
+   Mostra(ui->EditSnom, g_fmt_snom_mva, caso.snomUnidade);
+   Mostra(ui->EditResist, g_fmt_imped_pu, caso.resistencia);
+   Mostra(ui->EditReat, g_fmt_imped_pu, caso.reatancia);
+}
+
+void TFormTrafo2Banco::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormTrafo2Banco::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

@@ -1,24 +1,101 @@
 #include "TFormTrafo3Banco.h"
 
+#include "Globais.h"
+#include "LarguraEdit.h"
 #include "Mod03Config.h"
+#include "ui_TFormTrafo3Banco.h"
 
 namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
-   c.numSubmodulo = 3;
+   c.numSubmodulo = TCasoTrafo3Banco::NumSubmodulo;
    c.titulo = "Banco de transformadores de 3 enrolamentos";
    c.subPasta = "/B3";
+   c.tamanhoRegistro = TCasoTrafo3Banco::TamanhoRegistro;
    return c;
+}
+
+void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
 }
 
 }  // namespace
 
 TFormTrafo3Banco::TFormTrafo3Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()) {
+    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+      ui(std::make_unique<Ui::TFormTrafo3Banco>()) {
    setObjectName(QStringLiteral("FormTrafo3Banco"));
+   ui->setupUi(AreaCaso());
+   InsereLinhaValor(ui->EditUVnomPri, ui->EditCVnomPri, g_fmt_tensao_kv);
+   InsereLinhaValor(ui->EditUVnomSec, ui->EditCVnomSec, g_fmt_tensao_kv);
+   InsereLinhaValor(ui->EditUVnomTer, ui->EditCVnomTer, g_fmt_tensao_kv);
+   InsereLinhaValor(ui->EditUSnomPri, ui->EditCSnomPri, g_fmt_snom_mva);
+   InsereLinhaValor(ui->EditUSnomSec, ui->EditCSnomSec, g_fmt_snom_mva);
+   InsereLinhaValor(ui->EditUSnomTer, ui->EditCSnomTer, g_fmt_snom_mva);
+   InsereLinhaValor(ui->EditUResistPri, ui->EditCResistPri, g_fmt_imped_ohm);
+   InsereLinhaValor(ui->EditUResistSec, ui->EditCResistSec, g_fmt_imped_ohm);
+   InsereLinhaValor(ui->EditUResistTer, ui->EditCResistTer, g_fmt_imped_ohm);
+   InsereLinhaValor(ui->EditUReatPri, ui->EditCReatPri, g_fmt_imped_ohm);
+   InsereLinhaValor(ui->EditUReatSec, ui->EditCReatSec, g_fmt_imped_ohm);
+   InsereLinhaValor(ui->EditUReatTer, ui->EditCReatTer, g_fmt_imped_ohm);
+   // A drawn bank reaches 500.000 kV and 120.0 MVA; the widest texts of the
+   // formats, sign included, leave room for any stored case that fits them.
+   AjustaLarguraEdits(
+       {ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec, ui->EditUVnomTer,
+        ui->EditCVnomTer, ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer},
+       "-8888.888");
+   AjustaLarguraEdits(
+       {ui->EditUSnomPri, ui->EditCSnomPri, ui->EditUSnomSec, ui->EditCSnomSec, ui->EditUSnomTer,
+        ui->EditCSnomTer, ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer},
+       "-8888.8");
+   AjustaLarguraEdits(
+       {ui->EditUResistPri, ui->EditCResistPri, ui->EditUResistSec, ui->EditCResistSec,
+        ui->EditUResistTer, ui->EditCResistTer, ui->EditUReatPri, ui->EditCReatPri,
+        ui->EditUReatSec, ui->EditCReatSec, ui->EditUReatTer, ui->EditCReatTer, ui->EditResistPS,
+        ui->EditResistST, ui->EditResistTP, ui->EditReatPS, ui->EditReatST, ui->EditReatTP},
+       "-8.88888");
+   AjustaLarguraEdits({ui->EditLigPri, ui->EditLigSec, ui->EditLigTer}, "Triângulo");
    ConcluiMontagem();
 }
 
 TFormTrafo3Banco::~TFormTrafo3Banco() = default;
+
+void TFormTrafo3Banco::SorteiaCaso() {
+   caso.IniciaExercicio();
+}
+
+void TFormTrafo3Banco::CalculaCaso() {
+   caso.CalculaRespostas();
+   for (int linha = 0; linha < TCasoTrafo3Banco::numLinhas; ++linha)
+      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+}
+
+void TFormTrafo3Banco::PreencheDados() {
+   AtualizaEditDados();
+}
+
+void TFormTrafo3Banco::AtualizaEditDados() {
+   ui->EditLigPri->setText(QStringLiteral("Estrela"));
+   ui->EditLigSec->setText(QStringLiteral("Estrela"));
+   ui->EditLigTer->setText(QStringLiteral("Triângulo"));
+   QLineEdit* vnom[] = {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer};
+   QLineEdit* snom[] = {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer};
+   QLineEdit* r[] = {ui->EditResistPS, ui->EditResistST, ui->EditResistTP};
+   QLineEdit* x[] = {ui->EditReatPS, ui->EditReatST, ui->EditReatTP};
+   for (size_t k = 0; k < 3; ++k) {
+      Mostra(vnom[k], g_fmt_tensao_kv, caso.vnomUnidade[k]);
+      Mostra(snom[k], g_fmt_snom_mva, caso.snomUnidade[k]);
+      Mostra(r[k], g_fmt_imped_ohm, caso.ensaio.r[k]);
+      Mostra(x[k], g_fmt_imped_ohm, caso.ensaio.x[k]);
+   }
+}
+
+void TFormTrafo3Banco::GravaRegistro(TRegistroCaso& registro) const {
+   caso.GravaRegistro(registro);
+}
+
+bool TFormTrafo3Banco::LeRegistro(const TRegistroCaso& registro) {
+   return caso.LeRegistro(registro);
+}

@@ -1,8 +1,18 @@
 #pragma once
+// Bank of three single-phase three-winding transformers (primary and
+// secondary in star, tertiary in delta): from one unit's ratings and its
+// three short-circuit tests the student finds the bank's rated line
+// voltages and powers and the branches of the equivalent star.
 
+#include <memory>
 #include <string>
 
+#include "TCasoTrafo3Banco.h"
 #include "TFormExercicio.h"
+
+namespace Ui {
+class TFormTrafo3Banco;
+}
 
 class TFormTrafo3Banco : public TFormExercicio {
    Q_OBJECT
@@ -12,9 +22,19 @@ public:
                     TWinControl* parent);
    ~TFormTrafo3Banco() override;
 
+   const TCasoTrafo3Banco& PM_GetCaso() const { return caso; }
+
 protected:
-   void SorteiaCaso() override {}
-   void CalculaCaso() override {}
-   void GravaRegistro(TRegistroCaso&) const override {}
-   bool LeRegistro(const TRegistroCaso&) override { return false; }
+   void SorteiaCaso() override;
+   void CalculaCaso() override;
+   void PreencheDados() override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   // The unit's connections, ratings and tests in the case-data panel.
+   void AtualizaEditDados();
+
+   std::unique_ptr<Ui::TFormTrafo3Banco> ui;
+   TCasoTrafo3Banco caso;
 };

@@ -1,0 +1,112 @@
+#include "TCasoRelacoesGrandezasBase.h"
+
+#include <cmath>
+
+#include "Funcao.h"
+#include "Globais.h"
+
+namespace {
+constexpr int kMaxSorteios = 1000;
+
+double Arredonda(double valor) {
+   return RoundToString(valor, g_fmt_floating_point);
+}
+
+bool LinhaValida(int32_t linha) {
+   return linha >= 0 && linha < TCasoRelacoesGrandezasBase::numLinhas;
+}
+}  // namespace
+
+bool TCasoRelacoesGrandezasBase::ParValido(int32_t primeira, int32_t segunda) {
+   if (!LinhaValida(primeira) || !LinhaValida(segunda) || primeira == segunda)
+      return false;
+   // Impedance and admittance together say the same thing twice.
+   const bool zy = (primeira == LinhaZbase && segunda == LinhaYbase) ||
+                   (primeira == LinhaYbase && segunda == LinhaZbase);
+   return !zy;
+}
+
+int32_t TCasoRelacoesGrandezasBase::SorteiaSegundaFornecida(
+    int32_t primeira, const std::function<int(int)>& sorteio) {
+   for (int n = 0; n < kMaxSorteios; ++n) {
+      const int32_t segunda = sorteio(numLinhas - 1);
+      if (ParValido(primeira, segunda))
+         return segunda;
+   }
+   for (int32_t segunda = 0; segunda < numLinhas; ++segunda) {
+      if (ParValido(primeira, segunda))
+         return segunda;
+   }
+   return primeira == LinhaSbase ? LinhaVbase : LinhaSbase;
+}
+
+void TCasoRelacoesGrandezasBase::IniciaExercicio() {
+   tipoSistema = RandomInt(1);
+   linhaFornecida[0] = RandomInt(numLinhas - 1);
+   linhaFornecida[1] = SorteiaSegundaFornecida(linhaFornecida[0], RandomInt);
+   // 1 kVA up to 100 MVA and 10 V up to 500 kV, to five significant digits.
+   sBase = Arredonda((RandomDouble(99999.0) + 1.0) * 1000.0);
+   vBase = Arredonda(RandomDouble(499990.0) + 10.0);
+}
+
+void TCasoRelacoesGrandezasBase::CalculaGrandezasDerivadas() {
+   double i = sBase / vBase;
+   if (tipoSistema == Trifasico)
+      i /= Raiz3();
+   iBase = Arredonda(i);
+   zBase = Arredonda(vBase * vBase / sBase);
+   // From the impedance as shown, so the two agree to the digits shown.
+   yBase = Arredonda(1.0 / zBase);
+   valorCalculado = {sBase, vBase, iBase, zBase, yBase};
+}
+
+bool TCasoRelacoesGrandezasBase::TemFornecidas() const {
+   return LinhaValida(linhaFornecida[0]) && LinhaValida(linhaFornecida[1]);
+}
+
+TRegistroCaso TCasoRelacoesGrandezasBase::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   registro.PutInt32(0, NumModulo);
+   registro.PutInt32(4, NumSubmodulo);
+   GravaRegistro(registro);
+   return registro;
+}
+
+void TCasoRelacoesGrandezasBase::GravaRegistro(TRegistroCaso& registro) const {
+   registro.PutInt32(8, tipoSistema);
+   registro.PutInt32(12, linhaFornecida[0]);
+   registro.PutInt32(16, linhaFornecida[1]);
+   registro.PutDouble(24, sBase);
+   registro.PutDouble(32, vBase);
+}
+
+bool TCasoRelacoesGrandezasBase::LeRegistro(const TRegistroCaso& registro) {
+   if (registro.Tamanho() < TamanhoRegistro)
+      return false;
+   TCasoRelacoesGrandezasBase lido;
+   lido.tipoSistema = registro.GetInt32(8);
+   lido.linhaFornecida = {registro.GetInt32(12), registro.GetInt32(16)};
+   lido.sBase = registro.GetDouble(24);
+   lido.vBase = registro.GetDouble(32);
+   // Another type would show "TRIFÁSICO" beside a single-phase current.
+   if (lido.tipoSistema != Monofasico && lido.tipoSistema != Trifasico)
+      return false;
+   // Both divide: the current by the voltage, the impedance by the power.
+   if (!std::isfinite(lido.sBase) || !std::isfinite(lido.vBase) || lido.sBase == 0.0 ||
+       lido.vBase == 0.0)
+      return false;
+   lido.CalculaGrandezasDerivadas();
+   if (!lido.Finito())
+      return false;
+   *this = lido;
+   return true;
+}
+
+bool TCasoRelacoesGrandezasBase::Finito() const {
+   for (double v : valorCalculado) {
+      if (!std::isfinite(v))
+         return false;
+   }
+   // The admittance divides by the impedance as shown.
+   return zBase != 0.0;
+}

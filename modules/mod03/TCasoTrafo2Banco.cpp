@@ -1,0 +1,81 @@
+#include "TCasoTrafo2Banco.h"
+
+#include <cmath>
+
+#include "Funcao.h"
+#include "Globais.h"
+#include "Rtl.h"
+
+const std::array<double, TCasoTrafo2Banco::TamanhoTabela> TCasoTrafo2Banco::PotenciaUnidade = {
+    0.4, 0.8, 1, 2, 5, 10, 25, 40, 75, 100};
+const std::array<double, TCasoTrafo2Banco::TamanhoTabela> TCasoTrafo2Banco::TensaoLinha = {
+    0.22, 0.38, 0.44, 0.6, 1.2, 3.8, 13.8, 22, 34.5, 69};
+// The ninth entry is 19.981 kV as the exercise's tables have it (34.5 kV / √3
+// would be 19.919): stored cases and the book's answers rely on it.
+const std::array<double, TCasoTrafo2Banco::TamanhoTabela> TCasoTrafo2Banco::TensaoFase = {
+    0.127, 0.22, 0.254, 0.346, 0.693, 2.194, 7.967, 12.701, 19.981, 39.837};
+
+void TCasoTrafo2Banco::IniciaExercicio() {
+   const int n = TamanhoTabela - 1;
+   ligacao = RandomInt(1);
+   // A delta winding sits between lines, a star winding between line and neutral.
+   vnomPriUnidade = (ligacao == TrianguloEstrela ? TensaoLinha : TensaoFase)[RandomInt(n)];
+   vnomSecUnidade = (ligacao == TrianguloEstrela ? TensaoFase : TensaoLinha)[RandomInt(n)];
+   snomUnidade = PotenciaUnidade[RandomInt(n)];
+   resistencia = RoundTo(RandomDouble(0.015) + 0.005, -g_round_imped_pu);
+   reatancia = RoundTo(RandomDouble(0.06) + 0.02, -g_round_imped_pu);
+}
+
+void TCasoTrafo2Banco::CalculaRespostas() {
+   const double pri = PrimarioTriangulo() ? vnomPriUnidade : Raiz3() * vnomPriUnidade;
+   const double sec = PrimarioTriangulo() ? Raiz3() * vnomSecUnidade : vnomSecUnidade;
+   vnomPriBanco = RoundTo(pri, -g_round_tensao_kv);
+   vnomSecBanco = RoundTo(sec, -g_round_tensao_kv);
+   snomBanco = 3.0 * snomUnidade;
+   // On the bank's own ratings the per-unit impedance is the unit's.
+   resistenciaBanco = resistencia;
+   reatanciaBanco = reatancia;
+   valorCalculado = {vnomPriBanco, vnomSecBanco, snomBanco, resistenciaBanco, reatanciaBanco};
+}
+
+TRegistroCaso TCasoTrafo2Banco::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   registro.PutInt32(0, NumModulo);
+   registro.PutInt32(4, NumSubmodulo);
+   GravaRegistro(registro);
+   return registro;
+}
+
+void TCasoTrafo2Banco::GravaRegistro(TRegistroCaso& registro) const {
+   registro.PutInt32(8, ligacao);
+   registro.PutDouble(16, snomUnidade);
+   registro.PutDouble(24, vnomPriUnidade);
+   registro.PutDouble(32, vnomSecUnidade);
+   registro.PutDouble(40, resistencia);
+   registro.PutDouble(48, reatancia);
+}
+
+bool TCasoTrafo2Banco::LeRegistro(const TRegistroCaso& registro) {
+   if (registro.Tamanho() < TamanhoRegistro)
+      return false;
+   TCasoTrafo2Banco lido;
+   lido.ligacao = registro.GetInt32(8);
+   lido.snomUnidade = registro.GetDouble(16);
+   lido.vnomPriUnidade = registro.GetDouble(24);
+   lido.vnomSecUnidade = registro.GetDouble(32);
+   lido.resistencia = registro.GetDouble(40);
+   lido.reatancia = registro.GetDouble(48);
+   lido.CalculaRespostas();
+   const double entrada[] = {lido.snomUnidade, lido.vnomPriUnidade, lido.vnomSecUnidade,
+                             lido.resistencia, lido.reatancia};
+   for (double v : entrada) {
+      if (!std::isfinite(v))
+         return false;
+   }
+   for (double v : lido.valorCalculado) {
+      if (!std::isfinite(v))
+         return false;
+   }
+   *this = lido;
+   return true;
+}

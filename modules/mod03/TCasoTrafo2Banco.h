@@ -1,0 +1,61 @@
+#pragma once
+// A three-phase bank of three single-phase two-winding units, delta-star or
+// star-delta: the unit's ratings and impedance drawn from tables, the bank's
+// rated line voltages, power and per-unit impedance derived. Free of
+// widgets, so a test can draw and solve cases without a window.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "RegistroCaso.h"
+
+class TCasoTrafo2Banco {
+public:
+   static constexpr int32_t NumModulo = 3;
+   static constexpr int32_t NumSubmodulo = 2;
+   static constexpr size_t TamanhoRegistro = 56;
+   static constexpr int numLinhas = 5;
+   static constexpr int TamanhoTabela = 10;
+
+   // 0: primary in delta, secondary in star; any other value: primary in
+   // star, secondary in delta (1 when drawn).
+   enum Ligacao : int32_t { TrianguloEstrela = 0, EstrelaTriangulo = 1 };
+
+   // The tables the draws index, 0 to 9.
+   static const std::array<double, TamanhoTabela> PotenciaUnidade;  // MVA
+   static const std::array<double, TamanhoTabela> TensaoLinha;      // kV
+   static const std::array<double, TamanhoTabela> TensaoFase;       // kV
+
+   // Input data: what a draw sets and a study-case record holds.
+   int32_t ligacao = TrianguloEstrela;
+   double snomUnidade = 0.0;     // MVA, one unit
+   double vnomPriUnidade = 0.0;  // kV, one unit's primary winding
+   double vnomSecUnidade = 0.0;  // kV, one unit's secondary winding
+   double resistencia = 0.0;     // pu on the unit's ratings
+   double reatancia = 0.0;       // pu on the unit's ratings
+
+   // Derived by CalculaRespostas: the bank's line voltages (kV, rounded to
+   // g_round_tensao_kv), power (MVA, not rounded) and impedance (pu).
+   double vnomPriBanco = 0.0;
+   double vnomSecBanco = 0.0;
+   double snomBanco = 0.0;
+   double resistenciaBanco = 0.0;
+   double reatanciaBanco = 0.0;
+   std::array<double, numLinhas> valorCalculado{};
+
+   // Whether the primary is in delta: connection 0 only.
+   bool PrimarioTriangulo() const { return ligacao == TrianguloEstrela; }
+
+   // A new random case; derives nothing.
+   void IniciaExercicio();
+   void CalculaRespostas();
+
+   TRegistroCaso Registro() const;
+   void GravaRegistro(TRegistroCaso& registro) const;
+   // Takes the input data of a record of this exercise and derives the case.
+   // A record with a value that is not finite, or whose derived values are
+   // not, is refused and leaves this case as it was. Any connection other
+   // than 0 is star-delta, as a drawn 1.
+   bool LeRegistro(const TRegistroCaso& registro);
+};

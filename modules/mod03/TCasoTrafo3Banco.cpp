@@ -1,0 +1,133 @@
+#include "TCasoTrafo3Banco.h"
+
+#include <cmath>
+
+#include "Funcao.h"
+#include "Globais.h"
+#include "Rtl.h"
+
+namespace {
+constexpr int kMaxSorteios = 1000;
+}  // namespace
+
+const std::array<TCasoTrafo3Banco::TLinhaTabela, TCasoTrafo3Banco::TamanhoTabela>
+    TCasoTrafo3Banco::Tabela = {{
+        {{4, 3.5, 1}, {1.3279, 19.9186, 2.3}},
+        {{8, 7, 2}, {2.1939, 79.6743, 2.3}},
+        {{10, 8, 3}, {6.4663, 132.7906, 3.8}},
+        {{12, 8, 4}, {7.9674, 2.1939, 3.8}},
+        {{15, 10, 5}, {12.7017, 6.4663, 13.8}},
+        {{18, 12, 6}, {19.9186, 7.9674, 11.5}},
+        {{20, 15, 7}, {79.6743, 7.9674, 3.8}},
+        {{25, 18, 8}, {132.7906, 12.7017, 13.8}},
+        {{30, 20, 10}, {199.1858, 79.6743, 13.8}},
+        {{40, 30, 12}, {288.6751, 132.7906, 69}},
+    }};
+
+// Rps 0.01, Rst 0.012, Rtp 0.015 and Xps 0.04, Xst 0.05, Xtp 0.06: every
+// branch of the star positive.
+const TCasoTrafo3Banco::TEnsaios TCasoTrafo3Banco::EnsaiosReserva = {{0.01, 0.012, 0.015},
+                                                                     {0.04, 0.05, 0.06}};
+
+TCasoTrafo3Banco::TTrio TCasoTrafo3Banco::Estrela(const TTrio& e) {
+   return {(e[TP] + e[PS] - e[ST]) / 2.0, (e[PS] + e[ST] - e[TP]) / 2.0,
+           (e[ST] + e[TP] - e[PS]) / 2.0};
+}
+
+bool TCasoTrafo3Banco::EstrelaPositiva(const TEnsaios& ensaios) {
+   for (const TTrio& e : {ensaios.r, ensaios.x}) {
+      for (double ramo : Estrela(e)) {
+         if (!(ramo > 0.0))
+            return false;
+      }
+   }
+   return true;
+}
+
+TCasoTrafo3Banco::TEnsaios TCasoTrafo3Banco::SorteiaEnsaios(
+    const std::function<double(double)>& sorteio) {
+   for (int n = 0; n < kMaxSorteios; ++n) {
+      TEnsaios e;
+      for (int par : {PS, ST, TP}) {
+         e.r[par] = sorteio(0.015) + 0.005;
+         e.x[par] = sorteio(0.06) + 0.02;
+      }
+      if (!EstrelaPositiva(e))
+         continue;
+      for (int par : {PS, ST, TP}) {
+         e.r[par] = RoundTo(e.r[par], -g_round_imped_ohm);
+         e.x[par] = RoundTo(e.x[par], -g_round_imped_ohm);
+      }
+      return e;
+   }
+   return EnsaiosReserva;
+}
+
+void TCasoTrafo3Banco::IniciaExercicio() {
+   const TLinhaTabela& linhaTensao = Tabela[RandomInt(TamanhoTabela - 1)];
+   const TLinhaTabela& linhaPotencia = Tabela[RandomInt(TamanhoTabela - 1)];
+   vnomUnidade = linhaTensao.tensao;
+   snomUnidade = linhaPotencia.potencia;
+   ensaio = SorteiaEnsaios(RandomDouble);
+}
+
+void TCasoTrafo3Banco::CalculaRespostas() {
+   // Primary and secondary in star, tertiary in delta.
+   vnomBanco = {Raiz3() * vnomUnidade[Pri], Raiz3() * vnomUnidade[Sec], vnomUnidade[Ter]};
+   for (int k = 0; k < 3; ++k)
+      snomBanco[k] = 3.0 * snomUnidade[k];
+   rEstrela = Estrela(ensaio.r);
+   xEstrela = Estrela(ensaio.x);
+   for (int k = 0; k < 3; ++k) {
+      rEstrela[k] = RoundTo(rEstrela[k], -g_round_imped_ohm);
+      xEstrela[k] = RoundTo(xEstrela[k], -g_round_imped_ohm);
+   }
+   for (int k = 0; k < 3; ++k) {
+      valorCalculado[k] = vnomBanco[k];
+      valorCalculado[3 + k] = snomBanco[k];
+      valorCalculado[6 + k] = rEstrela[k];
+      valorCalculado[9 + k] = xEstrela[k];
+   }
+}
+
+TRegistroCaso TCasoTrafo3Banco::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   registro.PutInt32(0, NumModulo);
+   registro.PutInt32(4, NumSubmodulo);
+   GravaRegistro(registro);
+   return registro;
+}
+
+void TCasoTrafo3Banco::GravaRegistro(TRegistroCaso& registro) const {
+   for (size_t k = 0; k < 3; ++k) {
+      registro.PutDouble(8 + 8 * k, snomUnidade[k]);
+      registro.PutDouble(32 + 8 * k, vnomUnidade[k]);
+      registro.PutDouble(56 + 8 * k, ensaio.r[k]);
+      registro.PutDouble(80 + 8 * k, ensaio.x[k]);
+   }
+}
+
+bool TCasoTrafo3Banco::LeRegistro(const TRegistroCaso& registro) {
+   if (registro.Tamanho() < TamanhoRegistro)
+      return false;
+   TCasoTrafo3Banco lido;
+   for (size_t k = 0; k < 3; ++k) {
+      lido.snomUnidade[k] = registro.GetDouble(8 + 8 * k);
+      lido.vnomUnidade[k] = registro.GetDouble(32 + 8 * k);
+      lido.ensaio.r[k] = registro.GetDouble(56 + 8 * k);
+      lido.ensaio.x[k] = registro.GetDouble(80 + 8 * k);
+   }
+   for (const TTrio* t : {&lido.snomUnidade, &lido.vnomUnidade, &lido.ensaio.r, &lido.ensaio.x}) {
+      for (double v : *t) {
+         if (!std::isfinite(v))
+            return false;
+      }
+   }
+   lido.CalculaRespostas();
+   for (double v : lido.valorCalculado) {
+      if (!std::isfinite(v))
+         return false;
+   }
+   *this = lido;
+   return true;
+}

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <type_traits>
 
 #include "ExercicioTestApoio.h"
+#include "TFormExercicio.h"
+#include "TFormExercicioFasor.h"
+#include "TFormRelacoesGrandezasBase.h"
+#include "TFormTrafo2Banco.h"
+#include "TFormTrafo3Banco.h"
 
 namespace {
 
@@ -18,6 +27,15 @@ QMenu* Submenu(QMenu* menu, const QString& titulo) {
          return a->menu();
    }
    return nullptr;
+}
+
+// The exercise windows are modal: whatever opens is closed as soon as the
+// event loop runs, so the handlers return.
+void FechaJanelaModal() {
+   QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget())
+         w->close();
+   });
 }
 
 class ModuloMod03 : public ::testing::Test {
@@ -52,6 +70,83 @@ TEST_F(ModuloMod03, MenuVaiParaOMenuPrincipal) {
    EXPECT_EQ(trafos->actions()[1]->text().toStdString(),
              "Banco de 3 transformadores monofásicos de 3 enrolamentos");
    EXPECT_FALSE(modulo->isVisible());
+}
+
+TEST_F(ModuloMod03, JanelaCriadaUmaVezComCasoNovo) {
+   EXPECT_EQ(modulo->PM_GetFormTrafo3Banco(), nullptr);
+   FechaJanelaModal();
+   modulo->ActionTrafo3BancoExecute();
+   TFormTrafo3Banco* janela = modulo->PM_GetFormTrafo3Banco();
+   ASSERT_NE(janela, nullptr);
+   EXPECT_FALSE(janela->isVisible());
+   EXPECT_EQ(janela->PM_GetPastaCaso(), "/Estudos/ValoresPU/B3");
+
+   // Answers typed and shown, then a second choice: same window, fresh case.
+   const TCasoTrafo3Banco primeiro = janela->PM_GetCaso();
+   auto* edit = janela->findChild<QLineEdit*>("EditUVnomPri");
+   edit->setText("1");
+   janela->ActionExibeCalculoExecute();
+   ASSERT_NE(edit->palette().color(QPalette::Text), QColor(Qt::black));
+   FechaJanelaModal();
+   modulo->ActionTrafo3BancoExecute();
+   EXPECT_EQ(modulo->PM_GetFormTrafo3Banco(), janela);
+   EXPECT_NE(janela->PM_GetCaso().Registro().Bytes(), primeiro.Registro().Bytes());
+   EXPECT_EQ(edit->text(), "");
+   EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::black));
+
+   FechaJanelaModal();
+   modulo->ActionRelacoesGrandezasBaseExecute();
+   ASSERT_NE(modulo->PM_GetFormRelacoesGrandezasBase(), nullptr);
+   EXPECT_EQ(modulo->PM_GetFormRelacoesGrandezasBase()->PM_GetNumSubmodulo(), 1);
+   FechaJanelaModal();
+   modulo->ActionTrafo2BancoExecute();
+   ASSERT_NE(modulo->PM_GetFormTrafo2Banco(), nullptr);
+   EXPECT_EQ(modulo->PM_GetFormTrafo2Banco()->PM_GetNumSubmodulo(), 2);
+}
+
+// Freeing the module window frees its exercise windows and takes its menu
+// out of the main menu.
+TEST_F(ModuloMod03, LiberaJanelas) {
+   for (auto abre :
+        {&TFormMod03::ActionRelacoesGrandezasBaseExecute, &TFormMod03::ActionTrafo2BancoExecute,
+         &TFormMod03::ActionTrafo3BancoExecute}) {
+      FechaJanelaModal();
+      (modulo->*abre)();
+   }
+   QPointer<QWidget> janelas[] = {modulo->PM_GetFormRelacoesGrandezasBase(),
+                                  modulo->PM_GetFormTrafo2Banco(), modulo->PM_GetFormTrafo3Banco()};
+   delete modulo;
+   for (const auto& j : janelas)
+      EXPECT_TRUE(j.isNull());
+   EXPECT_EQ(barra->actions().size(), 1);
+}
+
+// Module 3 judges an angle like any other value, without folding it: a
+// full turn apart is wrong.
+template <class T>
+class SondaConfere : public T {
+public:
+   using T::T;
+   bool Confere(double digitado, double calculado) const {
+      return this->ConfereCelula(0, digitado, calculado);
+   }
+};
+
+template <class T>
+void VerificaAnguloSemDobra(VTApl* apl) {
+   SondaConfere<T> janela(nullptr, apl, "/Estudos/ValoresPU", nullptr);
+   static_assert(!std::is_base_of_v<TFormExercicioFasor, T>, "no phasor window in module 3");
+   EXPECT_FALSE(janela.Confere(330.0, -30.0));
+   EXPECT_FALSE(janela.Confere(-180.0, 180.0));
+   EXPECT_TRUE(janela.Confere(-30.1, -30.0));
+   EXPECT_TRUE(janela.Confere(-29.9, -30.0));
+}
+
+TEST(JanelasMod03, AnguloDeUmaVoltaEstaErrado) {
+   TAmbienteExercicio amb;
+   VerificaAnguloSemDobra<TFormRelacoesGrandezasBase>(amb.apl);
+   VerificaAnguloSemDobra<TFormTrafo2Banco>(amb.apl);
+   VerificaAnguloSemDobra<TFormTrafo3Banco>(amb.apl);
 }
 
 }  // namespace

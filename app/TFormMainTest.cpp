@@ -220,3 +220,11 @@ TEST_F(MainTest, EveryHelpCommandOpensAWindowOfItsOwn) {
    EXPECT_EQ(janelas("TFormLivro"), 0);
    EXPECT_EQ(janelas("TFormManual"), 0);
 }
+
+TEST_F(MainTest, PerUnitValuesFollowModuleOne) {
+   TFormMain janela;
+   const QStringList titulos = Titulos(janela.MainMenu());
+   const qsizetype mod01 = titulos.indexOf("Trifásicos Equil.     ");
+   ASSERT_GE(mod01, 0);
+   EXPECT_EQ(titulos.indexOf("Valores PU     "), mod01 + 1);
+}

@@ -168,3 +168,27 @@ TEST_F(Trafo2BancoJanela, SavedCaseReadsBackToTheSameScreen) {
       EXPECT_EQ(Tela(form), tela) << n;
    }
 }
+
+TEST_F(Trafo2BancoJanela, AFailedSaveSaysSoAndKeepsTheFileThatWasThere) {
+   const std::string path = amb.Arquivo("caso.dat");
+   GravaHex(path, kGolden);
+   form.GeraCasoInicial();
+   const struct {
+      std::string alvo;
+      const char* aviso;
+   } gravacoes[] = {
+       {amb.Arquivo("sem/pasta/caso.dat"), "Erro na gravação do caso de estudo."},
+       {amb.dirBase, "Erro na gravação do caso de estudo."},
+       {path, "O caso de estudo foi salvo corretamente."},
+   };
+   for (const auto& g : gravacoes) {
+      amb.avisos.clear();
+      amb.respostaDialogo = g.alvo;
+      form.ActionSalvaCasoExecute();
+      EXPECT_EQ(amb.avisos, std::vector<std::string>{g.aviso}) << g.alvo;
+      if (g.alvo != path) {
+         EXPECT_EQ(HexArquivo(path), kGolden) << g.alvo;
+      }
+   }
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
+}

@@ -1,0 +1,82 @@
+// Every exercise window of the module lies wholly inside the screen's
+// available area on the screens students have, and shows every value whole.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ExercicioTestApoio.h"
+#include "TFormRelacoesGrandezasBase.h"
+#include "TFormTrafo2Banco.h"
+#include "TFormTrafo3Banco.h"
+#include "TPosicaoJanela.h"
+
+namespace {
+
+using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
+
+template <class T>
+TCria Cria() {
+   return [](VTApl* apl) { return NovaJanela<T>(apl, "/Estudos/ValoresPU"); };
+}
+
+const std::pair<const char*, TCria> kJanelas[] = {
+    {"RelacoesGrandezasBase", Cria<TFormRelacoesGrandezasBase>()},
+    {"Trafo2Banco", Cria<TFormTrafo2Banco>()},
+    {"Trafo3Banco", Cria<TFormTrafo3Banco>()},
+};
+
+QRect Externa(const QWidget* w) {
+   return QRect(w->frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(w));
+}
+
+class JanelasNaTela : public ::testing::TestWithParam<QRect> {
+protected:
+   void SetUp() override { TPosicaoJanela::DefineAreaTeste(GetParam()); }
+   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
+};
+
+TEST_P(JanelasNaTela, EveryWindowStaysInside) {
+   const QRect area = GetParam();
+   for (const auto& [nome, cria] : kJanelas) {
+      TAmbienteExercicio amb;
+      RandSeed(3);
+      auto form = cria(amb.apl);
+      form->GeraCasoInicial();
+      EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+      form->show();
+      ExibeResultados(*form);
+      EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,
+                         ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
+                                           QRect(0, 0, 1920, 1080)));
+
+// Over many drawn cases, with the computed column shown, no edit's text is
+// wider than the edit.
+TEST(JanelasMod03, EveryValueShowsWhole) {
+   for (const auto& [nome, cria] : kJanelas) {
+      TAmbienteExercicio amb;
+      RandSeed(11);
+      auto form = cria(amb.apl);
+      form->show();
+      for (int n = 0; n < 200; ++n) {
+         form->GeraCasoInicial();
+         ExibeResultados(*form);
+         for (const QLineEdit* e : form->findChildren<QLineEdit*>()) {
+            const int texto = e->fontMetrics().horizontalAdvance(e->text());
+            ASSERT_LE(texto + 8, e->width()) << nome << " " << e->objectName().toStdString() << " '"
+                                             << e->text().toStdString() << "'";
+            ASSERT_GE(e->height(), e->fontMetrics().height() + 2) << nome;
+         }
+      }
+   }
+}
+
+}  // namespace

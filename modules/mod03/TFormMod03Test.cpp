@@ -107,12 +107,12 @@ TEST_F(ModuloMod03, JanelaCriadaUmaVezComCasoNovo) {
 // Freeing the module window frees its exercise windows and takes its menu
 // out of the main menu.
 TEST_F(ModuloMod03, LiberaJanelas) {
-   for (auto abre :
-        {&TFormMod03::ActionRelacoesGrandezasBaseExecute, &TFormMod03::ActionTrafo2BancoExecute,
-         &TFormMod03::ActionTrafo3BancoExecute}) {
-      FechaJanelaModal();
-      (modulo->*abre)();
-   }
+   FechaJanelaModal();
+   modulo->ActionRelacoesGrandezasBaseExecute();
+   FechaJanelaModal();
+   modulo->ActionTrafo2BancoExecute();
+   FechaJanelaModal();
+   modulo->ActionTrafo3BancoExecute();
    QPointer<QWidget> janelas[] = {modulo->PM_GetFormRelacoesGrandezasBase(),
                                   modulo->PM_GetFormTrafo2Banco(), modulo->PM_GetFormTrafo3Banco()};
    delete modulo;

@@ -17,6 +17,7 @@
 #include "Mod01.h"
 #include "Mod03.h"
 #include "Mod04.h"
+#include "Mod05.h"
 #include "TApl.h"
 #include "ui_TFormMain.h"
 
@@ -137,6 +138,7 @@ void TFormMain::MontaMainMenu() {
    const FabricaJanela fabricas[] = {
        DLL_NewFormMod01,
        DLL_NewFormMod03,
+       DLL_NewFormMod05,
        DLL_NewFormMod04,
    };
    // Each factory appends its module's item; its answer, null included, is kept.

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 #include <memory>
 #include <type_traits>
 
@@ -107,18 +108,34 @@ TEST_F(ModuloMod03, JanelaCriadaUmaVezComCasoNovo) {
 // Freeing the module window frees its exercise windows and takes its menu
 // out of the main menu.
 TEST_F(ModuloMod03, LiberaJanelas) {
-   for (auto abre :
-        {&TFormMod03::ActionRelacoesGrandezasBaseExecute, &TFormMod03::ActionTrafo2BancoExecute,
-         &TFormMod03::ActionTrafo3BancoExecute}) {
-      FechaJanelaModal();
-      (modulo->*abre)();
-   }
+   FechaJanelaModal();
+   modulo->ActionRelacoesGrandezasBaseExecute();
+   FechaJanelaModal();
+   modulo->ActionTrafo2BancoExecute();
+   FechaJanelaModal();
+   modulo->ActionTrafo3BancoExecute();
    QPointer<QWidget> janelas[] = {modulo->PM_GetFormRelacoesGrandezasBase(),
                                   modulo->PM_GetFormTrafo2Banco(), modulo->PM_GetFormTrafo3Banco()};
    delete modulo;
    for (const auto& j : janelas)
       EXPECT_TRUE(j.isNull());
    EXPECT_EQ(barra->actions().size(), 1);
+}
+
+// The window is never shown; its one tool-bar button closes it, which only
+// hides it.
+TEST_F(ModuloMod03, FecharSoEscondeAJanela) {
+   auto* barraFerramentas = modulo->findChild<QToolBar*>("ToolBar1");
+   ASSERT_NE(barraFerramentas, nullptr);
+   ASSERT_EQ(barraFerramentas->actions().size(), 1);
+   QAction* fechar = barraFerramentas->actions()[0];
+   EXPECT_EQ(fechar->objectName(), "ActionClose");
+   EXPECT_EQ(fechar->text().toStdString(), "Fechar");
+   QPointer<TFormMod03> janela = modulo;
+   modulo->show();
+   fechar->trigger();
+   ASSERT_FALSE(janela.isNull());
+   EXPECT_FALSE(modulo->isVisible());
 }
 
 // Module 3 judges an angle like any other value, without folding it: a

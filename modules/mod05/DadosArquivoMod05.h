@@ -1,0 +1,52 @@
+#pragma once
+// The network window's study-case record: sequence, load connection, number
+// of sections, the current-coil phases, the generator voltage, the typed load
+// impedances and the network impedance matrix. 264 bytes, little-endian,
+// blanks (0x20) wherever no field lies.
+
+#include <complex>
+#include <cstddef>
+#include <cstdint>
+
+#include "RegistroCaso.h"
+
+struct DadosArquivoMod05 {
+   using Complexo = std::complex<double>;
+
+   static constexpr size_t Tamanho = 264;
+   static constexpr int32_t NumModuloMod05 = 5;
+   static constexpr int32_t NumSubmoduloMod05 = 1;
+
+   // Offsets of the fields.
+   static constexpr size_t OfsSeqFase = 8;
+   static constexpr size_t OfsLigacaoCarga = 12;
+   static constexpr size_t OfsNumTrechos = 16;
+   static constexpr size_t OfsFaseBobina = 24;  // W1, W2, W3, 4 bytes each
+   static constexpr size_t OfsVanMod = 40;
+   static constexpr size_t OfsVanFas = 48;
+   static constexpr size_t OfsZCarga = 56;  // zA, zB, zC, zN, 16 bytes each
+   static constexpr size_t OfsZRede = 120;  // row by row, 16 bytes a cell
+
+   int32_t NumModulo = NumModuloMod05;
+   int32_t NumSubmodulo = NumSubmoduloMod05;
+   int32_t seqFase = 0;       // 0 direct, 1 inverse
+   int32_t ligacaoCarga = 0;  // 0 isolated star, 1 grounded star, 2 delta
+   int32_t numTrechos = 0;
+   int32_t faseBobina[3] = {0, 1, -1};  // W3 is -1 with two wattmeters
+   double vanMod = 0.0;                 // V
+   double vanFas = 0.0;                 // degrees
+   Complexo zCarga[4] = {};             // zA, zB, zC, zN as typed, ohm
+   Complexo zRede[3][3] = {};           // ohm
+
+   // Writes every field at its offset into a blank record of Tamanho bytes.
+   TRegistroCaso MontaRegistro() const;
+   // Takes every field from a record of at least Tamanho bytes. False, with
+   // nothing taken, when the record is shorter, holds a value that is not a
+   // finite number, or a choice the window could never have saved (see
+   // Valido): such a file was not written by the program.
+   bool LeRegistro(const TRegistroCaso& registro);
+   // Sequence 0 or 1, connection 0 to 2, a section count not negative, W1
+   // and W2 distinct phases A to C, W3 the remaining phase or -1 (with two
+   // wattmeters only: the grounded star's third coil must be on a phase).
+   bool Valido() const;
+};

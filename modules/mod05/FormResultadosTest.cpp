@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+#include <string>
+
+#include "TFormResultados.h"
+#include "strTensoesCorrentes.h"
+
+namespace {
+using C = std::complex<double>;
+
+class JanelaResultados : public ::testing::Test {
+protected:
+   void SetUp() override {
+      tensoes[0] = {7000.0, 0.0};
+      tensoes[1] = {-3500.0, -6062.178};
+      tensoes[2] = {-3500.0, 6062.178};
+      tensoes[3] = {5e-5, -5e-5};
+      correntes[0] = {0.0, -5e-5};
+      correntes[1] = {-60.0, 80.0};
+      correntes[2] = {60.0, -80.0};
+      correntes[3] = {3.0, 4.0};
+      potGeracao[0] = {123456.0, -2000.0};
+      wattGeracao[2] = 98765.4;
+      r.tensoes = tensoes;
+      r.correntes = correntes;
+      r.potGeracao = potGeracao;
+      r.potCarga = potCarga;
+      r.perdas = perdas;
+      r.wattGeracao = wattGeracao;
+      r.wattCarga = wattCarga;
+      r.potGeracaoTotal = {1.0e9, -1.0e9};
+      r.wattCargaTotal = -2500.0;
+   }
+
+   std::string Texto(const char* nome) {
+      auto* e = janela->findChild<QLineEdit*>(QString::fromLatin1(nome));
+      EXPECT_NE(e, nullptr) << nome;
+      return e ? e->text().toStdString() : std::string();
+   }
+   bool Oculto(const char* nome) {
+      auto* w = janela->findChild<QWidget*>(QString::fromLatin1(nome));
+      EXPECT_NE(w, nullptr) << nome;
+      return w && w->isHidden();
+   }
+   std::string Rotulo(const char* nome) {
+      return janela->findChild<QLabel*>(QString::fromLatin1(nome))->text().toStdString();
+   }
+
+   C tensoes[4] = {}, correntes[4] = {}, potGeracao[3] = {}, potCarga[3] = {}, perdas[3] = {};
+   double wattGeracao[3] = {}, wattCarga[3] = {};
+   strTensoesCorrentes r;
+   std::unique_ptr<TFormResultados> janela = std::make_unique<TFormResultados>(nullptr, nullptr);
+};
+
+struct CasoLigacao {
+   int32_t ligacao;
+   int32_t numWattimetros;
+   const char* titulo;
+   const char* rotuloTensoes;
+   bool vntVisivel, aterramentoVisivel, w3Visivel;
+};
+
+class ResultadosPorLigacao : public JanelaResultados,
+                             public ::testing::WithParamInterface<CasoLigacao> {};
+
+TEST_P(ResultadosPorLigacao, CaptionsAndRows) {
+   const CasoLigacao c = GetParam();
+   // A window shown for another connection before: its rows come back as needed.
+   r.ligacao = c.ligacao == 2 ? 1 : 2;
+   r.numWattimetros = c.ligacao == 2 ? 3 : 2;
+   janela->ResultadosVI(&r);
+   r.ligacao = c.ligacao;
+   r.numWattimetros = c.numWattimetros;
+   janela->ResultadosVI(&r);
+   EXPECT_EQ(Rotulo("LabelResultadosRede"), c.titulo);
+   EXPECT_EQ(Rotulo("LabelTensoesFase"), c.rotuloTensoes);
+   EXPECT_EQ(!Oculto("EditVntMod"), c.vntVisivel);
+   EXPECT_EQ(!Oculto("EditVntFas"), c.vntVisivel);
+   EXPECT_EQ(!Oculto("LabelCorrAterrGerador"), c.aterramentoVisivel);
+   EXPECT_EQ(!Oculto("EditIaterrGerMod"), c.aterramentoVisivel);
+   EXPECT_EQ(!Oculto("LabelW3"), c.w3Visivel);
+   EXPECT_EQ(!Oculto("EditWGer3"), c.w3Visivel);
+   EXPECT_EQ(!Oculto("EditWCarga3"), c.w3Visivel);
+   // The third readings are written in any case.
+   EXPECT_EQ(Texto("EditWGer3"), "     98.765");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ligacoes, ResultadosPorLigacao,
+    ::testing::Values(
+        CasoLigacao{0, 2, "Resultados na rede - carga em Estrela isolada",
+                    "Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)", true, false, false},
+        CasoLigacao{1, 3, "Resultados na rede - carga em Estrela aterrada",
+                    "Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)", true, true, true},
+        CasoLigacao{2, 2, "Resultados na rede - carga em Triângulo",
+                    "Tensões de fase na carga   (A'N B'N C'N) (V, °)", false, false, false},
+        CasoLigacao{5, 0, "*****", "Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)", true,
+                    false, false}));
+
+TEST_F(JanelaResultados, ValuesInTheirFormats) {
+   r.ligacao = 1;
+   r.numWattimetros = 3;
+   janela->ResultadosVI(&r);
+   EXPECT_EQ(Texto("EditVanMod"), "  7000.000");
+   EXPECT_EQ(Texto("EditVanFas"), "   0.00");
+   EXPECT_EQ(Texto("EditVbnFas"), "-120.00");
+   EXPECT_EQ(Texto("EditVabMod"), " 12124.356");
+   EXPECT_EQ(Texto("EditVabFas"), "  30.00");
+   // VN'N's parts lie within 1e-4 of zero: angle 0, while a current's angle
+   // shows for any part beyond 1e-10.
+   EXPECT_EQ(Texto("EditVntFas"), "   0.00");
+   EXPECT_EQ(Texto("EditIaFas"), " -90.00");
+   EXPECT_EQ(Texto("EditIbMod"), " 100.000");
+   EXPECT_EQ(Texto("EditIaterrGerMod"), "   5.000");
+   EXPECT_EQ(Texto("EditIaterrGerFas"), "  53.13");
+   EXPECT_EQ(Texto("EditPGerA"), "    123.456");
+   EXPECT_EQ(Texto("EditQGerA"), "     -2.000");
+   EXPECT_EQ(Texto("EditPGerTot"), "1000000.000");
+   EXPECT_EQ(Texto("EditQGerTot"), "-1000000.000");
+   EXPECT_EQ(Texto("EditWCargaTot"), "     -2.500");
+   EXPECT_EQ(Texto("EditPerdaPB"), "      0.000");
+}
+
+TEST_F(JanelaResultados, EditsAreReadOnlyCentredAndWideEnough) {
+   r.ligacao = 1;
+   r.numWattimetros = 3;
+   janela->ResultadosVI(&r);
+   janela->show();
+   for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+      EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+      EXPECT_EQ(e->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 4)
+          << e->objectName().toStdString();
+   }
+   EXPECT_EQ(janela->windowTitle().toStdString(), "Resultados do cálculo da rede trifásica");
+}
+
+TEST_F(JanelaResultados, ValueThatIsNoNumberShowsTheMark) {
+   correntes[1] = {std::numeric_limits<double>::infinity(), 0.0};
+   janela->ResultadosVI(&r);
+   EXPECT_EQ(Texto("EditIbMod"), "---");
+}
+
+}  // namespace

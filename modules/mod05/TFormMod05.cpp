@@ -1,0 +1,494 @@
+#include "TFormMod05.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "DadosArquivoMod05.h"
+#include "Funcao.h"
+#include "Globais.h"
+#include "LarguraEdit.h"
+#include "Rtl.h"
+#include "TFormResultados.h"
+#include "TPosicaoJanela.h"
+#include "TRedeTrifasica.h"
+#include "VTApl.h"
+#include "VTArranjos.h"
+#include "VTInfoset.h"
+#include "VTMatriz.h"
+#include "strTensoesCorrentes.h"
+#include "ui_TFormMod05.h"
+
+namespace {
+using Complexo = std::complex<double>;
+
+// A typed number; an empty or unreadable text counts as 0.
+double Numero(const QLineEdit* edit) {
+   double valor = 0.0;
+   StrToDouble(edit->text().toStdString(), valor);
+   return valor;
+}
+
+QString Texto(const std::string& formato, double valor) {
+   if (!std::isfinite(valor))
+      return QStringLiteral("---");
+   return QString::fromStdString(DoubleToStr(formato, valor, '.'));
+}
+
+QString TextoFase(int32_t fase) {
+   return QString::fromStdString(TLigacaoWattimetros::FaseAsString(fase));
+}
+}  // namespace
+
+TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TFormMod05>()),
+      objApl(apl),
+      arranjos(BuscaObjeto<VTArranjos>(apl)),
+      infoset(BuscaObjeto<VTInfoset>(apl)),
+      pastaEstudos("/Estudos/TrifasicosDeseq"),
+      rede(std::make_unique<TRedeTrifasica>()),
+      protocolo(infoset, NumModulo, NumSubmodulo, pastaEstudos, DadosArquivoMod05::Tamanho) {
+   ui->setupUi(this);
+
+   // The menu changes bars but stays this window's object, so its actions
+   // keep running this window's handlers.
+   ui->MainMenuMod05->removeAction(ui->MenuItemMod05->menuAction());
+   ui->MainMenuMod05->hide();
+   if (menu)
+      menu->addMenu(ui->MenuItemMod05);
+
+   grupoLigacao = new QButtonGroup(this);
+   grupoLigacao->addButton(ui->RadioEstrelaIsolada, TRedeTrifasica::EstrelaIsolada);
+   grupoLigacao->addButton(ui->RadioEstrelaAterrada, TRedeTrifasica::EstrelaAterrada);
+   grupoLigacao->addButton(ui->RadioTriangulo, TRedeTrifasica::Triangulo);
+   ui->RadioEstrelaIsolada->setChecked(true);
+
+   MontaEditsTrecho();
+   AjustaLarguras();
+   IniciaComboBoxArranjo();
+   // Sized with every row shown, so that the grounded star's rows fit too.
+   layout()->activate();
+   setFixedSize(sizeHint());
+   // Centred on the screen's free area, the whole frame inside it.
+   TPosicaoJanela::Move(this, TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this),
+                                                       TPosicaoJanela::TamanhoExterno(this), 0, 0));
+   AtualizaComponentesPelaLigacaoCarga();
+   rede->wattimetros.DefinePelaLigacao(rede->ligacaoCarga);
+   AtualizaComponentesWattimetros();
+
+   connect(ui->ActionBDMatZ, &QAction::triggered, this, &TFormMod05::ActionBDMatZExecute);
+   connect(ui->ActionCalcularRede3F, &QAction::triggered, this,
+           &TFormMod05::ActionCalcularRede3FExecute);
+   connect(ui->ActionClose, &QAction::triggered, this, &TFormMod05::ActionCloseExecute);
+   connect(ui->ActionLerArquivo, &QAction::triggered, this, &TFormMod05::ActionLerArquivoExecute);
+   connect(ui->ActionSalvarArquivo, &QAction::triggered, this,
+           &TFormMod05::ActionSalvarArquivoExecute);
+   connect(ui->ActionCalcularRede, &QAction::triggered, this,
+           &TFormMod05::ActionCalcularRedeExecute);
+   // Only the student's choices run the rules; the code sets these controls freely.
+   connect(grupoLigacao, &QButtonGroup::idClicked, this, &TFormMod05::RadioGroupLigCargaClick);
+   connect(ui->ComboBoxCorrW1, &QComboBox::activated, this, &TFormMod05::ComboBoxCorrW1Change);
+   connect(ui->ComboBoxCorrW2, &QComboBox::activated, this, &TFormMod05::ComboBoxCorrW2Change);
+   connect(ui->ComboBoxArranjo, &QComboBox::activated, this, &TFormMod05::ComboBoxArranjoChange);
+   connect(ui->ButtonInserirTrechoAtual, &QPushButton::clicked, this,
+           &TFormMod05::ButtonInserirTrechoAtualClick);
+   connect(ui->ButtonReiniciarTrechoAtual, &QPushButton::clicked, this,
+           &TFormMod05::ButtonReiniciarTrechoAtualClick);
+   connect(ui->ButtonReiniciarRede, &QPushButton::clicked, this,
+           &TFormMod05::ButtonReiniciarRedeClick);
+}
+
+TFormMod05::~TFormMod05() {
+   delete formResultados.data();
+}
+
+TFormResultados* TFormMod05::PM_GetFormResultados() const {
+   return formResultados.data();
+}
+
+void TFormMod05::MontaEditsTrecho() {
+   editsTrecho = {ui->EditR00, ui->EditX00, ui->EditR01, ui->EditX01, ui->EditR02, ui->EditX02,
+                  ui->EditR10, ui->EditX10, ui->EditR11, ui->EditX11, ui->EditR12, ui->EditX12,
+                  ui->EditR20, ui->EditX20, ui->EditR21, ui->EditX21, ui->EditR22, ui->EditX22};
+}
+
+// Each edit fits the widest text its format gives for the values a case holds.
+void TFormMod05::AjustaLarguras() {
+   AjustaLarguraEdit(ui->EditVanMod, QStringLiteral("-999999.999"));
+   AjustaLarguraEdit(ui->EditVanFas, QStringLiteral("-180.000"));
+   for (QLineEdit* e : {ui->EditRa, ui->EditXa, ui->EditRb, ui->EditXb, ui->EditRc, ui->EditXc,
+                        ui->EditRn, ui->EditXn})
+      AjustaLarguraEdit(e, QStringLiteral("-99999.99999"));
+   for (QLineEdit* e : editsTrecho)
+      AjustaLarguraEdit(e, QStringLiteral("-99.99999"));
+   AjustaLarguraEdit(ui->EditComprimento, QStringLiteral("99999.999"));
+   AjustaLarguraEdit(ui->EditNumTrechos, QStringLiteral("99999"));
+   AjustaLarguraEdit(ui->EditCorrW3, QStringLiteral("WW"));
+   AjustaLarguraEdit(ui->EditPontoComumBV, QStringLiteral("WW"));
+}
+
+// ---- menu -------------------------------------------------------------------------
+
+void TFormMod05::ActionBDMatZExecute() {
+   AbreEditorArranjos();
+}
+
+void TFormMod05::AbreEditorArranjos() {}
+
+void TFormMod05::ActionCalcularRede3FExecute() {
+   IniciaDados();
+   show();
+   raise();
+   activateWindow();
+}
+
+void TFormMod05::ActionCloseExecute() {
+   close();
+}
+
+// ---- data of a new network ----------------------------------------------------------
+
+void TFormMod05::IniciaDados() {
+   rede->numTrechos = 0;
+   numEditsTrecho = dimensao * dimensao * 2;
+   rede->seqFase = 0;
+   rede->ligacaoCarga = TRedeTrifasica::EstrelaIsolada;
+
+   rede->vanMod = RoundTo(13800.0 / Raiz3(), -g_round_tensao_v);
+   rede->vanFas = 0.0;
+   ui->EditVanMod->setText(Texto(g_fmt_tensao_v, rede->vanMod));
+   ui->EditVanFas->setText(Texto(g_fmt_angulo_grau, rede->vanFas));
+
+   ui->EditComprimento->setText(QStringLiteral("0."));
+   rede->valorInfinito = 1e10;
+   rede->zA = rede->zB = rede->zC = rede->zN = Complexo();
+   rede->ZCarga().Zera();
+   rede->ZRede().Zera();
+
+   ui->CBoxSeqFase->setCurrentIndex(rede->seqFase);
+   grupoLigacao->button(rede->ligacaoCarga)->setChecked(true);
+   AtualizaComponentesPelaLigacaoCarga();
+
+   rede->wattimetros.DefinePelaLigacao(rede->ligacaoCarga);
+   AtualizaComponentesWattimetros();
+
+   ReiniciaRede();
+}
+
+void TFormMod05::IniciaComboBoxArranjo() {
+   QComboBox* combo = ui->ComboBoxArranjo;
+   combo->clear();
+   if (arranjos) {
+      if (std::vector<VTArranjo*>* lista = arranjos->PM_GetLista()) {
+         std::vector<VTArranjo*> ordem;
+         for (VTArranjo* a : *lista) {
+            if (a)
+               ordem.push_back(a);
+         }
+         std::stable_sort(ordem.begin(), ordem.end(), [](const VTArranjo* a, const VTArranjo* b) {
+            return AnsiCompareIC(a->TipoRede, b->TipoRede) < 0;
+         });
+         for (VTArranjo* a : ordem)
+            combo->addItem(QString::fromStdString(a->TipoRede),
+                           QVariant::fromValue(static_cast<void*>(a)));
+      }
+   }
+   combo->setCurrentIndex(-1);
+}
+
+// ---- load and wattmeters -------------------------------------------------------------
+
+int32_t TFormMod05::LigacaoNaTela() const {
+   return grupoLigacao->checkedId();
+}
+
+void TFormMod05::AtualizaComponentesPelaLigacaoCarga() {
+   const int32_t ligacao = LigacaoNaTela();
+   rede->ligacaoCarga = ligacao;
+   rede->wattimetros.numWattimetros = TLigacaoWattimetros::NumWattimetros(ligacao);
+   if (ligacao < TRedeTrifasica::EstrelaIsolada || ligacao > TRedeTrifasica::Triangulo)
+      return;
+   const bool triangulo = ligacao == TRedeTrifasica::Triangulo;
+   ui->LabelZA->setText(triangulo ? QStringLiteral("ZAB") : QStringLiteral("ZA"));
+   ui->LabelZB->setText(triangulo ? QStringLiteral("ZBC") : QStringLiteral("ZB"));
+   ui->LabelZC->setText(triangulo ? QStringLiteral("ZCA") : QStringLiteral("ZC"));
+   const bool aterrada = ligacao == TRedeTrifasica::EstrelaAterrada;
+   for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelZN, ui->EditRn, ui->EditXn,
+                                                     ui->LabelCorrW3, ui->EditCorrW3})
+      w->setVisible(aterrada);
+}
+
+void TFormMod05::RadioGroupLigCargaClick() {
+   AtualizaComponentesPelaLigacaoCarga();
+   rede->wattimetros.DefinePelaLigacao(rede->ligacaoCarga);
+   AtualizaComponentesWattimetros();
+}
+
+void TFormMod05::AtualizaComponentesWattimetros() {
+   TLigacaoWattimetros& w = rede->wattimetros;
+   ui->ComboBoxCorrW1->setCurrentIndex(w.faseBobina[0]);
+   ui->ComboBoxCorrW2->setCurrentIndex(w.faseBobina[1]);
+   ui->EditCorrW3->setText(TextoFase(w.faseBobina[2]));
+   w.AtualizaFaseComum();
+   ui->EditPontoComumBV->setText(TextoFase(w.faseComum));
+}
+
+int32_t TFormMod05::FaseBobinaCorrente(int k) const {
+   switch (k) {
+      case 0:
+         return ui->ComboBoxCorrW1->currentIndex();
+      case 1:
+         return ui->ComboBoxCorrW2->currentIndex();
+      case 2:
+         return TLigacaoWattimetros::FaseAsInt(ui->EditCorrW3->text().toStdString());
+      default:
+         return -1;
+   }
+}
+
+void TFormMod05::ComboBoxCorrW1Change(int indice) {
+   rede->wattimetros.MudaW1(indice);
+   AtualizaComponentesWattimetros();
+}
+
+void TFormMod05::ComboBoxCorrW2Change(int indice) {
+   rede->wattimetros.MudaW2(indice);
+   AtualizaComponentesWattimetros();
+}
+
+// ---- network sections ---------------------------------------------------------------------
+
+void TFormMod05::ComboBoxArranjoChange(int indice) {
+   QComboBox* combo = ui->ComboBoxArranjo;
+   if (indice < 0 || indice >= combo->count()) {
+      ReiniciaTrechoAtual();
+      return;
+   }
+   // The item's arrangement is used only while the shared list still holds it.
+   auto* arranjo = static_cast<VTArranjo*>(combo->itemData(indice).value<void*>());
+   std::vector<VTArranjo*>* lista = arranjos ? arranjos->PM_GetLista() : nullptr;
+   if (!arranjo || !lista || std::find(lista->begin(), lista->end(), arranjo) == lista->end()) {
+      ReiniciaTrechoAtual();
+      return;
+   }
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j) {
+         const int k = (i * dimensao + j) * 2;
+         editsTrecho[k]->setText(Texto(g_fmt_imped_ohm, arranjo->R[i][j]));
+         editsTrecho[k + 1]->setText(Texto(g_fmt_imped_ohm, arranjo->X[i][j]));
+      }
+   }
+}
+
+// The section goes in with the values its edits show; the edits keep them,
+// so pressing again adds the same section once more.
+void TFormMod05::InsereTrechoAtual() {
+   const double comprimento = Numero(ui->EditComprimento);
+   double r[3][3] = {}, x[3][3] = {};
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j) {
+         const int k = (i * dimensao + j) * 2;
+         r[i][j] = Numero(editsTrecho[k]);
+         x[i][j] = Numero(editsTrecho[k + 1]);
+      }
+   }
+   rede->InsereTrecho(r, x, comprimento);
+   ui->EditNumTrechos->setText(QString::number(rede->numTrechos));
+}
+
+void TFormMod05::ReiniciaTrechoAtual() {
+   ui->EditComprimento->setText(QStringLiteral("0."));
+   ui->ComboBoxArranjo->setCurrentIndex(-1);
+   for (QLineEdit* e : editsTrecho)
+      e->clear();
+}
+
+void TFormMod05::ReiniciaRede() {
+   rede->ReiniciaRede();
+   ui->EditNumTrechos->setText(QStringLiteral("0"));
+   ReiniciaTrechoAtual();
+}
+
+void TFormMod05::ButtonInserirTrechoAtualClick() {
+   InsereTrechoAtual();
+}
+
+void TFormMod05::ButtonReiniciarTrechoAtualClick() {
+   ReiniciaTrechoAtual();
+}
+
+void TFormMod05::ButtonReiniciarRedeClick() {
+   ReiniciaRede();
+}
+
+// ---- calculation -------------------------------------------------------------------------
+
+// The input the calculation and the save read from the controls when they run.
+void TFormMod05::LeCargaDaTela() {
+   rede->seqFase = ui->CBoxSeqFase->currentIndex() == 0 ? 0 : 1;
+   rede->ligacaoCarga = LigacaoNaTela();
+   rede->vanMod = Numero(ui->EditVanMod);
+   rede->vanFas = Numero(ui->EditVanFas);
+   rede->zA = Complexo(Numero(ui->EditRa), Numero(ui->EditXa));
+   rede->zB = Complexo(Numero(ui->EditRb), Numero(ui->EditXb));
+   rede->zC = Complexo(Numero(ui->EditRc), Numero(ui->EditXc));
+   // Empty means a solid ground; only the grounded star uses it.
+   rede->zN = Complexo(Numero(ui->EditRn), Numero(ui->EditXn));
+}
+
+void TFormMod05::ActionCalcularRedeExecute() {
+   if (rede->numTrechos == 0) {
+      Aviso(MsgSemTrecho);
+      return;
+   }
+   LeCargaDaTela();
+   if (rede->Calcula() != TRedeTrifasica::TSolucao::Ok) {
+      // Generator voltages and zero currents are no results: nothing is shown.
+      Aviso(MsgSemSolucao);
+      return;
+   }
+   hide();
+   ExibeResultados();
+   show();
+   raise();
+   activateWindow();
+}
+
+void TFormMod05::ExibeResultados() {
+   if (!resultados)
+      resultados = std::make_unique<strTensoesCorrentes>();
+   *resultados = rede->Resultados();
+   if (!formResultados)
+      formResultados = new TFormResultados(parentWidget(), objApl);
+   formResultados->ResultadosVI(resultados.get());
+   formResultados->exec();
+}
+
+// ---- study-case file -------------------------------------------------------------------
+
+void TFormMod05::ActionSalvarArquivoExecute() {
+   if (rede->numTrechos == 0) {
+      Aviso(MsgSemTrecho);
+      return;
+   }
+   const std::string path = protocolo.EscolheArquivoSalvar(this);
+   if (path.empty())
+      return;
+   TProtocoloCaso::AvisaGravacao(SalvaArquivo(path));
+   show();
+   raise();
+   activateWindow();
+}
+
+// Saves the load as typed (not the open phases or the star of a delta that a
+// calculation used). False when the file could not be written, or when the
+// network holds a value that is not a finite number (a file the program
+// would refuse to read back).
+bool TFormMod05::SalvaArquivo(const std::string& path) {
+   LeCargaDaTela();
+   DadosArquivoMod05 d;
+   d.NumModulo = NumModulo;
+   d.NumSubmodulo = NumSubmodulo;
+   d.seqFase = rede->seqFase;
+   d.ligacaoCarga = rede->ligacaoCarga;
+   d.numTrechos = rede->numTrechos;
+   for (int k = 0; k < 3; ++k)
+      d.faseBobina[k] = rede->wattimetros.faseBobina[k];
+   d.vanMod = rede->vanMod;
+   d.vanFas = rede->vanFas;
+   d.zCarga[0] = rede->zA;
+   d.zCarga[1] = rede->zB;
+   d.zCarga[2] = rede->zC;
+   d.zCarga[3] = rede->zN;
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j)
+         d.zRede[i][j] = rede->ZRede().PM_GetC2(i, j);
+   }
+   const TRegistroCaso registro = d.MontaRegistro();
+   DadosArquivoMod05 conferido;
+   if (!conferido.LeRegistro(registro))
+      return false;
+   return protocolo.Grava(registro, path);
+}
+
+void TFormMod05::ActionLerArquivoExecute() {
+   const std::string path = protocolo.EscolheArquivoAbrir(this);
+   if (path.empty())
+      return;
+   if (!LeArquivo(path)) {
+      TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Erro);
+      return;
+   }
+   activateWindow();
+   setFocus();
+}
+
+// False when the file cannot be read as this window's record (not opened,
+// short, a value not finite, a choice out of range); a record of another
+// module shows its message and answers true. Either way nothing on screen
+// changes unless the record was taken.
+bool TFormMod05::LeArquivo(const std::string& path) {
+   TRegistroCaso registro = protocolo.NovoRegistro();
+   const auto leitura = protocolo.Le(path, registro);
+   if (leitura == TProtocoloCaso::TLeitura::Erro)
+      return false;
+   if (leitura == TProtocoloCaso::TLeitura::OutroModulo) {
+      TProtocoloCaso::AvisaLeitura(leitura);
+      return true;
+   }
+   DadosArquivoMod05 d;
+   if (!d.LeRegistro(registro))
+      return false;
+   AplicaRegistro(d);
+   return true;
+}
+
+void TFormMod05::AplicaRegistro(const DadosArquivoMod05& d) {
+   QLineEdit* const editsCarga[8] = {ui->EditRa, ui->EditXa, ui->EditRb, ui->EditXb,
+                                     ui->EditRc, ui->EditXc, ui->EditRn, ui->EditXn};
+   for (QLineEdit* e : editsCarga)
+      e->clear();
+   ReiniciaTrechoAtual();
+
+   rede->seqFase = d.seqFase;
+   rede->ligacaoCarga = d.ligacaoCarga;
+   rede->numTrechos = d.numTrechos;
+   for (int k = 0; k < 3; ++k)
+      rede->wattimetros.faseBobina[k] = d.faseBobina[k];
+   rede->vanMod = d.vanMod;
+   rede->vanFas = d.vanFas;
+   rede->zA = d.zCarga[0];
+   rede->zB = d.zCarga[1];
+   rede->zC = d.zCarga[2];
+   rede->zN = d.zCarga[3];
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j)
+         rede->ZRede().PM_SetC2(i, j, d.zRede[i][j]);
+   }
+
+   ui->CBoxSeqFase->setCurrentIndex(rede->seqFase);
+   if (QAbstractButton* radio = grupoLigacao->button(rede->ligacaoCarga))
+      radio->setChecked(true);
+   ui->EditNumTrechos->setText(QString::number(rede->numTrechos));
+   ui->EditVanMod->setText(Texto(g_fmt_tensao_v, rede->vanMod));
+   ui->EditVanFas->setText(Texto(g_fmt_angulo_grau, rede->vanFas));
+   // A part that is zero leaves its edit empty, as the student left it.
+   for (int k = 0; k < 4; ++k) {
+      const double partes[2] = {d.zCarga[k].real(), d.zCarga[k].imag()};
+      for (int p = 0; p < 2; ++p) {
+         if (!IsDoubleZero(partes[p], 1e-5))
+            editsCarga[2 * k + p]->setText(Texto(g_fmt_imped_ohm, partes[p]));
+      }
+   }
+   AtualizaComponentesPelaLigacaoCarga();
+   AtualizaComponentesWattimetros();
+}

@@ -1,0 +1,158 @@
+#include "TFormResultados.h"
+
+#include <QLineEdit>
+#include <cmath>
+#include <initializer_list>
+
+#include "Complexo.h"
+#include "Funcao.h"
+#include "Globais.h"
+#include "LarguraEdit.h"
+#include "TPosicaoJanela.h"
+#include "strTensoesCorrentes.h"
+#include "ui_TFormResultados.h"
+
+namespace {
+using Complexo = std::complex<double>;
+
+// W, var and VA are shown in kW and kVAr.
+constexpr double kParaQuilo = 0.001;
+
+QString Texto(const std::string& formato, double valor) {
+   if (!std::isfinite(valor))
+      return QStringLiteral("---");
+   return QString::fromStdString(DoubleToStr(formato, valor, '.'));
+}
+}  // namespace
+
+TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TFormResultados>()),
+      objApl(apl) {
+   ui->setupUi(this);
+   AjustaLarguras();
+   layout()->activate();
+   setFixedSize(sizeHint());
+   // Centred on the screen's free area, the whole frame inside it.
+   TPosicaoJanela::Move(this, TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this),
+                                                       TPosicaoJanela::TamanhoExterno(this), 0, 0));
+   connect(ui->ActionClose, &QAction::triggered, this, &TFormResultados::ActionCloseExecute);
+}
+
+TFormResultados::~TFormResultados() = default;
+
+// Each edit fits the widest text its format gives for the values a case holds.
+void TFormResultados::AjustaLarguras() {
+   for (QLineEdit* e : findChildren<QLineEdit*>()) {
+      const QString nome = e->objectName();
+      QString largo = QStringLiteral("-99999999.999");  // "%11.3f", kW and kVAr
+      if (nome.endsWith(QStringLiteral("Fas")))
+         largo = QStringLiteral("-180.000");  // "%7.2f", with room to spare
+      else if (nome.startsWith(QStringLiteral("EditV")))
+         largo = QStringLiteral("9999999.999");  // "%10.3f", V
+      else if (nome.startsWith(QStringLiteral("EditI")))
+         largo = QStringLiteral("999999.999");  // "%8.3f", A
+      AjustaLarguraEdit(e, largo);
+   }
+}
+
+void TFormResultados::ActionCloseExecute() {
+   close();
+}
+
+void TFormResultados::EscrevePolar(QLineEdit* modulo, QLineEdit* angulo, Complexo z,
+                                   const std::string& formato, double tolAngulo) {
+   modulo->setText(Texto(formato, Abs(z, 1e-10)));
+   angulo->setText(Texto(g_fmt_angulo_grau, ArgGrau(z, tolAngulo)));
+}
+
+void TFormResultados::EscreveNumero(QLineEdit* edit, double valor) {
+   edit->setText(Texto(g_fmt_pot_carga_va, valor * kParaQuilo));
+}
+
+void TFormResultados::EscrevePotencia(QLineEdit* p, QLineEdit* q, Complexo s) {
+   EscreveNumero(p, s.real());
+   EscreveNumero(q, s.imag());
+}
+
+void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
+   if (!dados || !dados->tensoes || !dados->correntes || !dados->potGeracao || !dados->potCarga ||
+       !dados->perdas || !dados->wattGeracao || !dados->wattCarga)
+      return;
+   resultados = dados;
+   const strTensoesCorrentes& r = *dados;
+
+   switch (r.ligacao) {
+      case 0:
+         ui->LabelResultadosRede->setText(
+             QStringLiteral("Resultados na rede - carga em Estrela isolada"));
+         break;
+      case 1:
+         ui->LabelResultadosRede->setText(
+             QStringLiteral("Resultados na rede - carga em Estrela aterrada"));
+         break;
+      case 2:
+         ui->LabelResultadosRede->setText(
+             QStringLiteral("Resultados na rede - carga em Triângulo"));
+         break;
+      default:
+         ui->LabelResultadosRede->setText(QStringLiteral("*****"));
+         break;
+   }
+
+   const Complexo* v = r.tensoes;
+   EscrevePolar(ui->EditVanMod, ui->EditVanFas, v[0], g_fmt_tensao_v, 1e-10);
+   EscrevePolar(ui->EditVbnMod, ui->EditVbnFas, v[1], g_fmt_tensao_v, 1e-10);
+   EscrevePolar(ui->EditVcnMod, ui->EditVcnFas, v[2], g_fmt_tensao_v, 1e-10);
+   const bool triangulo = r.ligacao == 2;
+   ui->LabelTensoesFase->setText(
+       triangulo ? QStringLiteral("Tensões de fase na carga   (A'N B'N C'N) (V, °)")
+                 : QStringLiteral("Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)"));
+   for (QWidget* w : {static_cast<QWidget*>(ui->LabelVnt), static_cast<QWidget*>(ui->EditVntMod),
+                      static_cast<QWidget*>(ui->EditVntFas)})
+      w->setVisible(!triangulo);
+   if (!triangulo)
+      EscrevePolar(ui->EditVntMod, ui->EditVntFas, v[3], g_fmt_tensao_v, 1e-4);
+   EscrevePolar(ui->EditVabMod, ui->EditVabFas, v[0] - v[1], g_fmt_tensao_v, 1e-10);
+   EscrevePolar(ui->EditVbcMod, ui->EditVbcFas, v[1] - v[2], g_fmt_tensao_v, 1e-10);
+   EscrevePolar(ui->EditVcaMod, ui->EditVcaFas, v[2] - v[0], g_fmt_tensao_v, 1e-10);
+
+   const Complexo* i = r.correntes;
+   EscrevePolar(ui->EditIaMod, ui->EditIaFas, i[0], g_fmt_corrente_a, 1e-10);
+   EscrevePolar(ui->EditIbMod, ui->EditIbFas, i[1], g_fmt_corrente_a, 1e-10);
+   EscrevePolar(ui->EditIcMod, ui->EditIcFas, i[2], g_fmt_corrente_a, 1e-10);
+   const bool aterrada = r.ligacao == 1;
+   for (QWidget* w :
+        {static_cast<QWidget*>(ui->LabelCorrAterrGerador),
+         static_cast<QWidget*>(ui->EditIaterrGerMod), static_cast<QWidget*>(ui->EditIaterrGerFas)})
+      w->setVisible(aterrada);
+   if (aterrada)
+      EscrevePolar(ui->EditIaterrGerMod, ui->EditIaterrGerFas, i[3], g_fmt_corrente_a, 1e-10);
+
+   EscrevePotencia(ui->EditPGerA, ui->EditQGerA, r.potGeracao[0]);
+   EscrevePotencia(ui->EditPGerB, ui->EditQGerB, r.potGeracao[1]);
+   EscrevePotencia(ui->EditPGerC, ui->EditQGerC, r.potGeracao[2]);
+   EscrevePotencia(ui->EditPGerTot, ui->EditQGerTot, r.potGeracaoTotal);
+   EscrevePotencia(ui->EditPCargaA, ui->EditQCargaA, r.potCarga[0]);
+   EscrevePotencia(ui->EditPCargaB, ui->EditQCargaB, r.potCarga[1]);
+   EscrevePotencia(ui->EditPCargaC, ui->EditQCargaC, r.potCarga[2]);
+   EscrevePotencia(ui->EditPCargaTot, ui->EditQCargaTot, r.potCargaTotal);
+   EscrevePotencia(ui->EditPerdaPA, ui->EditPerdaQA, r.perdas[0]);
+   EscrevePotencia(ui->EditPerdaPB, ui->EditPerdaQB, r.perdas[1]);
+   EscrevePotencia(ui->EditPerdaPC, ui->EditPerdaQC, r.perdas[2]);
+   EscrevePotencia(ui->EditPerdaPTot, ui->EditPerdaQTot, r.perdasTotal);
+
+   EscreveNumero(ui->EditWGer1, r.wattGeracao[0]);
+   EscreveNumero(ui->EditWGer2, r.wattGeracao[1]);
+   EscreveNumero(ui->EditWGer3, r.wattGeracao[2]);
+   EscreveNumero(ui->EditWGerTot, r.wattGeracaoTotal);
+   EscreveNumero(ui->EditWCarga1, r.wattCarga[0]);
+   EscreveNumero(ui->EditWCarga2, r.wattCarga[1]);
+   EscreveNumero(ui->EditWCarga3, r.wattCarga[2]);
+   EscreveNumero(ui->EditWCargaTot, r.wattCargaTotal);
+   const bool tresWattimetros = r.numWattimetros == 3;
+   for (QWidget* w : {static_cast<QWidget*>(ui->LabelW3), static_cast<QWidget*>(ui->EditWGer3),
+                      static_cast<QWidget*>(ui->EditWCarga3)})
+      w->setVisible(tresWattimetros);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The results of one network calculation: load phase and line voltages, the
+// star point's displacement, line currents, the grounded star's ground
+// current, powers per phase and in total at the generator and at the load,
+// the losses, and the wattmeter readings at both ends. Filled from the
+// hand-over record by ResultadosVI and shown modally by the network window;
+// every edit is read-only.
+
+#include <QDialog>
+#include <complex>
+#include <memory>
+
+#include "Forms.h"
+
+class QLineEdit;
+class VTApl;
+struct strTensoesCorrentes;
+
+namespace Ui {
+class TFormResultados;
+}
+
+class TFormResultados : public QDialog {
+   Q_OBJECT
+
+public:
+   TFormResultados(TComponent* owner, VTApl* apl);
+   ~TFormResultados() override;
+
+   // Fills every control from the record (its arrays are read only here).
+   // A null record, or one without its arrays, leaves the window as it was.
+   void ResultadosVI(const strTensoesCorrentes* dados);
+
+public slots:
+   void ActionCloseExecute();
+
+private:
+   void AjustaLarguras();
+   static void EscrevePolar(QLineEdit* modulo, QLineEdit* angulo, std::complex<double> z,
+                            const std::string& formato, double tolAngulo);
+   static void EscreveNumero(QLineEdit* edit, double valor);
+   static void EscrevePotencia(QLineEdit* p, QLineEdit* q, std::complex<double> s);
+
+   std::unique_ptr<Ui::TFormResultados> ui;
+   VTApl* objApl = nullptr;
+   const strTensoesCorrentes* resultados = nullptr;
+};

@@ -1,0 +1,101 @@
+#include "TLigacaoWattimetros.h"
+
+#include "Rtl.h"
+
+namespace {
+bool FaseDeCorrente(int32_t fase) {
+   return fase >= 0 && fase <= 2;
+}
+}  // namespace
+
+int32_t TLigacaoWattimetros::NumWattimetros(int32_t ligacao) {
+   switch (ligacao) {
+      case 0:
+      case 2:
+         return 2;
+      case 1:
+         return 3;
+      default:
+         return 0;
+   }
+}
+
+void TLigacaoWattimetros::DefinePelaLigacao(int32_t ligacao) {
+   numWattimetros = NumWattimetros(ligacao);
+   if (numWattimetros == 2) {
+      faseComum = 2;
+      faseBobina[2] = -1;
+   } else if (numWattimetros == 3) {
+      faseComum = FaseN;
+      faseBobina[2] = 2;
+   }
+   faseBobina[0] = 0;
+   faseBobina[1] = 1;
+   AtualizaFaseComum();
+}
+
+void TLigacaoWattimetros::AtualizaFaseComum() {
+   if (numWattimetros == 2)
+      faseComum = 3 - faseBobina[0] - faseBobina[1];
+   else
+      faseComum = FaseN;
+}
+
+void TLigacaoWattimetros::MudaW1(int32_t p) {
+   if (FaseDeCorrente(p) && numWattimetros >= 2) {
+      const int32_t antiga = faseBobina[0];
+      faseBobina[0] = p;
+      if (faseBobina[1] == p)
+         faseBobina[1] = antiga;
+      else if (numWattimetros == 3 && faseBobina[2] == p)
+         faseBobina[2] = antiga;
+   }
+   AtualizaFaseComum();
+}
+
+void TLigacaoWattimetros::MudaW2(int32_t p) {
+   if (FaseDeCorrente(p)) {
+      if (numWattimetros == 3) {
+         if (p != faseBobina[0])
+            faseBobina[1] = p;
+         faseBobina[2] = 3 - faseBobina[0] - faseBobina[1];
+      } else if (numWattimetros == 2) {
+         faseBobina[1] = p == faseBobina[0] ? faseComum : p;
+      }
+   }
+   AtualizaFaseComum();
+}
+
+bool TLigacaoWattimetros::Valida() const {
+   if (numWattimetros != 2 && numWattimetros != 3)
+      return false;
+   for (int j = 0; j < numWattimetros; ++j) {
+      if (!FaseDeCorrente(faseBobina[j]))
+         return false;
+   }
+   return faseComum >= 0 && faseComum <= FaseN;
+}
+
+std::string TLigacaoWattimetros::FaseAsString(int32_t fase) {
+   switch (fase) {
+      case 0:
+         return "A";
+      case 1:
+         return "B";
+      case 2:
+         return "C";
+      case 3:
+         return "N";
+      default:
+         return "!";
+   }
+}
+
+int32_t TLigacaoWattimetros::FaseAsInt(const std::string& texto) {
+   static const char* const nomes[] = {"A", "B", "C", "N"};
+   for (int32_t k = 0; k < 4; ++k) {
+      if (SameTextIC(texto, nomes[k]))
+         return k;
+   }
+   return -1;
+}

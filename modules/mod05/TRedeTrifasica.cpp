@@ -1,0 +1,252 @@
+#include "TRedeTrifasica.h"
+
+#include <cmath>
+
+#include "Complexo.h"
+#include "Funcao.h"
+#include "VTMatriz.h"
+
+namespace {
+using Complexo = std::complex<double>;
+using Matriz = std::unique_ptr<VTMatriz>;
+
+// A sum counts as zero when it is this small beside its terms: the terms
+// then cancel up to rounding, and dividing by the sum would give noise.
+constexpr double kTolCancelamento = 1e-12;
+
+bool Finito(Complexo z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+bool Cancela(Complexo soma, double escala) {
+   return std::abs(soma) <= kTolCancelamento * escala;
+}
+
+Matriz NovaMatriz(const char* nome) {
+   return Matriz(
+       NewObjMatrizC(TRedeTrifasica::dimensao, TRedeTrifasica::dimensao, 0, nullptr, nome));
+}
+}  // namespace
+
+TRedeTrifasica::TRedeTrifasica() : zCarga(NovaMatriz("MatrizC")), zRede(NovaMatriz("MatrizC")) {}
+
+TRedeTrifasica::~TRedeTrifasica() = default;
+
+void TRedeTrifasica::InsereTrecho(const double r[3][3], const double x[3][3], double comprimento) {
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j)
+         zRede->PM_SetAddC2(i, j, Complexo(r[i][j] * comprimento, x[i][j] * comprimento));
+   }
+   ++numTrechos;
+}
+
+void TRedeTrifasica::ReiniciaRede() {
+   numTrechos = 0;
+   zRede->Zera();
+}
+
+TRedeTrifasica::TSolucao TRedeTrifasica::Calcula() {
+   ZeraResultados();
+   bool ok = ligacaoCarga >= EstrelaIsolada && ligacaoCarga <= Triangulo && wattimetros.Valida() &&
+             wattimetros.numWattimetros == TLigacaoWattimetros::NumWattimetros(ligacaoCarga);
+   if (ok) {
+      CalculaTensaoGerador();
+      ok = MontaMatrizCarga();
+   }
+   if (ok) {
+      for (int k = 0; k < dimensao; ++k) {
+         tensoesCarga[k] = tensaoGerador[k];
+         tensoesZ[k] = tensaoGerador[k];
+      }
+      ok = ligacaoCarga == EstrelaAterrada ? CalculaCargaYaterr() : CalculaCargaYiso();
+   }
+   if (ok) {
+      CalculaValoresAdicionais();
+      ok = ResultadosFinitos();
+   }
+   if (!ok) {
+      ZeraResultados();
+      return TSolucao::SemSolucao;
+   }
+   return TSolucao::Ok;
+}
+
+void TRedeTrifasica::CalculaTensaoGerador() {
+   const double teta = AngRad(vanFas);
+   const Complexo va(vanMod * std::cos(teta), vanMod * std::sin(teta));
+   tensaoGerador[0] = va;
+   if (seqFase == 0) {
+      tensaoGerador[1] = va * Alfa2();
+      tensaoGerador[2] = va * Alfa();
+   } else {
+      tensaoGerador[1] = va * Alfa();
+      tensaoGerador[2] = va * Alfa2();
+   }
+}
+
+bool TRedeTrifasica::MontaMatrizCarga() {
+   zCarga->Zera();
+   const Complexo digitadas[3] = {zA, zB, zC};
+   for (int k = 0; k < dimensao; ++k) {
+      double r = digitadas[k].real();
+      const double x = digitadas[k].imag();
+      if (IsDoubleZero(r, 1e-5) && IsDoubleZero(x, 1e-5))
+         r = valorInfinito;  // nothing typed: the phase is open
+      zEstrela[k] = Complexo(r, x);
+   }
+   if (ligacaoCarga == Triangulo && !ConverteCargaDeltaYiso())
+      return false;
+   for (int k = 0; k < dimensao; ++k)
+      zCarga->PM_SetC2(k, k, zEstrela[k]);
+   if (ligacaoCarga == EstrelaAterrada) {
+      for (int i = 0; i < dimensao; ++i) {
+         for (int j = 0; j < dimensao; ++j)
+            zCarga->PM_SetAddC2(i, j, zN);
+      }
+   }
+   return true;
+}
+
+// zEstrela holds ZAB, ZBC, ZCA on entry and the equivalent star on a true answer.
+bool TRedeTrifasica::ConverteCargaDeltaYiso() {
+   const Complexo zab = zEstrela[0], zbc = zEstrela[1], zca = zEstrela[2];
+   const Complexo soma = zab + zbc + zca;
+   if (Cancela(soma, std::abs(zab) + std::abs(zbc) + std::abs(zca)))
+      return false;
+   const Complexo k = Cum() / soma;
+   zEstrela[0] = k * (zab * zca);
+   zEstrela[1] = k * (zab * zbc);
+   zEstrela[2] = k * (zbc * zca);
+   return true;
+}
+
+// The star point floats, so IA + IB + IC = 0: S = I - 1·Yᵀ/ΣY turns the load
+// terminal voltages into the voltages across the load impedances, and the
+// currents solve (S × zRede + zCarga) × I = S × VG.
+bool TRedeTrifasica::CalculaCargaYiso() {
+   Complexo y[3];
+   Complexo somaY = Czero();
+   double escala = 0.0;
+   for (int k = 0; k < dimensao; ++k) {
+      y[k] = IsComplexZero(zEstrela[k], 1e-10) ? Complexo(valorInfinito, 0.0) : Cum() / zEstrela[k];
+      somaY += y[k];
+      escala += std::abs(y[k]);
+   }
+   if (Cancela(somaY, escala))
+      return false;
+   const Complexo k = -Cum() / somaY;
+   Matriz s = NovaMatriz("MatrizC");
+   s->DefineIdentidade();
+   for (int j = 0; j < dimensao; ++j) {
+      for (int i = 0; i < dimensao; ++i)
+         s->PM_SetAddC2(i, j, y[j] * k);
+   }
+   Matriz p(s->ProdutoMM(zRede.get(), nullptr, "Matriz_Produto", nullptr));
+   if (!p)
+      return false;
+   Matriz q(p->Soma(zCarga.get(), nullptr, "Matriz_Soma"));
+   if (!q)
+      return false;
+   Matriz inversa(q->Inverte("Matriz_Inversa", nullptr));
+   if (!inversa)
+      return false;
+   Matriz r(inversa->ProdutoMM(s.get(), nullptr, "Matriz_Produto", nullptr));
+   if (!r)
+      return false;
+   Complexo queda[3];
+   r->ProdutoMV(tensaoGerador, correntesRede);
+   zRede->ProdutoMV(correntesRede, queda);
+   zCarga->ProdutoMV(correntesRede, tensoesZ);
+   for (int k2 = 0; k2 < dimensao; ++k2)
+      tensoesCarga[k2] = tensaoGerador[k2] - queda[k2];
+   tensoesCarga[3] = tensoesCarga[0] - tensoesZ[0];
+   return true;
+}
+
+// zCarga holds zN in every cell, so (zCarga + zRede) × I = VG.
+bool TRedeTrifasica::CalculaCargaYaterr() {
+   Matriz q(zCarga->Soma(zRede.get(), nullptr, "Matriz_Soma"));
+   if (!q)
+      return false;
+   Matriz inversa(q->Inverte("Matriz_Inversa", nullptr));
+   if (!inversa)
+      return false;
+   inversa->ProdutoMV(tensaoGerador, correntesRede);
+   zCarga->ProdutoMV(correntesRede, tensoesCarga);
+   correntesRede[3] = correntesRede[0] + correntesRede[1] + correntesRede[2];
+   tensoesCarga[3] = correntesRede[3] * zN;
+   return true;
+}
+
+void TRedeTrifasica::CalculaValoresAdicionais() {
+   sGeracaoTotal = sCargaTotal = sPerdasTotal = Czero();
+   for (int k = 0; k < dimensao; ++k) {
+      const Complexo ic = std::conj(correntesRede[k]);
+      sGeracao[k] = tensaoGerador[k] * ic;
+      sCarga[k] = tensoesCarga[k] * ic;
+      sPerdas[k] = sGeracao[k] - sCarga[k];
+      sGeracaoTotal += sGeracao[k];
+      sCargaTotal += sCarga[k];
+      sPerdasTotal += sPerdas[k];
+   }
+   wGeracaoTotal = wCargaTotal = 0.0;
+   const int32_t c = wattimetros.faseComum;
+   const int n = wattimetros.Valida() ? wattimetros.numWattimetros : 0;
+   for (int j = 0; j < n; ++j) {
+      const int32_t p = wattimetros.faseBobina[j];
+      const Complexo ic = std::conj(correntesRede[p]);
+      const bool neutro = c == TLigacaoWattimetros::FaseN;
+      const Complexo uGer = neutro ? tensaoGerador[p] : tensaoGerador[p] - tensaoGerador[c];
+      const Complexo uCarga = neutro ? tensoesCarga[p] : tensoesCarga[p] - tensoesCarga[c];
+      wGeracao[j] = (uGer * ic).real();
+      wCarga[j] = (uCarga * ic).real();
+      wGeracaoTotal += wGeracao[j];
+      wCargaTotal += wCarga[j];
+   }
+}
+
+strTensoesCorrentes TRedeTrifasica::Resultados() const {
+   strTensoesCorrentes r;
+   r.ligacao = ligacaoCarga;
+   r.dimensao = dimensao;
+   r.numWattimetros = wattimetros.numWattimetros;
+   r.tensoes = tensoesCarga;
+   r.correntes = correntesRede;
+   r.potGeracao = sGeracao;
+   r.potCarga = sCarga;
+   r.perdas = sPerdas;
+   r.potGeracaoTotal = sGeracaoTotal;
+   r.potCargaTotal = sCargaTotal;
+   r.perdasTotal = sPerdasTotal;
+   r.wattGeracao = wGeracao;
+   r.wattCarga = wCarga;
+   r.wattGeracaoTotal = wGeracaoTotal;
+   r.wattCargaTotal = wCargaTotal;
+   return r;
+}
+
+void TRedeTrifasica::ZeraResultados() {
+   for (int k = 0; k < 4; ++k)
+      correntesRede[k] = tensoesCarga[k] = tensoesZ[k] = Czero();
+   for (int k = 0; k < dimensao; ++k) {
+      zEstrela[k] = tensaoGerador[k] = Czero();
+      sGeracao[k] = sCarga[k] = sPerdas[k] = Czero();
+      wGeracao[k] = wCarga[k] = 0.0;
+   }
+   sGeracaoTotal = sCargaTotal = sPerdasTotal = Czero();
+   wGeracaoTotal = wCargaTotal = 0.0;
+}
+
+bool TRedeTrifasica::ResultadosFinitos() const {
+   for (int k = 0; k < 4; ++k) {
+      if (!Finito(correntesRede[k]) || !Finito(tensoesCarga[k]))
+         return false;
+   }
+   for (int k = 0; k < dimensao; ++k) {
+      if (!Finito(sGeracao[k]) || !Finito(sCarga[k]) || !Finito(sPerdas[k]) ||
+          !std::isfinite(wGeracao[k]) || !std::isfinite(wCarga[k]))
+         return false;
+   }
+   return Finito(sGeracaoTotal) && Finito(sCargaTotal) && Finito(sPerdasTotal) &&
+          std::isfinite(wGeracaoTotal) && std::isfinite(wCargaTotal);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The unbalanced three-phase network and its solution, free of widgets: an
+// ideal star generator, the series impedance matrix of the line sections
+// (mutual couplings included) and a star load, isolated or returning to the
+// generator neutral through zN, or a delta converted to its equivalent star.
+// The line currents come from complex 3x3 matrices; from them the load
+// voltages, the star point's displacement, the powers per phase at both ends,
+// the losses and the readings of two or three wattmeters.
+
+#include <complex>
+#include <cstdint>
+#include <memory>
+
+#include "TLigacaoWattimetros.h"
+#include "strTensoesCorrentes.h"
+
+class VTMatriz;
+
+class TRedeTrifasica {
+public:
+   using Complexo = std::complex<double>;
+
+   static constexpr int dimensao = 3;
+   enum Ligacao : int32_t { EstrelaIsolada = 0, EstrelaAterrada = 1, Triangulo = 2 };
+   // What a calculation found.
+   enum class TSolucao {
+      Ok,
+      SemSolucao  // the system has no solution (or none in finite numbers)
+   };
+
+   TRedeTrifasica();
+   ~TRedeTrifasica();
+   TRedeTrifasica(const TRedeTrifasica&) = delete;
+   TRedeTrifasica& operator=(const TRedeTrifasica&) = delete;
+
+   // ---- input ----------------------------------------------------------------
+   int32_t seqFase = 0;  // 0 direct (A, B, C), any other inverse (A, C, B)
+   int32_t ligacaoCarga = EstrelaIsolada;
+   double vanMod = 0.0;  // generator phase voltage VAN, V
+   double vanFas = 0.0;  // degrees
+   // The load as the student typed it, ohm: phases A, B, C (for the delta the
+   // branches AB, BC, CA) and the neutral. A phase whose R and X are both
+   // zero is open. The solution never changes them.
+   Complexo zA{}, zB{}, zC{}, zN{};
+   TLigacaoWattimetros wattimetros;
+   int32_t numTrechos = 0;
+   // The resistance of an open phase and the admittance of a shorted star phase.
+   double valorInfinito = 1e10;
+
+   // The network impedance matrix, the sum of the inserted sections (ohm).
+   VTMatriz& ZRede() const { return *zRede; }
+   // The load impedance matrix of the last calculation.
+   VTMatriz& ZCarga() const { return *zCarga; }
+
+   // Adds a section: r and x in ohm/km, row by row, times the length in km.
+   void InsereTrecho(const double r[3][3], const double x[3][3], double comprimento);
+   // No section, a zero network matrix.
+   void ReiniciaRede();
+
+   // ---- solution -------------------------------------------------------------
+   // The whole calculation. SemSolucao when the equations cannot be solved
+   // (a singular system, load admittances that cancel, a delta whose three
+   // branches sum to zero) or give values that are not finite numbers; the
+   // results then hold zeros and must not be shown.
+   TSolucao Calcula();
+   // The steps of Calcula, in its order.
+   void CalculaTensaoGerador();
+   bool MontaMatrizCarga();
+   bool ConverteCargaDeltaYiso();
+   bool CalculaCargaYiso();
+   bool CalculaCargaYaterr();
+   void CalculaValoresAdicionais();
+
+   // The record for the results window, pointing into this network.
+   strTensoesCorrentes Resultados() const;
+
+   // ---- results --------------------------------------------------------------
+   Complexo zEstrela[3] = {};       // the star the solution used (open phases, delta converted)
+   Complexo tensaoGerador[3] = {};  // VA, VB, VC
+   Complexo correntesRede[4] = {};  // IA, IB, IC, ground current of the grounded star
+   Complexo tensoesCarga[4] = {};   // VA'N, VB'N, VC'N, VN'N
+   Complexo tensoesZ[4] = {};       // across the star impedances (isolated star, delta)
+   Complexo sGeracao[3] = {}, sCarga[3] = {}, sPerdas[3] = {};
+   Complexo sGeracaoTotal{}, sCargaTotal{}, sPerdasTotal{};
+   double wGeracao[3] = {}, wCarga[3] = {};
+   double wGeracaoTotal = 0.0, wCargaTotal = 0.0;
+
+private:
+   void ZeraResultados();
+   bool ResultadosFinitos() const;
+
+   std::unique_ptr<VTMatriz> zCarga;
+   std::unique_ptr<VTMatriz> zRede;
+};

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 

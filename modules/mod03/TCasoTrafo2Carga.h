@@ -70,7 +70,8 @@ public:
    TRegistroCaso Registro() const;
    void GravaRegistro(TRegistroCaso& registro) const;
    // Refused, leaving this case as it was: a value that is not finite, a
-   // zero rated power, secondary rated voltage, base power or base voltage
-   // (each one divides), or a case whose values come out not finite.
+   // zero rated power, base power or base voltage (each one divides), a
+   // zero secondary rated voltage (a load of no impedance), or a case whose
+   // values come out not finite.
    bool LeRegistro(const TRegistroCaso& registro);
 };

@@ -70,7 +70,8 @@ public:
    void GravaRegistro(TRegistroCaso& registro) const;
    // Takes a record of this exercise and derives it. Refused, leaving this
    // case as it was: a fixed point outside 0 to 5, a value that is not
-   // finite, a zero base power, rated power or rated voltage (each one
-   // divides), or a case whose values come out not finite.
+   // finite, a zero base power, rated power or rated voltage (each divides,
+   // or at the fixed point leaves every base at 0 kV), or a case whose
+   // values come out not finite.
    bool LeRegistro(const TRegistroCaso& registro);
 };

@@ -60,8 +60,7 @@ TEST_P(SorteioSimetricas, IdentidadesDasComponentes) {
       }
       // The second phasor lags (sequence 0) or leads by about 120 degrees.
       const double passo = caso.seqFase == 0 ? -120.0 : 120.0;
-      const double desvio =
-          Angulo180(std::arg(drawn[1] / drawn[0]) * 180.0 / M_PI - passo);
+      const double desvio = Angulo180(std::arg(drawn[1] / drawn[0]) * 180.0 / M_PI - passo);
       EXPECT_LE(std::fabs(desvio), 20.01);
 
       // The line sequence components are those of the line values.
@@ -139,11 +138,17 @@ TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
       const char* hex;
    };
    const Caso casos[] = {
-       {TGrandeza::Tensao, 1, 1, 0,
+       {TGrandeza::Tensao,
+        1,
+        1,
+        0,
         {Complexo(1000, 0), Complexo(-500, -866.025), Complexo(-500, 866.025)},
         "020000000100000001000000000000000000000000408f400000000000000000"
         "0000000000407fc03333333333108bc00000000000407fc03333333333108b40"},
-       {TGrandeza::Corrente, 2, 2, 1,
+       {TGrandeza::Corrente,
+        2,
+        2,
+        1,
         {Complexo(100, 0), Complexo(0, -100), Complexo(-50.5, 25.25)},
         "0200000002000000020000000100000000000000000059400000000000000000"
         "000000000000000000000000000059c000000000004049c00000000000403940"},

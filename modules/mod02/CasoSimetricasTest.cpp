@@ -188,25 +188,25 @@ TEST(CasoSimetricas, RegistrosRecusados) {
    struct Caso {
       const char* nome;
       int32_t tipo;
-      double re0, im2;
+      double re0, re1, im2;
       size_t tamanho;
    };
    const Caso casos[] = {
-       {"tipo -1", -1, 1000.0, 0.0, 64},
-       {"tipo 4", 4, 1000.0, 0.0, 64},
+       {"tipo -1", -1, 1000.0, -500.0, 0.0, 64},
+       {"tipo 4", 4, 1000.0, -500.0, 0.0, 64},
        // Three times this kind wraps around to 2: the kind itself is tested.
-       {"tipo 3x estoura", 1431655766, 1000.0, 0.0, 64},
-       {"nan", 0, nan, 0.0, 64},
-       {"inf", 0, 1000.0, inf, 64},
-       {"-inf", 2, -inf, 0.0, 64},
+       {"tipo 3x estoura", 1431655766, 1000.0, -500.0, 0.0, 64},
+       {"nan", 0, nan, -500.0, 0.0, 64},
+       {"inf", 0, 1000.0, -500.0, inf, 64},
+       {"-inf", 2, -inf, -500.0, 0.0, 64},
        // Finite phasors whose line values are not.
-       {"estouro", 0, 1.7e308, -1.7e308, 64},
-       {"curto", 0, 1000.0, 0.0, 63},
+       {"estouro", 0, 1.7e308, -1.7e308, 0.0, 64},
+       {"curto", 0, 1000.0, -500.0, 0.0, 63},
    };
    for (const Caso& c : casos) {
       TCasoSimetricas origem(TGrandeza::Tensao);
       origem.grandezaFornecida = c.tipo;
-      origem.fasorFase = {Complexo(c.re0, 0), Complexo(-500, -800), Complexo(-500, c.im2)};
+      origem.fasorFase = {Complexo(c.re0, 0), Complexo(c.re1, -800), Complexo(-500, c.im2)};
       const TRegistroCaso cheio = Registro(origem, 1);
       TRegistroCaso r(c.tamanho);
       for (size_t i = 0; i + 8 <= c.tamanho; i += 8)

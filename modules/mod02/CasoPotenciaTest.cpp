@@ -41,6 +41,13 @@ TEST(CasoPotencia, ExemploTrabalhado) {
       EXPECT_DOUBLE_EQ(caso.valorCalculado[i], esperado[i]) << i;
    EXPECT_EQ(caso.TextoLigacao(), "Triângulo");
    EXPECT_EQ(caso.TextoTipoTensoes(), "linha");
+   // No zero carries a sign: the screen never reads "-0.000", also where an
+   // isolated star's V0 meets its zero I0.
+   caso.ligacaoCarga = TCasoPotencia::EstrelaIsolada;
+   caso.Vseq[0] = Polar(1.141, -8.86);
+   caso.Monta();
+   for (double v : caso.valorCalculado)
+      EXPECT_FALSE(v == 0.0 && std::signbit(v));
 }
 
 struct TCasoLigacao {

@@ -86,9 +86,10 @@ TEST_F(JanelaPotencia, TotaisNaConferencia) {
       EXPECT_EQ(Cor(nome), cor) << nome;
    EXPECT_EQ(Texto("EditUsuarioP0"), "---");
    const char* calculado[][2] = {
-       {"EditCalculoP1", "     1.195"}, {"EditCalculoPtot", "     4.235"},
-       {"EditCalculoQ2", "    -0.125"}, {"EditCalculoQtot", "     1.695"},
-       {"EditCalculoS0", "     0.000"}, {"EditCalculoStot", "     4.561"}};
+       {"EditCalculoP1", "     1.195"},  {"EditCalculoPtot", "     4.235"},
+       {"EditCalculoQ2", "    -0.125"},  {"EditCalculoQtot", "     1.695"},
+       {"EditCalculoS0", "     0.000"},  {"EditCalculoQ0", "     0.000"},
+       {"EditCalculoStot", "     4.561"}};
    for (auto& e : calculado)
       EXPECT_EQ(Texto(e[0]), e[1]) << e[0];
 }

@@ -21,6 +21,11 @@ double Angulo90() {
    return (RandomDouble(2.0) - 1.0) * 90.0;
 }
 
+// A value rounded to zero from below shows as 0, never as "-0.000".
+double SemMenosZero(double v) {
+   return v + 0.0;
+}
+
 bool FasorFinito(std::complex<double> z) {
    return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
@@ -72,7 +77,8 @@ void TCasoPotencia::Monta() {
        Abs(Sseq[0], kTolFasor), Abs(Sseq[1], kTolFasor),
        Abs(Sseq[2], kTolFasor), std::sqrt(Ptot * Ptot + Qtot * Qtot)};
    for (int i = 0; i < numLinhas; ++i)
-      valorCalculado[static_cast<size_t>(i)] = RoundTo(valores[i], -g_round_pot_carga_va);
+      valorCalculado[static_cast<size_t>(i)] =
+          SemMenosZero(RoundTo(valores[i], -g_round_pot_carga_va));
 }
 
 std::string TCasoPotencia::TextoLigacao() const {

@@ -16,6 +16,11 @@ std::complex<double> Polar(double modulo, double graus) {
    return {modulo * std::cos(rad), modulo * std::sin(rad)};
 }
 
+// A value rounded to zero from below shows as 0, never as "-0.00".
+double SemMenosZero(double v) {
+   return v + 0.0;
+}
+
 bool FasorFinito(std::complex<double> z) {
    return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
@@ -96,8 +101,9 @@ void TCasoSimetricas::Monta() {
    const int dec = DecimaisModulo();
    for (int linha = 0; linha < NumLinhas; ++linha) {
       const std::complex<double> f = (*grupos[linha / 3])[static_cast<size_t>(linha % 3)];
-      modulo[static_cast<size_t>(linha)] = RoundTo(Abs(f, kTolFasor), -dec);
-      angulo[static_cast<size_t>(linha)] = RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau);
+      modulo[static_cast<size_t>(linha)] = SemMenosZero(RoundTo(Abs(f, kTolFasor), -dec));
+      angulo[static_cast<size_t>(linha)] =
+          SemMenosZero(RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau));
    }
 }
 

@@ -155,8 +155,10 @@ void TCasoTrafoDY::MontaVetorResultados() {
    modulo.fill(0.0);
    angulo.fill(0.0);
    auto define = [this](int linha, Complexo f, int decimais) {
-      modulo[static_cast<size_t>(linha)] = RoundTo(Abs(f, kTolFasor), -decimais);
-      angulo[static_cast<size_t>(linha)] = RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau);
+      // + 0.0: a value rounded to zero from below shows as 0, never as "-0.00".
+      modulo[static_cast<size_t>(linha)] = RoundTo(Abs(f, kTolFasor), -decimais) + 0.0;
+      angulo[static_cast<size_t>(linha)] =
+          RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau) + 0.0;
    };
    const int ka = g_round_corrente_ka;
    switch (tipoCarga) {

@@ -91,7 +91,6 @@ TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pas
    for (QWidget* w : escondidos)
       MantemLugar(w);
    ui->EditLigTrafo->setText(QStringLiteral("triângulo - estrela solidamente aterrada"));
-   ui->EditVabFas->setText(QStringLiteral("0"));
    ConcluiMontagem();
 }
 
@@ -147,6 +146,12 @@ void TFormTrafoDY::PreencheDados() {
    Mostra(ui->EditR0, g_fmt_imped_pu, caso.z0.real());
    Mostra(ui->EditX0, g_fmt_imped_pu, caso.z0.imag());
    Mostra(ui->EditVabMod, g_fmt_tensao_pu_5_casas, caso.modVab);
+   // A drawn case has VAB at 0 degrees; a study-case file may hold another
+   // angle, which the solution uses, so the panel shows it.
+   if (caso.angVab == 0.0)
+      ui->EditVabFas->setText(QStringLiteral("0"));
+   else
+      Mostra(ui->EditVabFas, g_fmt_angulo_grau, caso.angVab);
    Mostra(ui->EditResistCarga1, g_fmt_imped_ohm, caso.Zcarga1.real());
    Mostra(ui->EditReatCarga1, g_fmt_imped_ohm, caso.Zcarga1.imag());
    Mostra(ui->EditResistCarga2, g_fmt_imped_ohm, caso.Zcarga2.real());

@@ -183,6 +183,27 @@ TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
    EXPECT_EQ(Tela(form), antes);
 }
 
+// A file's angle of VAB other than 0 is shown and turns every phasor.
+TEST_F(JanelaTrafoDY, AnguloDeVabDoArquivo) {
+   CasoExemplo(1);
+   const auto zero = form.PM_GetCaso().angulo;
+   TRegistroCaso r(120);
+   r.PutInt32(0, 2);
+   r.PutInt32(4, 4);
+   form.PM_GetCaso().angVab = 30.0;
+   form.PM_GetCaso().GravaRegistro(r);
+   const std::string path = amb.Arquivo("angulo.dat");
+   GravaHex(path, HexBytes(r.Bytes()));
+   Le(path);
+   EXPECT_TRUE(amb.avisos.empty());
+   EXPECT_EQ(Texto("EditVabFas"), "  30.00");
+   const auto& trinta = form.PM_GetCaso().angulo;
+   for (int linha : {0, 1, 3, 4, 5, 7, 8, 9, 10, 11})
+      EXPECT_NEAR(Angulo180(trinta[linha] - zero[linha] - 30.0), 0.0, 0.011) << linha;
+   CasoExemplo(1);
+   EXPECT_EQ(Texto("EditVabFas"), "0");
+}
+
 // A kind outside 0..2 or a zero rating: refused, the old case stays on the
 // screen and a later save writes the old case, not the file's data.
 TEST_F(JanelaTrafoDY, RegistrosRecusadosMantemOCaso) {

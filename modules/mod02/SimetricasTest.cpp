@@ -242,6 +242,24 @@ TEST_F(JanelaTensao, LeiturasRecusadasMantemATela) {
    }
 }
 
+// "   Fechar" and the close box hide the window and its phasor window; the
+// case stays.
+TEST_F(JanelaTensao, FecharEscondeOsDois) {
+   DefineCaso(0);
+   for (bool caixa : {false, true}) {
+      form.show();
+      Exibe();
+      ASSERT_TRUE(form.PM_GetFormFasor()->isVisible());
+      if (caixa)
+         form.close();
+      else
+         form.findChild<QToolButton*>("ToolButton1")->click();
+      EXPECT_FALSE(form.isVisible()) << caixa;
+      EXPECT_FALSE(form.PM_GetFormFasor()->isVisible()) << caixa;
+      EXPECT_EQ(form.PM_GetCaso().fasorFase[0], std::complex<double>(1000, 0));
+   }
+}
+
 // The current twin: its own texts, groups, folder and delta relations.
 TEST(JanelaCorrente, TextosGruposEIdaEVolta) {
    TAmbienteExercicio amb;

@@ -107,7 +107,10 @@ void TFormTrafoDY::SorteiaCaso() {
 }
 
 void TFormTrafoDY::CalculaCaso() {
-   caso.CalculaRede();
+   // Drawn cases and accepted records always solve; a case without a
+   // solution leaves the rows at the frame's zeros.
+   if (!caso.CalculaRede())
+      return;
    for (int linha = 0; linha < TCasoTrafoDY::numLinhas; ++linha) {
       DefineCalculado(linha, caso.modulo[static_cast<size_t>(linha)],
                       caso.angulo[static_cast<size_t>(linha)]);

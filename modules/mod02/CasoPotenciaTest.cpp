@@ -145,10 +145,13 @@ TEST(CasoPotencia, RegistrosRecusados) {
       size_t offset;  // the double changed
       double valor;
       size_t tamanho;
+      bool aceito = false;
    };
    const Caso casos[] = {
-       {"nan I0", 16, nan, 112},  {"inf I2", 56, inf, 112},        {"-inf V1", 80, -inf, 112},
-       {"nan V2", 104, nan, 112}, {"S estoura", 80, 1.7e308, 112}, {"curto", 16, 1.0, 111},
+       // The same record, sound: what the others change is what refuses them.
+       {"valido", 16, 1.0, 112, true}, {"nan I0", 16, nan, 112},  {"inf I2", 56, inf, 112},
+       {"-inf V1", 80, -inf, 112},     {"nan V2", 104, nan, 112}, {"S estoura", 80, 1.7e308, 112},
+       {"curto", 16, 1.0, 111},
    };
    for (const Caso& c : casos) {
       TCasoPotencia origem;
@@ -164,7 +167,9 @@ TEST(CasoPotencia, RegistrosRecusados) {
       TCasoPotencia caso;
       caso.ligacaoCarga = 0;
       caso.Iseq[1] = Complexo(7, 0);
-      EXPECT_FALSE(caso.LeRegistro(r)) << c.nome;
+      EXPECT_EQ(caso.LeRegistro(r), c.aceito) << c.nome;
+      if (c.aceito)
+         continue;
       EXPECT_EQ(caso.ligacaoCarga, 0) << c.nome;
       EXPECT_EQ(caso.Iseq[1], Complexo(7, 0)) << c.nome;
    }

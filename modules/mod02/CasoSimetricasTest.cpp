@@ -190,8 +190,11 @@ TEST(CasoSimetricas, RegistrosRecusados) {
       int32_t tipo;
       double re0, re1, im2;
       size_t tamanho;
+      bool aceito = false;
    };
    const Caso casos[] = {
+       // The same record, sound: what the others change is what refuses them.
+       {"valido", 3, 1000.0, -500.0, 0.0, 64, true},
        {"tipo -1", -1, 1000.0, -500.0, 0.0, 64},
        {"tipo 4", 4, 1000.0, -500.0, 0.0, 64},
        // Three times this kind wraps around to 2: the kind itself is tested.
@@ -217,7 +220,9 @@ TEST(CasoSimetricas, RegistrosRecusados) {
       caso.seqFase = 1;
       caso.fasorFase = {Complexo(1, 2), Complexo(3, 4), Complexo(5, 6)};
       const std::array<Complexo, 3> antes = caso.fasorFase;
-      EXPECT_FALSE(caso.LeRegistro(r)) << c.nome;
+      EXPECT_EQ(caso.LeRegistro(r), c.aceito) << c.nome;
+      if (c.aceito)
+         continue;
       EXPECT_EQ(caso.grandezaFornecida, 2) << c.nome;
       EXPECT_EQ(caso.seqFase, 1) << c.nome;
       EXPECT_EQ(caso.fasorFase, antes) << c.nome;

@@ -154,8 +154,11 @@ TEST(CasoTrafoDY, RegistrosRecusados) {
       size_t offset;  // the double changed; 0 for none
       double valor;
       size_t tamanho = TCasoTrafoDY::TamanhoRegistro;
+      bool aceito = false;
    };
    const Caso casos[] = {
+       // The same record, sound: what the others change is what refuses them.
+       {"valido", 2, 0, 0.0, TCasoTrafoDY::TamanhoRegistro, true},
        {"tipo 3", 3, 0, 0.0},
        {"tipo -1", -1, 0, 0.0},
        {"tipo 3x estoura", 1431655766, 0, 0.0},
@@ -188,7 +191,9 @@ TEST(CasoTrafoDY, RegistrosRecusados) {
       TCasoTrafoDY caso;
       caso.tipoCarga = 1;
       caso.Snom = 5.0;
-      EXPECT_FALSE(caso.LeRegistro(r)) << c.nome;
+      EXPECT_EQ(caso.LeRegistro(r), c.aceito) << c.nome;
+      if (c.aceito)
+         continue;
       EXPECT_EQ(caso.tipoCarga, 1) << c.nome;
       EXPECT_EQ(caso.Snom, 5.0) << c.nome;
    }

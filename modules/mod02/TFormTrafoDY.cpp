@@ -57,32 +57,34 @@ TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pas
       ui(std::make_unique<Ui::TFormTrafoDY>()) {
    setObjectName(QStringLiteral("FormTrafoDY"));
    ui->setupUi(AreaCaso());
+   struct TLinha {
+      QLineEdit *usuarioMod, *usuarioFas, *calculoMod, *calculoFas;
+      const std::string& formato;
+   };
    const std::string& kA = g_fmt_corrente_ka;
    const std::string& pu = g_fmt_tensao_pu_5_casas;
-   InsereLinhaFasor(ui->EditUsuarioIxMod, ui->EditUsuarioIxFas, ui->EditCalculoIxMod,
-                    ui->EditCalculoIxFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioIyMod, ui->EditUsuarioIyFas, ui->EditCalculoIyMod,
-                    ui->EditCalculoIyFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioIzMod, ui->EditUsuarioIzFas, ui->EditCalculoIzMod,
-                    ui->EditCalculoIzFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioVanMod, ui->EditUsuarioVanFas, ui->EditCalculoVanMod,
-                    ui->EditCalculoVanFas, pu);
-   InsereLinhaFasor(ui->EditUsuarioVbnMod, ui->EditUsuarioVbnFas, ui->EditCalculoVbnMod,
-                    ui->EditCalculoVbnFas, pu);
-   InsereLinhaFasor(ui->EditUsuarioVcnMod, ui->EditUsuarioVcnFas, ui->EditCalculoVcnMod,
-                    ui->EditCalculoVcnFas, pu);
-   InsereLinhaFasor(ui->EditUsuarioIabMod, ui->EditUsuarioIabFas, ui->EditCalculoIabMod,
-                    ui->EditCalculoIabFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioIbcMod, ui->EditUsuarioIbcFas, ui->EditCalculoIbcMod,
-                    ui->EditCalculoIbcFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioIcaMod, ui->EditUsuarioIcaFas, ui->EditCalculoIcaMod,
-                    ui->EditCalculoIcaFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioIaMod, ui->EditUsuarioIaFas, ui->EditCalculoIaMod,
-                    ui->EditCalculoIaFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioIbMod, ui->EditUsuarioIbFas, ui->EditCalculoIbMod,
-                    ui->EditCalculoIbFas, kA);
-   InsereLinhaFasor(ui->EditUsuarioIcMod, ui->EditUsuarioIcFas, ui->EditCalculoIcMod,
-                    ui->EditCalculoIcFas, kA);
+   const TLinha linhas[] = {
+       {ui->EditUsuarioIxMod, ui->EditUsuarioIxFas, ui->EditCalculoIxMod, ui->EditCalculoIxFas, kA},
+       {ui->EditUsuarioIyMod, ui->EditUsuarioIyFas, ui->EditCalculoIyMod, ui->EditCalculoIyFas, kA},
+       {ui->EditUsuarioIzMod, ui->EditUsuarioIzFas, ui->EditCalculoIzMod, ui->EditCalculoIzFas, kA},
+       {ui->EditUsuarioVanMod, ui->EditUsuarioVanFas, ui->EditCalculoVanMod, ui->EditCalculoVanFas,
+        pu},
+       {ui->EditUsuarioVbnMod, ui->EditUsuarioVbnFas, ui->EditCalculoVbnMod, ui->EditCalculoVbnFas,
+        pu},
+       {ui->EditUsuarioVcnMod, ui->EditUsuarioVcnFas, ui->EditCalculoVcnMod, ui->EditCalculoVcnFas,
+        pu},
+       {ui->EditUsuarioIabMod, ui->EditUsuarioIabFas, ui->EditCalculoIabMod, ui->EditCalculoIabFas,
+        kA},
+       {ui->EditUsuarioIbcMod, ui->EditUsuarioIbcFas, ui->EditCalculoIbcMod, ui->EditCalculoIbcFas,
+        kA},
+       {ui->EditUsuarioIcaMod, ui->EditUsuarioIcaFas, ui->EditCalculoIcaMod, ui->EditCalculoIcaFas,
+        kA},
+       {ui->EditUsuarioIaMod, ui->EditUsuarioIaFas, ui->EditCalculoIaMod, ui->EditCalculoIaFas, kA},
+       {ui->EditUsuarioIbMod, ui->EditUsuarioIbFas, ui->EditCalculoIbMod, ui->EditCalculoIbFas, kA},
+       {ui->EditUsuarioIcMod, ui->EditUsuarioIcFas, ui->EditCalculoIcMod, ui->EditCalculoIcFas, kA},
+   };
+   for (const TLinha& l : linhas)
+      InsereLinhaFasor(l.usuarioMod, l.usuarioFas, l.calculoMod, l.calculoFas, l.formato);
    const std::initializer_list<QWidget*> escondidos = {
        ui->LabelIy,           ui->EditUsuarioIyMod, ui->EditUsuarioIyFas, ui->EditCalculoIyMod,
        ui->EditCalculoIyFas,  ui->LabelIz,          ui->EditUsuarioIzMod, ui->EditUsuarioIzFas,

@@ -15,6 +15,7 @@
 #include "Geral.h"
 #include "Help.h"
 #include "Mod01.h"
+#include "Mod02.h"
 #include "Mod03.h"
 #include "Mod04.h"
 #include "Mod05.h"
@@ -138,6 +139,7 @@ void TFormMain::MontaMainMenu() {
    const FabricaJanela fabricas[] = {
        DLL_NewFormMod01,
        DLL_NewFormMod03,
+       DLL_NewFormMod02,
        DLL_NewFormMod05,
        DLL_NewFormMod04,
    };

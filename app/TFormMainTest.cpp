@@ -49,6 +49,11 @@ TEST_F(MainTest, LayoutCaptionAndMenus) {
    ASSERT_GE(titulos.size(), 2);
    EXPECT_EQ(titulos.first(), "   Fechar     ");
    EXPECT_EQ(titulos.last(), "Ajuda");
+   // Module 2 right after module 3 and before module 5.
+   const qsizetype mod02 = titulos.indexOf(QString::fromUtf8("Comp. Simétricas     "));
+   ASSERT_GE(mod02, 0);
+   EXPECT_EQ(mod02, titulos.indexOf("Valores PU     ") + 1);
+   EXPECT_EQ(titulos.indexOf(QString::fromUtf8("Trifásicos Deseq.     ")), mod02 + 1);
 
    auto* ajuda = janela.findChild<QMenu*>("MenuItemAjuda");
    ASSERT_NE(ajuda, nullptr);

@@ -1,0 +1,9 @@
+#pragma once
+// Factory of module 2 (symmetrical components).
+
+#include "Forms.h"
+#include "VTApl.h"
+#include "qv_mod02_export.h"
+
+// The module's window, never shown: it moves its menu into menu (not null).
+QV_MOD02_EXPORT TForm* DLL_NewFormMod02(TComponent* owner, VTApl* apl, TMainMenu* menu);

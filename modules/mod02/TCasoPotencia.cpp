@@ -1,0 +1,133 @@
+#include "TCasoPotencia.h"
+
+#include <cmath>
+
+#include "Complexo.h"
+#include "Funcao.h"
+#include "Globais.h"
+#include "Rtl.h"
+
+namespace {
+
+constexpr double kTolFasor = 1e-10;
+
+std::complex<double> Polar(double modulo, double graus) {
+   const double rad = AngRad(graus);
+   return {modulo * std::cos(rad), modulo * std::sin(rad)};
+}
+
+// A uniform angle from -90 to 90 degrees.
+double Angulo90() {
+   return (RandomDouble(2.0) - 1.0) * 90.0;
+}
+
+// A value rounded to zero from below shows as 0, never as "-0.000".
+double SemMenosZero(double v) {
+   return v + 0.0;
+}
+
+bool FasorFinito(std::complex<double> z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+}  // namespace
+
+void TCasoPotencia::IniciaExercicio() {
+   ligacaoCarga = RandomInt(2);
+   double V = tabTensao[static_cast<size_t>(RandomInt(numTensoes - 1))];
+   if (ligacaoCarga != Triangulo)
+      V /= Raiz3();
+   const double theta1 = Angulo90();
+   Vseq[1] = Polar(V, theta1);
+   const double modV2 = (RandomDouble(0.6) + 0.4) * V;
+   const double theta2 = Angulo90();
+   Vseq[2] = Polar(modV2, theta2);
+   double theta0 = 0.0;
+   Vseq[0] = Czero();
+   if (ligacaoCarga != Triangulo) {
+      const double modV0 = (RandomDouble(0.6) + 0.4) * V;
+      theta0 = Angulo90();
+      Vseq[0] = Polar(modV0, theta0);
+   }
+   // Each sequence current within 90 degrees of its own sequence voltage.
+   const double modI1 = RandomDouble(900.0) + 100.0;
+   Iseq[1] = Polar(modI1, Angulo90() + theta1);
+   const double modI2 = (RandomDouble(0.8) + 0.2) * modI1;
+   Iseq[2] = Polar(modI2, Angulo90() + theta2);
+   Iseq[0] = Czero();
+   if (ligacaoCarga == EstrelaAterrada) {
+      const double modI0 = (RandomDouble(0.8) + 0.2) * modI1;
+      Iseq[0] = Polar(modI0, theta0 + Angulo90());
+   }
+   Monta();
+}
+
+void TCasoPotencia::Monta() {
+   for (size_t k = 0; k < 3; ++k)
+      Sseq[k] = 0.001 * Vseq[k] * std::conj(Iseq[k]);
+   // The sequence rows hold Vk Ik*; the totals three times their sum. Sums,
+   // factor and Stot use the unrounded values; each result is rounded once.
+   const double Ptot = 3.0 * (Sseq[0].real() + Sseq[1].real() + Sseq[2].real());
+   const double Qtot = 3.0 * (Sseq[0].imag() + Sseq[1].imag() + Sseq[2].imag());
+   const double valores[numLinhas] = {
+       Sseq[0].real(),          Sseq[1].real(),
+       Sseq[2].real(),          Ptot,
+       Sseq[0].imag(),          Sseq[1].imag(),
+       Sseq[2].imag(),          Qtot,
+       Abs(Sseq[0], kTolFasor), Abs(Sseq[1], kTolFasor),
+       Abs(Sseq[2], kTolFasor), std::sqrt(Ptot * Ptot + Qtot * Qtot)};
+   for (int i = 0; i < numLinhas; ++i)
+      valorCalculado[static_cast<size_t>(i)] =
+          SemMenosZero(RoundTo(valores[i], -g_round_pot_carga_va));
+}
+
+std::string TCasoPotencia::TextoLigacao() const {
+   switch (ligacaoCarga) {
+      case Triangulo:
+         return "Triângulo";
+      case EstrelaIsolada:
+         return "Estrela isolada";
+      case EstrelaAterrada:
+         return "Estrela aterrada";
+      default:
+         return "*";
+   }
+}
+
+std::string TCasoPotencia::TextoTipoTensoes() const {
+   if (ligacaoCarga == Triangulo)
+      return "linha";
+   if (ligacaoCarga == EstrelaIsolada || ligacaoCarga == EstrelaAterrada)
+      return "fase";
+   return "*";
+}
+
+void TCasoPotencia::GravaRegistro(TRegistroCaso& registro) const {
+   registro.PutInt32(8, ligacaoCarga);
+   for (size_t k = 0; k < 3; ++k) {
+      registro.PutDouble(16 + 16 * k, Iseq[k].real());
+      registro.PutDouble(24 + 16 * k, Iseq[k].imag());
+      registro.PutDouble(64 + 16 * k, Vseq[k].real());
+      registro.PutDouble(72 + 16 * k, Vseq[k].imag());
+   }
+}
+
+bool TCasoPotencia::LeRegistro(const TRegistroCaso& registro) {
+   if (registro.Tamanho() < TamanhoRegistro)
+      return false;
+   TCasoPotencia lido;
+   lido.ligacaoCarga = registro.GetInt32(8);
+   for (size_t k = 0; k < 3; ++k) {
+      lido.Iseq[k] = {registro.GetDouble(16 + 16 * k), registro.GetDouble(24 + 16 * k)};
+      lido.Vseq[k] = {registro.GetDouble(64 + 16 * k), registro.GetDouble(72 + 16 * k)};
+      if (!FasorFinito(lido.Iseq[k]) || !FasorFinito(lido.Vseq[k]))
+         return false;
+   }
+   lido.Monta();
+   for (double v : lido.valorCalculado) {
+      if (!std::isfinite(v))
+         return false;
+   }
+   *this = lido;
+   return true;
+}

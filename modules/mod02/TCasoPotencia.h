@@ -1,0 +1,53 @@
+#pragma once
+// The complex power of a three-phase load from the sequence components of
+// its voltages (kV) and phase currents (A): the active, reactive and
+// apparent power of each sequence and of the whole load. Free of widgets.
+
+#include <array>
+#include <complex>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "RegistroCaso.h"
+
+class TCasoPotencia {
+public:
+   static constexpr int32_t NumModulo = 2;
+   static constexpr int32_t NumSubmodulo = 3;
+   static constexpr size_t TamanhoRegistro = 112;
+   static constexpr int numLinhas = 12;
+   static constexpr int numTensoes = 10;
+
+   enum Ligacao : int32_t { Triangulo = 0, EstrelaIsolada = 1, EstrelaAterrada = 2 };
+
+   // Line voltages in kV; the stars take them divided by root 3.
+   static constexpr std::array<double, numTensoes> tabTensao = {0.22, 0.44,  3.8,   13.8,  34.5,
+                                                                69.0, 138.0, 230.0, 345.0, 500.0};
+
+   // ---- input data (the record's fields) -------------------------------------
+   int32_t ligacaoCarga = Triangulo;
+   std::array<std::complex<double>, 3> Iseq{};  // I0, I1, I2 (A)
+   std::array<std::complex<double>, 3> Vseq{};  // V0, V1, V2 (kV)
+
+   // ---- derived ----------------------------------------------------------------
+   std::array<std::complex<double>, 3> Sseq{};  // S0, S1, S2 (MVA)
+   // P0, P1, P2, Ptot, Q0, Q1, Q2, Qtot, S0, S1, S2, Stot; each rounded once.
+   std::array<double, numLinhas> valorCalculado{};
+
+   // A new random case, derived at once.
+   void IniciaExercicio();
+   // Derives every value from the input data; draws nothing.
+   void Monta();
+
+   // The panel's texts for the connection and the kind of voltages ("*" for
+   // a connection outside 0..2).
+   std::string TextoLigacao() const;
+   std::string TextoTipoTensoes() const;
+
+   // The input fields after the two identifiers. A record whose values are not
+   // finite, or whose powers would not be, is refused and leaves the case as
+   // it was; a connection outside 0..2 is taken as it is.
+   void GravaRegistro(TRegistroCaso& registro) const;
+   bool LeRegistro(const TRegistroCaso& registro);
+};

@@ -1,0 +1,152 @@
+#include "TCasoSimetricas.h"
+
+#include <cmath>
+
+#include "Complexo.h"
+#include "Funcao.h"
+#include "Globais.h"
+#include "Rtl.h"
+
+namespace {
+
+constexpr double kTolFasor = 1e-10;
+
+std::complex<double> Polar(double modulo, double graus) {
+   const double rad = AngRad(graus);
+   return {modulo * std::cos(rad), modulo * std::sin(rad)};
+}
+
+// A value rounded to zero from below shows as 0, never as "-0.00".
+double SemMenosZero(double v) {
+   return v + 0.0;
+}
+
+bool FasorFinito(std::complex<double> z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+}  // namespace
+
+bool TCasoSimetricas::LinhaFornecida(int linha) const {
+   if (!TipoValido(grandezaFornecida))
+      return false;
+   if (linha >= 3 * grandezaFornecida && linha < 3 * grandezaFornecida + 3)
+      return true;
+   return linha == 6 && SemSequenciaZero();
+}
+
+void TCasoSimetricas::Sorteia(bool sorteiaTipo) {
+   if (sorteiaTipo)
+      grandezaFornecida = RandomInt(NumTipos - 1);
+   seqFase = RandomInt(1);
+   SorteiaFasores();
+}
+
+void TCasoSimetricas::SorteiaComTipo(int tipo) {
+   grandezaFornecida = TipoValido(tipo) ? tipo : 0;
+   seqFase = RandomInt(1);
+   SorteiaFasores();
+}
+
+int TCasoSimetricas::DecimaisModulo() const {
+   return grandeza_ == TGrandeza::Tensao ? g_round_tensao_v : g_round_corrente_a;
+}
+
+const std::string& TCasoSimetricas::FormatoModulo() const {
+   return grandeza_ == TGrandeza::Tensao ? g_fmt_tensao_v : g_fmt_corrente_a;
+}
+
+void TCasoSimetricas::SorteiaFasores() {
+   passoFase = seqFase == 0 ? -120.0 : 120.0;
+   const bool tensao = grandeza_ == TGrandeza::Tensao;
+   const int dec = DecimaisModulo();
+   const int decAng = g_round_angulo_grau;
+   // One draw a statement: the order of the draws is part of the case.
+   const double m = tensao ? RandomDouble(9000.0) + 1000.0 : RandomDouble(900.0) + 100.0;
+   const double theta = RandomDouble(360.0);
+   const double modA = RoundTo(m, -dec);
+   const double angA = Angulo180(RoundTo(theta, -decAng));
+   const double fatorB = RandomDouble(0.8) + 0.6;
+   const double modB = RoundTo(fatorB * modA, -dec);
+   const double desvioB = RandomDouble(40.0) - 20.0;
+   const double angB = Angulo180(RoundTo(angA + passoFase + desvioB, -decAng));
+   const double fatorC = RandomDouble(0.8) + 0.6;
+   const double modC = RoundTo(fatorC * modA, -dec);
+   const double desvioC = RandomDouble(40.0) - 20.0;
+   const double angC = Angulo180(RoundTo(angA - passoFase + desvioC, -decAng));
+   fasorFase = {Polar(modA, angA), Polar(modB, angB), Polar(modC, angC)};
+}
+
+void TCasoSimetricas::Monta() {
+   passoFase = seqFase == 0 ? -120.0 : 120.0;
+   if (SemSequenciaZero())
+      fasorFase[2] = -(fasorFase[0] + fasorFase[1]);
+   const bool tensao = grandeza_ == TGrandeza::Tensao;
+   for (int i = 0; i < 3; ++i) {
+      // Star: VAB = VAN - VBN. Delta: IA = IAB - ICA.
+      const int outra = tensao ? (i + 1) % 3 : (i + 2) % 3;
+      fasorLinha[i] = fasorFase[i] - fasorFase[outra];
+   }
+   CompFaseSim(fasorFase.data(), simFase.data());
+   // The line sequence components follow from the phase ones with root 3 and
+   // a fixed 30 degrees, whatever the sequence the case was drawn with.
+   const std::complex<double> mais30 = Raiz3() * Polar(1.0, 30.0);
+   const std::complex<double> menos30 = Raiz3() * Polar(1.0, -30.0);
+   simLinha[0] = Czero();
+   simLinha[1] = (tensao ? mais30 : menos30) * simFase[1];
+   simLinha[2] = (tensao ? menos30 : mais30) * simFase[2];
+
+   const std::array<std::complex<double>, 3>* grupos[] = {&fasorFase, &fasorLinha, &simFase,
+                                                          &simLinha};
+   const int dec = DecimaisModulo();
+   for (int linha = 0; linha < NumLinhas; ++linha) {
+      const std::complex<double> f = (*grupos[linha / 3])[static_cast<size_t>(linha % 3)];
+      modulo[static_cast<size_t>(linha)] = SemMenosZero(RoundTo(Abs(f, kTolFasor), -dec));
+      angulo[static_cast<size_t>(linha)] =
+          SemMenosZero(RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau));
+   }
+}
+
+void TCasoSimetricas::GravaRegistro(TRegistroCaso& registro) const {
+   registro.PutInt32(8, grandezaFornecida);
+   registro.PutInt32(12, seqFase);
+   for (size_t i = 0; i < 3; ++i) {
+      registro.PutDouble(16 + 16 * i, fasorFase[i].real());
+      registro.PutDouble(24 + 16 * i, fasorFase[i].imag());
+   }
+}
+
+bool TCasoSimetricas::LeRegistro(const TRegistroCaso& registro) {
+   if (registro.Tamanho() < TamanhoRegistro)
+      return false;
+   TCasoSimetricas lido(grandeza_);
+   lido.grandezaFornecida = registro.GetInt32(8);
+   lido.seqFase = registro.GetInt32(12);
+   // The kind itself selects the given rows: test it before anything else.
+   if (!TipoValido(lido.grandezaFornecida))
+      return false;
+   for (size_t i = 0; i < 3; ++i) {
+      lido.fasorFase[i] = {registro.GetDouble(16 + 16 * i), registro.GetDouble(24 + 16 * i)};
+      if (!FasorFinito(lido.fasorFase[i]))
+         return false;
+   }
+   lido.Monta();
+   if (!lido.Finito())
+      return false;
+   *this = lido;
+   return true;
+}
+
+bool TCasoSimetricas::Finito() const {
+   for (size_t i = 0; i < 3; ++i) {
+      if (!FasorFinito(fasorFase[i]) || !FasorFinito(fasorLinha[i]) || !FasorFinito(simFase[i]) ||
+          !FasorFinito(simLinha[i]))
+         return false;
+   }
+   for (int linha = 0; linha < NumLinhas; ++linha) {
+      if (!std::isfinite(modulo[static_cast<size_t>(linha)]) ||
+          !std::isfinite(angulo[static_cast<size_t>(linha)]))
+         return false;
+   }
+   return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Power from sequence components: the case data (the load's connection and
+// the sequence components of its voltages and currents) stand in a
+// read-only panel; the student finds P, Q and S of each sequence and of the
+// whole load. No phasor diagram and no given row.
+
+#include <memory>
+#include <string>
+
+#include "TCasoPotencia.h"
+#include "TFormExercicio.h"
+
+namespace Ui {
+class TFormPotencia;
+}
+
+class TFormPotencia : public TFormExercicio {
+   Q_OBJECT
+
+public:
+   TFormPotencia(TComponent* owner, VTApl* apl, const std::string& pastaEstudos);
+   ~TFormPotencia() override;
+
+   TCasoPotencia& PM_GetCaso() { return caso; }
+
+protected:
+   void SorteiaCaso() override;
+   void CalculaCaso() override;
+   void PreencheDados() override;
+   void GravaRegistro(TRegistroCaso& registro) const override;
+   bool LeRegistro(const TRegistroCaso& registro) override;
+
+private:
+   std::unique_ptr<Ui::TFormPotencia> ui;
+   TCasoPotencia caso;
+};

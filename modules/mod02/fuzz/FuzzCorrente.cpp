@@ -1,0 +1,7 @@
+// The current record (sub-module 2) through the sequence-component reader.
+
+#include "FuzzSimetricas.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
+   return fuzz::LeSimetricas(TCasoSimetricas::TGrandeza::Corrente, 2, dados, n);
+}

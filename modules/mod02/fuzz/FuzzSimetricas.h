@@ -1,0 +1,70 @@
+#pragma once
+// The record of the two sequence-component exercises (voltages, currents),
+// read through TCasoSimetricas. What the reader promises: a refused record
+// leaves the case as it was; an accepted one has a kind of 0 to 3, finite
+// phasors, magnitudes and angles, every magnitude at least 0 and every angle
+// within [-180, 180], and saves back the same bytes, except the third phasor
+// of kinds 1 and 3, which the case recomputes.
+
+#include <cmath>
+#include <cstdint>
+
+#include "Funcao.h"
+#include "FuzzApoio.h"
+#include "TCasoSimetricas.h"
+
+namespace fuzz {
+
+inline bool FasorFinito(std::complex<double> z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+inline int LeSimetricas(TCasoSimetricas::TGrandeza grandeza, int32_t submodulo,
+                        const uint8_t* dados, size_t n) {
+   if (n < TCasoSimetricas::TamanhoRegistro)
+      return 0;
+   TRegistroCaso registro = Registro(dados, TCasoSimetricas::TamanhoRegistro);
+   registro.PutInt32(0, 2);
+   registro.PutInt32(4, submodulo);
+
+   RandSeed(1);
+   TCasoSimetricas caso(grandeza);
+   caso.Sorteia(true);
+   caso.Monta();
+   TRegistroCaso antes(TCasoSimetricas::TamanhoRegistro);
+   caso.GravaRegistro(antes);
+   if (!caso.LeRegistro(registro)) {
+      TRegistroCaso depois(TCasoSimetricas::TamanhoRegistro);
+      caso.GravaRegistro(depois);
+      QV_PROMESSA(depois.Bytes() == antes.Bytes());
+      return 0;
+   }
+   QV_PROMESSA(TCasoSimetricas::TipoValido(caso.grandezaFornecida));
+   for (size_t i = 0; i < 3; ++i) {
+      QV_PROMESSA(FasorFinito(caso.fasorFase[i]) && FasorFinito(caso.fasorLinha[i]) &&
+                  FasorFinito(caso.simFase[i]) && FasorFinito(caso.simLinha[i]));
+   }
+   for (int linha = 0; linha < TCasoSimetricas::NumLinhas; ++linha) {
+      const double m = caso.modulo[static_cast<size_t>(linha)];
+      const double a = caso.angulo[static_cast<size_t>(linha)];
+      QV_PROMESSA(std::isfinite(m) && m >= 0.0);
+      QV_PROMESSA(std::isfinite(a) && a >= -180.0 && a <= 180.0);
+   }
+   QV_PROMESSA(caso.modulo[9] == 0.0 && caso.angulo[9] == 0.0);
+   TRegistroCaso gravado(TCasoSimetricas::TamanhoRegistro);
+   gravado.PutInt32(0, 2);
+   gravado.PutInt32(4, submodulo);
+   caso.GravaRegistro(gravado);
+   if (caso.SemSequenciaZero()) {
+      // The fields up to the third phasor as read; the third one recomputed.
+      QV_PROMESSA(registro.Bytes().compare(0, 48, gravado.Bytes(), 0, 48) == 0);
+      QV_PROMESSA(caso.fasorFase[2] == -(caso.fasorFase[0] + caso.fasorFase[1]));
+   } else {
+      QV_PROMESSA(MesmosCampos(
+          registro, gravado,
+          {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}, {48, 8}, {56, 8}}));
+   }
+   return 0;
+}
+
+}  // namespace fuzz

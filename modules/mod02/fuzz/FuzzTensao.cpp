@@ -1,0 +1,7 @@
+// The voltage record (sub-module 1) through the sequence-component reader.
+
+#include "FuzzSimetricas.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
+   return fuzz::LeSimetricas(TCasoSimetricas::TGrandeza::Tensao, 1, dados, n);
+}

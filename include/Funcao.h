@@ -4,12 +4,23 @@
 
 #include <complex>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes.h"
 #include "Forms.h"
 #include "qv_funcao_export.h"
+
+class QFileDialog;
+class QLineEdit;
+
+// ---- start-up -------------------------------------------------------------------------
+// Once, after the application object is made and before any window: the fonts
+// that stand in for the designed ones, and Qt's own texts (file dialogs, their
+// questions, the edits' context menus) in Portuguese (Brazil). False when the
+// translation could not be loaded; the program then goes on in Qt's English.
+QV_FUNCAO_EXPORT bool PreparaAplicacao();
 
 // ---- messages and questions -------------------------------------------------
 QV_FUNCAO_EXPORT void Aviso(const std::string& texto);
@@ -28,10 +39,26 @@ struct DialogoArquivo {
    // The filter in the framework's form: "Texto (*.dat)|*.dat|Todos (*.*)|*.*".
    std::string filtro;
    std::string extensaoPadrao;  // ".dat": added to a chosen name without extension (save only)
+   // The dialog's title; empty gives "Abrir caso de estudo" or "Salvar caso de estudo".
+   std::string titulo;
 };
 // The chosen file's full path, or "" when the user cancelled.
 QV_FUNCAO_EXPORT std::string DialogoAbrir(const DialogoArquivo& dialogo);
 QV_FUNCAO_EXPORT std::string DialogoSalvar(const DialogoArquivo& dialogo);
+// The dialog that DialogoAbrir (salvar false) or DialogoSalvar shows, not yet shown.
+QV_FUNCAO_EXPORT std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& dialogo,
+                                                                 bool salvar);
+
+// ---- edits that show values -------------------------------------------------------
+// The widest text a printf format ("%12.6f", "%7.2f", "%11.4e", "%g", "%d")
+// gives for a value, sign included: "%12.6f" gives "-8888.888888".
+QV_FUNCAO_EXPORT std::string TextoMaisLargo(const std::string& formato);
+// Makes the edit wide enough, at its own font, for the widest text of the
+// format, and keeps a longer text readable: after every change made while the
+// student is not typing in it, and when the student leaves it, the edit shows
+// the text's start; its tooltip holds the whole text. The format is kept in the
+// edit's property "formatoValor", so that a check can walk a window's edits.
+QV_FUNCAO_EXPORT void AjustaEditValor(QLineEdit* edit, const std::string& formato);
 
 // Seams: tests replace the message boxes and file dialogs so that nothing
 // blocks. Each call returns the handler it replaced; an empty handler

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "Funcao.h"
+
 int main(int argc, char** argv) {
    // Set before the application exists, long before a browser engine starts.
    setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -18,7 +20,11 @@ int main(int argc, char** argv) {
            ? "--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
            : "--disable-gpu --disable-background-networking --disable-component-update",
        0);
+   // The browser engine may be loaded long after the application is made.
+   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
    QApplication app(argc, argv);
+   // The program's fonts and Qt's Portuguese texts, as the program starts.
+   PreparaAplicacao();
    ::testing::InitGoogleTest(&argc, argv);
    return RUN_ALL_TESTS();
 }

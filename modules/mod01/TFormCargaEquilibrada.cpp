@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "AjustaEdits.h"
 #include "Complexo.h"
 #include "Globais.h"
 
@@ -34,6 +35,17 @@ void TFormCargaEquilibrada::MontaLinhas(const TEditsLinha& impedancia,
                          impedancia.calculo2, g_fmt_tensao_v);
    for (const TEditsLinha& l : respostas)
       InsereLinhaFasor(l.usuario1, l.usuario2, l.calculo1, l.calculo2, g_fmt_tensao_v);
+}
+
+void TFormCargaEquilibrada::AjustaEdits(const TEditsDados& edits,
+                                        const std::string& formatoModulo) {
+   AjustaEditsCelulas(editUsuario, editCalculo, [this](int c) { return Formato(c); });
+   for (size_t i = 0; i < 3; ++i) {
+      AjustaEditValor(edits.faseMod[i], formatoModulo);
+      AjustaEditValor(edits.faseFas[i], g_fmt_angulo_grau);
+      AjustaEditValor(edits.linhaMod[i], formatoModulo);
+      AjustaEditValor(edits.linhaFas[i], g_fmt_angulo_grau);
+   }
 }
 
 void TFormCargaEquilibrada::MostraDados(const TEditsDados& edits, const std::string& formatoModulo,

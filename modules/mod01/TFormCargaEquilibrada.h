@@ -46,6 +46,9 @@ protected:
    // magnitudes included.
    void MontaLinhas(const TEditsLinha& impedancia, const std::array<TEditsLinha, 3>& respostas);
    // The data panel: the phase phasors and the line magnitudes and angles.
+   // Sizes the answer edits and the data panel for what they show; called
+   // once the rows are declared.
+   void AjustaEdits(const TEditsDados& edits, const std::string& formatoModulo);
    void MostraDados(const TEditsDados& edits, const std::string& formatoModulo,
                     const std::array<std::complex<double>, 3>& fase,
                     const std::array<double, 3>& linhaMod, const std::array<double, 3>& linhaFas);

@@ -21,7 +21,8 @@ TConfigExercicio Config() {
 // The given answer is the current IA.
 TFormEst_VI::TFormEst_VI(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                          TWinControl* parent)
-    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(), std::make_unique<TCasoEst_VI>(), g_fmt_corrente_a),
+    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(),
+                            std::make_unique<TCasoEst_VI>(), g_fmt_corrente_a),
       ui(std::make_unique<Ui::TFormEst_VI>()) {
    setObjectName(QStringLiteral("FormEst_VI"));
    ui->setupUi(AreaCaso());
@@ -31,15 +32,20 @@ TFormEst_VI::TFormEst_VI(TComponent* owner, VTApl* apl, const std::string& pasta
          {ui->EditUsuarioIbMod, ui->EditUsuarioIbFas, ui->EditCalculoIbMod, ui->EditCalculoIbFas},
          {ui->EditUsuarioIcMod, ui->EditUsuarioIcFas, ui->EditCalculoIcMod,
           ui->EditCalculoIcFas}}});
+   AjustaEdits(Dados(), g_fmt_tensao_v);
    ConcluiMontagem();
 }
 
 TFormEst_VI::~TFormEst_VI() = default;
 
+TFormCargaEquilibrada::TEditsDados TFormEst_VI::Dados() const {
+   return {{ui->EditVanMod, ui->EditVbnMod, ui->EditVcnMod},
+           {ui->EditVanFas, ui->EditVbnFas, ui->EditVcnFas},
+           {ui->EditVabMod, ui->EditVbcMod, ui->EditVcaMod},
+           {ui->EditVabFas, ui->EditVbcFas, ui->EditVcaFas}};
+}
+
 void TFormEst_VI::PreencheDados() {
-   MostraDados({{ui->EditVanMod, ui->EditVbnMod, ui->EditVcnMod},
-                {ui->EditVanFas, ui->EditVbnFas, ui->EditVcnFas},
-                {ui->EditVabMod, ui->EditVbcMod, ui->EditVcaMod},
-                {ui->EditVabFas, ui->EditVbcFas, ui->EditVcaFas}},
-               g_fmt_tensao_v, PM_GetCaso().tensaoFase, PM_GetCaso().tensaoLinhaMod, PM_GetCaso().tensaoLinhaFas);
+   MostraDados(Dados(), g_fmt_tensao_v, PM_GetCaso().tensaoFase, PM_GetCaso().tensaoLinhaMod,
+               PM_GetCaso().tensaoLinhaFas);
 }

@@ -25,5 +25,6 @@ protected:
    void PreencheDados() override;
 
 private:
+   TEditsDados Dados() const;
    std::unique_ptr<Ui::TFormEst_VI> ui;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "AjustaEdits.h"
 #include "Funcao.h"
 #include "Globais.h"
 
@@ -21,6 +22,7 @@ void TFormFaseLinha::MontaControles(QComboBox* cboxSeqFase,
       InsereLinhaFasor(l.usuarioMod, l.usuarioFas, l.calculoMod, l.calculoFas,
                        caso.FormatoModulo());
    }
+   AjustaEditsCelulas(editUsuario, editCalculo, [this](int c) { return Formato(c); });
    std::vector<std::pair<int, std::string>> itens;
    for (int tag = 0; tag < 7; ++tag)
       itens.emplace_back(tag, textos.tiposNovoCaso[tag]);

@@ -21,7 +21,8 @@ TConfigExercicio Config() {
 // The given answer is the voltage VAB.
 TFormTri_VI::TFormTri_VI(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                          TWinControl* parent)
-    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(), std::make_unique<TCasoTri_VI>(), g_fmt_tensao_v),
+    : TFormCargaEquilibrada(owner, apl, pastaEstudos, parent, Config(),
+                            std::make_unique<TCasoTri_VI>(), g_fmt_tensao_v),
       ui(std::make_unique<Ui::TFormTri_VI>()) {
    setObjectName(QStringLiteral("FormTri_VI"));
    ui->setupUi(AreaCaso());
@@ -33,15 +34,20 @@ TFormTri_VI::TFormTri_VI(TComponent* owner, VTApl* apl, const std::string& pasta
           ui->EditCalculoVbcFas},
          {ui->EditUsuarioVcaMod, ui->EditUsuarioVcaFas, ui->EditCalculoVcaMod,
           ui->EditCalculoVcaFas}}});
+   AjustaEdits(Dados(), g_fmt_corrente_a);
    ConcluiMontagem();
 }
 
 TFormTri_VI::~TFormTri_VI() = default;
 
+TFormCargaEquilibrada::TEditsDados TFormTri_VI::Dados() const {
+   return {{ui->EditIabMod, ui->EditIbcMod, ui->EditIcaMod},
+           {ui->EditIabFas, ui->EditIbcFas, ui->EditIcaFas},
+           {ui->EditIaMod, ui->EditIbMod, ui->EditIcMod},
+           {ui->EditIaFas, ui->EditIbFas, ui->EditIcFas}};
+}
+
 void TFormTri_VI::PreencheDados() {
-   MostraDados({{ui->EditIabMod, ui->EditIbcMod, ui->EditIcaMod},
-                {ui->EditIabFas, ui->EditIbcFas, ui->EditIcaFas},
-                {ui->EditIaMod, ui->EditIbMod, ui->EditIcMod},
-                {ui->EditIaFas, ui->EditIbFas, ui->EditIcFas}},
-               g_fmt_corrente_a, PM_GetCaso().correnteFase, PM_GetCaso().correnteLinhaMod, PM_GetCaso().correnteLinhaFas);
+   MostraDados(Dados(), g_fmt_corrente_a, PM_GetCaso().correnteFase, PM_GetCaso().correnteLinhaMod,
+               PM_GetCaso().correnteLinhaFas);
 }

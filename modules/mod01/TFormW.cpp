@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPalette>
 
+#include "AjustaEdits.h"
 #include "Complexo.h"
 #include "Globais.h"
 #include "Mod01Config.h"
@@ -58,6 +59,17 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
    InsereLinhaValor(ui->EditUsuarioW1, ui->EditCalculoW1, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioW2, ui->EditCalculoW2, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioW12, ui->EditCalculoW12, g_fmt_pot_carga_va);
+   AjustaEditsCelulas(editUsuario, editCalculo, [this](int c) { return Formato(c); });
+   for (QLineEdit* e : {ui->EditVabMod, ui->EditVbcMod, ui->EditVcaMod})
+      AjustaEditValor(e, g_fmt_tensao_v);
+   for (QLineEdit* e : {ui->EditIaMod, ui->EditIbMod, ui->EditIcMod})
+      AjustaEditValor(e, g_fmt_corrente_a);
+   for (QLineEdit* e : {ui->EditVabFas, ui->EditVbcFas, ui->EditVcaFas, ui->EditIaFas,
+                        ui->EditIbFas, ui->EditIcFas})
+      AjustaEditValor(e, g_fmt_angulo_grau);
+   // A phase letter.
+   for (QLineEdit* e : {ui->EditFaseBobIW1, ui->EditFaseBobIW2, ui->EditFaseComumBobV})
+      AjustaEditValor(e, "%1s");
    // The designed client area is 535 x 581; the window keeps at least that
    // and grows to what its rows need at the screen's font, then stays fixed.
    setMinimumSize(535, 581);

@@ -7,7 +7,10 @@ TEST_F(Mod04Form, StartsHiddenWithItsDefaults) {
    EXPECT_FALSE(form->isVisible());
    EXPECT_EQ(form->windowTitle().toStdString(),
              "Conversão entre Componentes de Fase, Simétricas e de Clarke");
-   EXPECT_EQ(form->size(), QSize(1040, 477));
+   // As wide as its values need, not resizable, and within a 1280 x 800 screen.
+   EXPECT_EQ(form->minimumSize(), form->maximumSize());
+   EXPECT_LE(form->width(), 1280);
+   EXPECT_LE(form->height(), 800);
    EXPECT_EQ(Indice("RadioGroupCompD"), 0);
    EXPECT_EQ(Indice("RadioGroupCompR"), 1);
    EXPECT_TRUE(Controle<QCheckBox>("CheckBoxSeq")->isChecked());
@@ -28,6 +31,46 @@ TEST_F(Mod04Form, StartsHiddenWithItsDefaults) {
       for (const auto& nome : NomesEdits(lado, false, true))
          EXPECT_FALSE(Edit(nome)->isEnabled());
    }
+}
+
+// Each pair is headed by its parts in its group's display form, and the matrix
+// is headed along its rows and columns by the chosen components.
+TEST_F(Mod04Form, PairsAndMatrixSayWhatTheyHold) {
+   auto cabecalhos = [this](const std::string& prefixo) {
+      std::string texto;
+      for (int k = 0; k < 3; ++k)
+         for (char ab : {'A', 'B'})
+            texto += Rotulo(prefixo + std::to_string(k) + ab) + "|";
+      return texto;
+   };
+   const std::string polar = "Módulo|Fase (°)|Módulo|Fase (°)|Módulo|Fase (°)|";
+   const std::string retangular = "Real|Imaginária|Real|Imaginária|Real|Imaginária|";
+   EXPECT_EQ(cabecalhos("LabelSeqD"), polar);
+   EXPECT_EQ(cabecalhos("LabelSeqR"), polar);
+   EXPECT_EQ(cabecalhos("LabelMatD"), retangular);
+   EXPECT_EQ(cabecalhos("LabelMatR"), retangular);
+
+   Digita("EditD0A", "1.5");
+   Controle<QCheckBox>("CheckBoxMat")->click();
+   Escolhe("RadioGroupSeqDPolarRet", 1);
+   Escolhe("RadioGroupMatRPolarRet", 0);
+   EXPECT_EQ(cabecalhos("LabelSeqD"), retangular);
+   EXPECT_EQ(cabecalhos("LabelSeqR"), polar);
+   EXPECT_EQ(cabecalhos("LabelMatD"), retangular);
+   EXPECT_EQ(cabecalhos("LabelMatR"), polar);
+   EXPECT_EQ(Texto("EditD0A"), "1.5");  // a new form changes no text
+
+   auto linhasEColunas = [this](char lado) {
+      std::string texto;
+      for (const char* parte : {"LabelMatComp", "LabelMatLinha"})
+         for (char c : {'X', 'Y', 'Z'})
+            texto += Rotulo(std::string(parte) + lado + c);
+      return texto;
+   };
+   EXPECT_EQ(linhasEColunas('D'), "ABCABC");
+   EXPECT_EQ(linhasEColunas('R'), "012012");
+   Escolhe("RadioGroupCompR", 2);
+   EXPECT_EQ(linhasEColunas('R'), "0alfabeta0alfabeta");
 }
 
 TEST_F(Mod04Form, MenuItemInTheMainMenuShowsTheWindow) {

@@ -94,6 +94,12 @@ std::array<std::string, 3> TConversor::Rotulos(int sistema) {
    return {"0", "alfa", "beta"};
 }
 
+std::array<std::string, 2> TConversor::PartesPar(int forma) {
+   if (forma == Polar)
+      return {"Módulo", "Fase (°)"};
+   return {"Real", "Imaginária"};
+}
+
 int TConversor::GrupoFasores(int sistema) {
    return (sistema == Fase || sistema == Simetricas) ? 20 + sistema : 22;
 }

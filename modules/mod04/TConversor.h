@@ -40,6 +40,8 @@ public:
    static std::string TituloFasores(int sistema);
 
    // ---- texts of a pair ----------------------------------------------------------
+   // What the two edits of a pair hold in a display form: the headings of a pair.
+   static std::array<std::string, 2> PartesPar(int forma);
    // An empty or unparsable text counts as 0.
    static Complexo LePar(const std::string& primeiro, const std::string& segundo, int forma);
    // Magnitude/real and imaginary parts with fmtNumero, angle with fmtAngulo.

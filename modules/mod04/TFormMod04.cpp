@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,7 +41,6 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
       conversor(std::make_unique<TConversor>()),
       protocolo(infoset, NumModulo, NumSubmodulo, pastaEstudos, DadosArquivoMod04::Tamanho) {
    ui->setupUi(this);
-   setFixedSize(size());
 
    // The item lives in the main menu from now on; this window keeps owning it.
    ui->MainMenuMod04->removeAction(ui->MenuItemMod04);
@@ -48,7 +49,6 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
       menu->addAction(ui->MenuItemMod04);
 
    formFasor = DLL_NewFormFasor(owner, objApl);
-   Posiciona();
 
    MontaVetoresEdit();
    CriaGruposRadio();
@@ -73,10 +73,24 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
            &TFormMod04::ActionAtualizaRGResultadosExecute);
    connect(rgCompR, &TRadioGroup::ItemIndexChanged, this,
            &TFormMod04::ActionAtualizaRGDadosExecute);
+   // A new display form changes no value or text, only what the pairs are headed.
+   for (TRadioGroup* forma : {rgSeqD, rgSeqR, rgMatD, rgMatR})
+      connect(forma, &TRadioGroup::ItemIndexChanged, this, &TFormMod04::AtualizaCabecalhosPares);
 
    IniciaDados();
    for (QLineEdit* edit : editDestino)
       edit->setReadOnly(true);
+   // Every edit may hold a magnitude or a real or imaginary part.
+   for (auto* edits : {&editOrigem, &editDestino})
+      for (QLineEdit* edit : *edits) {
+         AjustaEditValor(edit, conversor->fmtNumero);
+         // No wider than that: two panels of six columns side by side.
+         edit->setFixedWidth(edit->minimumWidth());
+      }
+   // The layout now knows how wide the values are; the window keeps that size.
+   layout()->setSizeConstraint(QLayout::SetFixedSize);
+   layout()->activate();
+   Posiciona();
 }
 
 TFormMod04::~TFormMod04() {
@@ -130,6 +144,7 @@ void TFormMod04::IniciaDados() {
    conversor->fmtNumero = "%12.6f";
    LimpaTEdit();
    AtualizaLabelsComponentes();
+   AtualizaCabecalhosPares();
    ActionAtualizaHabilitacaoControlesExecute();
 }
 
@@ -182,6 +197,40 @@ void TFormMod04::AtualizaLabelsComponentes() {
    ui->LabelCompRX->setText(QString::fromStdString(destino[0]));
    ui->LabelCompRY->setText(QString::fromStdString(destino[1]));
    ui->LabelCompRZ->setText(QString::fromStdString(destino[2]));
+   // The matrix is headed by the same components along its columns and its rows.
+   const std::array<QLabel*, 3> colunasD = {ui->LabelMatCompDX, ui->LabelMatCompDY,
+                                            ui->LabelMatCompDZ};
+   const std::array<QLabel*, 3> linhasD = {ui->LabelMatLinhaDX, ui->LabelMatLinhaDY,
+                                           ui->LabelMatLinhaDZ};
+   const std::array<QLabel*, 3> colunasR = {ui->LabelMatCompRX, ui->LabelMatCompRY,
+                                            ui->LabelMatCompRZ};
+   const std::array<QLabel*, 3> linhasR = {ui->LabelMatLinhaRX, ui->LabelMatLinhaRY,
+                                           ui->LabelMatLinhaRZ};
+   for (size_t k = 0; k < 3; ++k) {
+      colunasD[k]->setText(QString::fromStdString(origem[k]));
+      linhasD[k]->setText(QString::fromStdString(origem[k]));
+      colunasR[k]->setText(QString::fromStdString(destino[k]));
+      linhasR[k]->setText(QString::fromStdString(destino[k]));
+   }
+}
+
+void TFormMod04::AtualizaCabecalhosPares() {
+   const struct {
+      const char* prefixo;  // the headings are named after their edits: LabelSeqD0A over EditD0A
+      const TRadioGroup* forma;
+   } grupos[] = {
+       {"LabelSeqD", rgSeqD}, {"LabelSeqR", rgSeqR}, {"LabelMatD", rgMatD}, {"LabelMatR", rgMatR}};
+   for (const auto& g : grupos) {
+      const auto partes = TConversor::PartesPar(g.forma->ItemIndex());
+      for (int k = 0; k < 3; ++k) {
+         for (int ab = 0; ab < 2; ++ab) {
+            const QString nome =
+                QString("%1%2%3").arg(g.prefixo).arg(k).arg(QChar(ab == 0 ? 'A' : 'B'));
+            if (auto* rotulo = findChild<QLabel*>(nome))
+               rotulo->setText(QString::fromStdString(partes[static_cast<size_t>(ab)]));
+         }
+      }
+   }
 }
 
 void TFormMod04::EscreveEdits(QLineEdit* primeiro, QLineEdit* segundo, TConversor::Complexo valor,

@@ -67,6 +67,8 @@ private:
    void CriaGruposRadio();
    void IniciaDados();
    void AtualizaLabelsComponentes();
+   // The headings of every pair, in the display form its group chooses.
+   void AtualizaCabecalhosPares();
    void LeSequencia();
    void EscreveSequencia();
    void DesenhaFasores();

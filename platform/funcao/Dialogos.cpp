@@ -97,19 +97,44 @@ int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo
    return IDCANCEL;
 }
 
+std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool salvar) {
+   const std::string titulo =
+       !d.titulo.empty() ? d.titulo : (salvar ? "Salvar caso de estudo" : "Abrir caso de estudo");
+   auto dialogo =
+       std::make_unique<QFileDialog>(d.janela, QString::fromStdString(titulo),
+                                     QString::fromStdString(d.pastaInicial), FiltroQt(d.filtro));
+   // Qt's own dialog, so that its texts follow the program's translation.
+   dialogo->setOption(QFileDialog::DontUseNativeDialog);
+   dialogo->setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+   dialogo->setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+   if (salvar && !d.extensaoPadrao.empty()) {
+      // The overwrite question then asks about the name that is really written.
+      QString sufixo = QString::fromStdString(d.extensaoPadrao);
+      if (sufixo.startsWith('.'))
+         sufixo.remove(0, 1);
+      dialogo->setDefaultSuffix(sufixo);
+   }
+   return dialogo;
+}
+
+namespace {
+std::string Executa(QFileDialog& dialogo) {
+   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+      return {};
+   return dialogo.selectedFiles().constFirst().toStdString();
+}
+}  // namespace
+
 std::string DialogoAbrir(const DialogoArquivo& d) {
    if (HandlerAbrir())
       return HandlerAbrir()(d);
-   const QString nome = QFileDialog::getOpenFileName(
-       d.janela, QString(), QString::fromStdString(d.pastaInicial), FiltroQt(d.filtro));
-   return nome.toStdString();
+   return Executa(*CriaDialogoArquivo(d, false));
 }
 
 std::string DialogoSalvar(const DialogoArquivo& d) {
    if (HandlerSalvar())
       return HandlerSalvar()(d);
-   QString nome = QFileDialog::getSaveFileName(
-       d.janela, QString(), QString::fromStdString(d.pastaInicial), FiltroQt(d.filtro));
+   QString nome = QString::fromStdString(Executa(*CriaDialogoArquivo(d, true)));
    if (!nome.isEmpty() && !d.extensaoPadrao.empty() && QFileInfo(nome).suffix().isEmpty())
       nome += QString::fromStdString(d.extensaoPadrao);
    return nome.toStdString();

@@ -1,0 +1,109 @@
+// Every window that the main menu opens shows whole values: each is opened
+// through the menu as the student opens it, and its edits are checked with
+// the widest texts of their formats. A module that comes later adds the menu
+// paths of its windows to the table.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "Funcao.h"
+#include "TFormMain.h"
+#include "VerificaEditsValor.h"
+
+namespace {
+
+// The captions from the menu bar down to the item; blanks as the menus have them.
+struct TCaminhoJanela {
+   std::vector<std::string> caminho;
+};
+
+const TCaminhoJanela kJanelas[] = {
+    {{"Trifásicos Equil.     ", "Ligação Estrela", "Relações entre tensões de fase e de linha"}},
+    {{"Trifásicos Equil.     ", "Ligação Estrela", "Relações entre tensões e correntes"}},
+    {{"Trifásicos Equil.     ", "Ligação Triângulo",
+      "Relacões entre correntes de fase e de linha"}},
+    {{"Trifásicos Equil.     ", "Ligação Triângulo", "Relações entre tensões e correntes"}},
+    {{"Trifásicos Equil.     ", "Potência e método dos 2 wattímetros"}},
+    {{"Conversão     "}},
+};
+
+std::string Nome(const TCaminhoJanela& j) {
+   std::string nome;
+   for (const std::string& parte : j.caminho)
+      nome += (nome.empty() ? "" : " > ") + parte;
+   return nome;
+}
+
+QAction* BuscaAcao(const QList<QAction*>& acoes, const std::vector<std::string>& caminho,
+                   size_t nivel) {
+   for (QAction* a : acoes) {
+      if (a->text().toStdString() != caminho[nivel])
+         continue;
+      if (nivel + 1 == caminho.size())
+         return a;
+      return a->menu() ? BuscaAcao(a->menu()->actions(), caminho, nivel + 1) : nullptr;
+   }
+   return nullptr;
+}
+
+QSet<QWidget*> JanelasVisiveis() {
+   QSet<QWidget*> visiveis;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible())
+         visiveis.insert(w);
+   return visiveis;
+}
+
+class JanelasTest : public ::testing::TestWithParam<TCaminhoJanela> {
+protected:
+   void SetUp() override {
+      DefineAviso([](const std::string&) {});
+   }
+   void TearDown() override { DefineAviso({}); }
+};
+
+TEST_P(JanelasTest, EveryValueFitsItsEdit) {
+   TFormMain principal;
+   principal.show();
+   QAction* acao = BuscaAcao(principal.MainMenu()->actions(), GetParam().caminho, 0);
+   ASSERT_NE(acao, nullptr) << Nome(GetParam());
+
+   // A modal window is taken and closed as soon as its event loop runs, so
+   // that the item's handler returns; a modeless one is simply left open.
+   QWidget* janela = nullptr;
+   QTimer::singleShot(0, [&janela] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+         janela = modal;
+         modal->close();
+      }
+   });
+   const QSet<QWidget*> antes = JanelasVisiveis();
+   acao->trigger();
+   QCoreApplication::processEvents();
+   if (!janela) {
+      const QSet<QWidget*> novas = JanelasVisiveis() - antes;
+      ASSERT_EQ(novas.size(), 1) << Nome(GetParam());
+      janela = *novas.begin();
+   }
+   janela->show();
+   VerificaEditsValor(janela, Nome(GetParam()));
+   // The windows are drawn to fit a 1280 x 800 screen.
+   EXPECT_LE(janela->frameGeometry().width(), 1280) << Nome(GetParam());
+   EXPECT_LE(janela->frameGeometry().height(), 800) << Nome(GetParam());
+   janela->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, JanelasTest, ::testing::ValuesIn(kJanelas),
+                         [](const ::testing::TestParamInfo<TCaminhoJanela>& info) {
+                            return "Janela" + std::to_string(info.index);
+                         });
+
+}  // namespace

@@ -1,0 +1,38 @@
+// What every window of the program relies on, set once after the application
+// object exists: the fonts that stand for the designed ones and Qt's own texts
+// in Portuguese.
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "Funcao.h"
+
+namespace {
+
+// The windows were designed with Windows fonts. Where they are missing, a
+// metric-compatible font takes their place; the default sans-serif font of a
+// desktop is often much wider and would cut the values in the edits.
+const QStringList kSubstitutas = {"Liberation Sans", "Arimo", "Noto Sans", "DejaVu Sans"};
+
+}  // namespace
+
+bool PreparaAplicacao() {
+   for (const char* familia : {"Segoe UI", "Tahoma", "MS Sans Serif"})
+      QFont::insertSubstitutions(familia, kSubstitutas);
+   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+   auto* app = QCoreApplication::instance();
+   if (!app)
+      return false;
+   // Qt's own texts: file dialogs, the questions they ask, the edits' context menus.
+   auto* traducao = new QTranslator(app);
+   if (!traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      delete traducao;
+      return false;
+   }
+   QCoreApplication::installTranslator(traducao);
+   return true;
+}

@@ -1,0 +1,154 @@
+// Edits that show a value: wide enough for the widest text of their format,
+// showing a longer text from its start, with the whole text in the tooltip.
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "Funcao.h"
+
+namespace {
+
+// Reads "%[flags][width][.precision]conversion"; false when no conversion is found.
+struct TFormato {
+   int largura = 0;
+   int precisao = -1;
+   char conversao = 0;
+};
+
+bool LeFormato(const std::string& formato, TFormato& f) {
+   const size_t pos = formato.find('%');
+   if (pos == std::string::npos)
+      return false;
+   size_t i = pos + 1;
+   while (i < formato.size() && std::string_view("-+ #0").find(formato[i]) != std::string::npos)
+      ++i;
+   // Two digits at most: a format is a program constant, but a wild one must not
+   // make an edit thousands of pixels wide.
+   for (int n = 0;
+        i < formato.size() && std::isdigit(static_cast<unsigned char>(formato[i])) && n < 2;
+        ++i, ++n)
+      f.largura = f.largura * 10 + (formato[i] - '0');
+   if (i < formato.size() && formato[i] == '.') {
+      f.precisao = 0;
+      ++i;
+      for (int n = 0;
+           i < formato.size() && std::isdigit(static_cast<unsigned char>(formato[i])) && n < 2;
+           ++i, ++n)
+         f.precisao = f.precisao * 10 + (formato[i] - '0');
+   }
+   while (i < formato.size() && std::string_view("hlLqjzt").find(formato[i]) != std::string::npos)
+      ++i;
+   if (i >= formato.size())
+      return false;
+   f.conversao = formato[i];
+   return true;
+}
+
+// What the edit needs around its text, as QLineEdit sizes itself: the inner
+// margin on each side, the cursor, the text margins and the style's frame.
+constexpr int kMargemInterna = 2;
+
+class TFiltroEditValor : public QObject {
+public:
+   explicit TFiltroEditValor(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+
+protected:
+   bool eventFilter(QObject* objeto, QEvent* evento) override {
+      if (evento->type() == QEvent::FocusOut)
+         if (auto* edit = qobject_cast<QLineEdit*>(objeto))
+            edit->setCursorPosition(0);
+      return QObject::eventFilter(objeto, evento);
+   }
+};
+
+}  // namespace
+
+std::string TextoMaisLargo(const std::string& formato) {
+   TFormato f;
+   if (!LeFormato(formato, f))
+      return formato;
+   std::string texto;
+   switch (std::tolower(static_cast<unsigned char>(f.conversao))) {
+      case 'f': {
+         const int decimais = f.precisao < 0 ? 6 : f.precisao;
+         const int fixos = 1 + (decimais > 0 ? 1 + decimais : 0);  // sign, point, decimals
+         const int inteiros = std::max(1, f.largura - fixos);
+         texto = "-" + std::string(static_cast<size_t>(inteiros), '8');
+         if (decimais > 0)
+            texto += "." + std::string(static_cast<size_t>(decimais), '8');
+         break;
+      }
+      case 'e': {
+         const int decimais = f.precisao < 0 ? 6 : f.precisao;
+         texto = "-8";
+         if (decimais > 0)
+            texto += "." + std::string(static_cast<size_t>(decimais), '8');
+         texto += "e+888";
+         break;
+      }
+      case 'g': {
+         const int digitos = std::max(1, f.precisao < 0 ? 6 : f.precisao);
+         texto = "-8";
+         if (digitos > 1)
+            texto += "." + std::string(static_cast<size_t>(digitos - 1), '8');
+         texto += "e+888";
+         break;
+      }
+      case 'd':
+      case 'i':
+      case 'u':
+         texto = "-" + std::string(10, '8');
+         break;
+      default:
+         texto = std::string(static_cast<size_t>(std::max(1, f.largura)), 'M');
+   }
+   if (static_cast<int>(texto.size()) < f.largura)
+      texto.insert(0, static_cast<size_t>(f.largura) - texto.size(), '8');
+   return texto;
+}
+
+void AjustaEditValor(QLineEdit* edit, const std::string& formato) {
+   if (!edit)
+      return;
+   const QString texto = QString::fromStdString(TextoMaisLargo(formato));
+   const QFontMetrics fm(edit->font());
+   const QMargins tm = edit->textMargins();
+   // One pixel for the cursor and one for a glyph that overhangs its advance.
+   const int largura =
+       fm.horizontalAdvance(texto) + 2 + 2 * kMargemInterna + tm.left() + tm.right();
+   const int altura = fm.height() + 2 + tm.top() + tm.bottom();
+   QStyleOptionFrame opcao;
+   opcao.initFrom(edit);
+   opcao.rect = edit->rect();
+   opcao.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, edit)
+                         : 0;
+   opcao.midLineWidth = 0;
+   opcao.state |= QStyle::State_Sunken;
+   const QSize total =
+       edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(largura, altura), edit);
+   edit->setMinimumWidth(std::max(edit->minimumWidth(), total.width()));
+   if (edit->width() < edit->minimumWidth())
+      edit->resize(edit->minimumWidth(), edit->height());
+
+   if (edit->property("formatoValor").isValid()) {
+      edit->setProperty("formatoValor", QString::fromStdString(formato));
+      return;  // already followed
+   }
+   edit->setProperty("formatoValor", QString::fromStdString(formato));
+   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& novo) {
+      edit->setToolTip(novo);
+      // While the student types, the cursor stays where it is.
+      if (!edit->hasFocus() || edit->isReadOnly())
+         edit->setCursorPosition(0);
+   });
+   edit->setToolTip(edit->text());
+   edit->setCursorPosition(0);
+   new TFiltroEditValor(edit);
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
+#include <memory>
+
+#include "Funcao.h"
+
+namespace {
+
+// Every text a format can give is no wider than its widest text: at least as
+// many characters, and the same shape.
+TEST(EditValor, WidestTextOfAFormat) {
+   struct Caso {
+      const char* formato;
+      const char* texto;
+   };
+   const Caso casos[] = {
+       {"%12.6f", "-8888.888888"}, {"%7.2f", "-888.88"},  {"%10.3f", "-88888.888"},
+       {"%5.3f", "-8.888"},        {"%.0f", "-8"},        {"%11.4e", "-8.8888e+888"},
+       {"%g", "-8.88888e+888"},    {"%d", "-8888888888"}, {"%1s", "M"},
+       {"no format", "no format"},
+   };
+   for (const Caso& c : casos)
+      EXPECT_EQ(TextoMaisLargo(c.formato), c.texto) << c.formato;
+   const struct {
+      const char* formato;
+      double valor;
+   } valores[] = {{"%12.6f", 13800.0}, {"%12.6f", -100.0},  {"%12.6f", -9999.999999},
+                  {"%7.2f", -179.99},  {"%10.3f", 13800.0}, {"%11.4e", -1.5e-300}};
+   for (const auto& v : valores)
+      EXPECT_LE(DoubleToStr(v.formato, v.valor).size(), TextoMaisLargo(v.formato).size())
+          << v.formato << " " << v.valor;
+}
+
+TEST(EditValor, EditFitsItsWidestTextAndShowsTheStartOfALongerOne) {
+   QWidget janela;
+   auto* edit = new QLineEdit(&janela);
+   edit->resize(40, edit->height());
+   AjustaEditValor(edit, "%12.6f");
+   EXPECT_EQ(edit->property("formatoValor").toString(), "%12.6f");
+   EXPECT_GT(edit->width(), QFontMetrics(edit->font()).horizontalAdvance("-8888.888888"));
+   EXPECT_EQ(edit->minimumWidth(), edit->width());
+
+   const QString longo = QString::fromStdString(DoubleToStr("%12.6f", 1e300));
+   edit->setText(longo);
+   EXPECT_EQ(edit->cursorPosition(), 0);
+   EXPECT_EQ(edit->toolTip(), longo);
+
+   // A second call changes the format, not the behaviour.
+   AjustaEditValor(edit, "%7.2f");
+   EXPECT_EQ(edit->property("formatoValor").toString(), "%7.2f");
+   edit->setText("1.5");
+   EXPECT_EQ(edit->toolTip(), "1.5");
+   AjustaEditValor(nullptr, "%7.2f");  // nothing to do
+}
+
+TEST(EditValor, TypingKeepsTheCursorLeavingShowsTheStart) {
+   QWidget janela;
+   auto* edit = new QLineEdit(&janela);
+   auto* outro = new QLineEdit(edit->parentWidget());
+   outro->move(0, 40);
+   AjustaEditValor(edit, "%7.2f");
+   janela.show();
+   janela.activateWindow();
+   edit->setFocus();
+   QCoreApplication::processEvents();
+   if (!edit->hasFocus())
+      GTEST_SKIP() << "this platform gives no focus";
+   edit->insert("123456789012345678901234567890");
+   EXPECT_EQ(edit->cursorPosition(), 30);
+   outro->setFocus();
+   QCoreApplication::processEvents();
+   EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
+// Under the program's translation the file dialogs speak Portuguese, with a
+// title that says what they open or save.
+TEST(DialogoArquivo, QtsOwnDialogInPortuguese) {
+   ASSERT_TRUE(PreparaAplicacao()) << "no Portuguese translation of Qt (qt6-translations-l10n)";
+   DialogoArquivo d;
+   d.filtro = "Caso de estudo (*.dat)|*.dat";
+   d.extensaoPadrao = ".dat";
+   const auto abrir = CriaDialogoArquivo(d, false);
+   EXPECT_EQ(abrir->windowTitle(), "Abrir caso de estudo");
+   EXPECT_TRUE(abrir->testOption(QFileDialog::DontUseNativeDialog));
+   QStringList textos;
+   for (const QLabel* l : abrir->findChildren<QLabel*>())
+      textos << l->text();
+   for (const QPushButton* b : abrir->findChildren<QPushButton*>())
+      textos << b->text();
+   const QString todos = textos.join("|");
+   EXPECT_TRUE(todos.contains("Cancelar")) << todos.toStdString();
+   EXPECT_TRUE(todos.contains("&Abrir")) << todos.toStdString();
+   EXPECT_FALSE(todos.contains("Cancel|")) << todos.toStdString();
+   EXPECT_FALSE(todos.contains("Look in")) << todos.toStdString();
+   EXPECT_FALSE(todos.contains("File name")) << todos.toStdString();
+
+   const auto salvar = CriaDialogoArquivo(d, true);
+   EXPECT_EQ(salvar->windowTitle(), "Salvar caso de estudo");
+   EXPECT_EQ(salvar->acceptMode(), QFileDialog::AcceptSave);
+   EXPECT_EQ(salvar->defaultSuffix(), "dat");
+   // The question before a file is replaced.
+   EXPECT_TRUE(QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                   .startsWith(QString::fromUtf8("%1 já existe.")));
+   d.titulo = "Abrir base de arranjos";
+   EXPECT_EQ(CriaDialogoArquivo(d, false)->windowTitle(), "Abrir base de arranjos");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The check that a window shows whole values: every edit of the window is one
+// that AjustaEditValor prepared (it carries its format), and the widest text
+// of that format fits the edit's visible width. A text longer than any format
+// gives shows its start and has its whole value in the tooltip.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <string>
+
+#include "Funcao.h"
+
+// The width the edit has for its text: inside the frame, without the text
+// margins, the inner margin of 2 on each side and a pixel for the cursor.
+inline int LarguraVisivel(const QLineEdit* edit) {
+   QStyleOptionFrame opcao;
+   opcao.initFrom(edit);
+   opcao.rect = edit->rect();
+   opcao.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, edit)
+                         : 0;
+   opcao.midLineWidth = 0;
+   opcao.state |= QStyle::State_Sunken;
+   const QRect conteudo = edit->style()
+                              ->subElementRect(QStyle::SE_LineEditContents, &opcao, edit)
+                              .marginsRemoved(edit->textMargins());
+   return conteudo.width() - 2 * 2 - 1;
+}
+
+// The window must be laid out (shown) before the check; the edits' texts are
+// left changed.
+inline void VerificaEditsValor(QWidget* janela, const std::string& nomeJanela) {
+   ASSERT_NE(janela, nullptr) << nomeJanela;
+   if (janela->layout())
+      janela->layout()->activate();
+   const auto edits = janela->findChildren<QLineEdit*>();
+   EXPECT_FALSE(edits.isEmpty()) << nomeJanela;
+   for (QLineEdit* edit : edits) {
+      const std::string nome = nomeJanela + "/" + edit->objectName().toStdString();
+      const QVariant formato = edit->property("formatoValor");
+      if (!formato.isValid()) {
+         ADD_FAILURE() << nome << ": not sized for the values it shows";
+         continue;
+      }
+      const QString texto =
+          QString::fromStdString(TextoMaisLargo(formato.toString().toStdString()));
+      edit->setText(texto);
+      const int largura = QFontMetrics(edit->font()).horizontalAdvance(texto);
+      EXPECT_LE(largura, LarguraVisivel(edit))
+          << nome << ": \"" << texto.toStdString() << "\" is cut (format "
+          << formato.toString().toStdString() << ", edit " << edit->width() << " px)";
+      const QString longo = "-1" + QString(320, '0') + ".000000";
+      edit->setText(longo);
+      EXPECT_EQ(edit->cursorPosition(), 0) << nome << ": a long text must show its start";
+      EXPECT_EQ(edit->toolTip(), longo) << nome;
+   }
+}

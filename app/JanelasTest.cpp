@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTimer>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ std::string Nome(const TCaminhoJanela& j) {
    for (const std::string& parte : j.caminho)
       nome += (nome.empty() ? "" : " > ") + parte;
    return nome;
+}
+
+void PrintTo(const TCaminhoJanela& j, std::ostream* os) {
+   *os << Nome(j);
 }
 
 QAction* BuscaAcao(const QList<QAction*>& acoes, const std::vector<std::string>& caminho,

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+
+#include "Funcao.h"
 
 VTMatriz* NewObjMatrizC(int p, int q, int r, VTTempoCPU* tempo, const std::string& nome) {
    if (p <= 0)
@@ -220,6 +223,14 @@ void TMatrizC::GravaDados(VTMatriz* m, const Complexo* dados) {
 
 // ---- print file ---------------------------------------------------------------------
 
+namespace {
+// "( 1.500000e+00 -2.000000e+00)" whatever the process locale: the application
+// object takes the student's locale, whose decimal comma would change the file.
+std::string Par(const std::complex<double>& c) {
+   return "(" + DoubleToStr("%13.6e", c.real()) + " " + DoubleToStr("%13.6e", c.imag()) + ")";
+}
+}  // namespace
+
 bool TMatrizC::Imprime(const std::string& arquivo, int append) {
    if (numDimensoes_ < 1 || numDimensoes_ > 3)
       return false;
@@ -234,7 +245,7 @@ bool TMatrizC::Imprime(const std::string& arquivo, int append) {
             if (i % 10 == 0)
                std::fputc('\n', f);
             const Complexo c = PM_GetC1(i);
-            std::fprintf(f, "    (%2d) (%13.6e %13.6e)", i, c.real(), c.imag());
+            std::fprintf(f, "    (%2d) %s", i, Par(c).c_str());
          }
          break;
       case 2:
@@ -244,7 +255,7 @@ bool TMatrizC::Imprime(const std::string& arquivo, int append) {
                if (j % 10 == 0)
                   std::fputc('\n', f);
                const Complexo c = PM_GetC2(i, j);
-               std::fprintf(f, "    (%2d %2d) (%13.6e %13.6e)", i, j, c.real(), c.imag());
+               std::fprintf(f, "    (%2d %2d) %s", i, j, Par(c).c_str());
             }
          }
          break;
@@ -256,7 +267,7 @@ bool TMatrizC::Imprime(const std::string& arquivo, int append) {
                   if (j % 10 == 0)
                      std::fputc('\n', f);
                   const Complexo c = PM_GetC3(h, i, j);
-                  std::fprintf(f, "    (%2d %2d %2d) (%13.6e %13.6e)", h, i, j, c.real(), c.imag());
+                  std::fprintf(f, "    (%2d %2d %2d) %s", h, i, j, Par(c).c_str());
                }
             }
          }

@@ -6,6 +6,7 @@ QV_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-tools-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   python3 xxd locales-all
+  fonts-liberation qt6-translations-l10n
 )
 qv_install_deps() {
   local missing=()

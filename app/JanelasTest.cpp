@@ -9,14 +9,22 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Funcao.h"
+#include "PastaTeste.h"
+#include "Rtl.h"
 #include "TFormMain.h"
+#include "TInfosetTeste.h"
+#include "VTApl.h"
+#include "VTInfoset.h"
 #include "VerificaEditsValor.h"
 
 namespace {
@@ -104,6 +112,72 @@ TEST_P(JanelasTest, EveryValueFitsItsEdit) {
    EXPECT_LE(janela->frameGeometry().width(), 1280) << Nome(GetParam());
    EXPECT_LE(janela->frameGeometry().height(), 800) << Nome(GetParam());
    janela->hide();
+}
+
+// A help viewer never stays above the other windows: an exercise opened while
+// one is up comes on top and takes the student's typing, and the viewer's
+// "Fechar" works once the exercise is closed. Input goes through the window
+// system, where a window that a modal one blocks gets none.
+TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
+   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TFormMain principal;
+   PastaTeste pasta;
+   ForceDirectories(pasta.Arquivo("Help/Livro"));
+   VTApl* apl = principal.Apl();
+   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+   apl->Remove(original);
+   delete original;
+   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   principal.show();
+
+   principal.findChild<QAction*>("SobreoLivro1")->trigger();
+   QPointer<QWidget> livro;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("TFormLivro") && w->isVisible())
+         livro = w;
+   ASSERT_FALSE(livro.isNull());
+   EXPECT_FALSE(livro->windowFlags() & Qt::WindowStaysOnTopHint);
+   ASSERT_TRUE(QTest::qWaitForWindowActive(livro));
+
+   bool exposta = false;
+   QString digitado;
+   QTimer::singleShot(0, [&] {
+      QWidget* exercicio = QApplication::activeModalWidget();
+      if (!exercicio)
+         return;
+      // The viewer does not keep the exercise under it: the exercise is shown,
+      // exposed, and the modal window that takes the input.
+      exposta = QTest::qWaitForWindowExposed(exercicio) && exercicio->isVisible();
+      for (QLineEdit* e : exercicio->findChildren<QLineEdit*>()) {
+         if (e->isEnabled() && !e->isReadOnly()) {
+            e->setFocus();
+            for (char c : std::string("12.5"))
+               QTest::keyClick(exercicio->windowHandle(), c);
+            digitado = e->text();
+            break;
+         }
+      }
+      exercicio->close();
+   });
+   QAction* acao = BuscaAcao(
+       principal.MainMenu()->actions(),
+       {"Trifásicos Equil.     ", "Ligação Estrela", "Relações entre tensões de fase e de linha"},
+       0);
+   ASSERT_NE(acao, nullptr);
+   acao->trigger();
+   EXPECT_TRUE(exposta);
+   EXPECT_EQ(digitado, "12.5");
+
+   ASSERT_FALSE(livro.isNull());
+   auto* fechar = livro->findChild<QToolButton*>("ButClose");
+   ASSERT_NE(fechar, nullptr);
+   livro->activateWindow();
+   ASSERT_TRUE(QTest::qWaitForWindowActive(livro));
+   QTest::mouseClick(livro->windowHandle(), Qt::LeftButton, {},
+                     fechar->mapTo(livro, fechar->rect().center()));
+   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+   EXPECT_TRUE(livro.isNull());
+   DefineAviso(aviso);
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, JanelasTest, ::testing::ValuesIn(kJanelas),

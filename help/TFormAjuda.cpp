@@ -2,14 +2,15 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "Funcao.h"
 #include "Rtl.h"
 #include "TArquivosTmp.h"
+#include "TCargaNavegador.h"
 #include "TFileListBox.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
@@ -43,8 +45,7 @@ std::string ChaveLocal(const std::string& path) {
 
 TFormAjuda::TFormAjuda(TComponent* owner, VTApl* apl_, std::string pasta, NomeTmp nome)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint),
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       apl(apl_),
       pastaHelp(std::move(pasta)),
       nomeTmp(nome) {
@@ -55,8 +56,7 @@ TFormAjuda::TFormAjuda(TComponent* owner, VTApl* apl_, std::string pasta, NomeTm
 TFormAjuda::~TFormAjuda() {
    // The browser goes with the child widgets, after this object has stopped
    // being a viewer: it must not report to it any more.
-   if (c.browser)
-      c.browser->page()->disconnect(this);
+   navegador.reset();
    for (const std::string& path : pendentes)
       TArquivosTmp::Libera(path);
 }
@@ -82,14 +82,19 @@ void TFormAjuda::Inicia(const Controles& controles) {
    c.arquivos->hide();
    c.gboxHelp->hide();
    c.splitter->setStretchFactor(1, 1);
-   c.splitter->setSizes({154, width() - 154});
 
    connect(c.actionClose, &QAction::triggered, this, &TFormAjuda::ActionCloseExecute);
    connect(c.lbox, &QListWidget::itemClicked, this, &TFormAjuda::LBoxNordaClick);
    connect(c.lbox, &QListWidget::currentRowChanged, this, &TFormAjuda::ListaMudou);
    c.lbox->viewport()->installEventFilter(this);
-   connect(c.browser->page(), &QWebEnginePage::loadingChanged, this,
-           &TFormAjuda::WebBrowserLoadingChanged);
+   // The browser engine is loaded with the first viewer, not with the program.
+   navegador = TCargaNavegador::Novo(c.areaBrowser);
+   if (navegador) {
+      auto* layout = new QVBoxLayout(c.areaBrowser);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addWidget(navegador->Widget());
+      navegador->DefineAoConcluir([this](const QUrl& local) { WebBrowserDocumentComplete(local); });
+   }
 
    infoset = BuscaObjeto<VTInfoset>(apl);
    if (!infoset)
@@ -101,8 +106,31 @@ void TFormAjuda::Inicia(const Controles& controles) {
       c.arquivos->SetDirectory(pasta);
       LBoxInicia(c.lbox, c.arquivos);
    }
+   AjustaLarguraLista();
    if (c.lbox->currentRow() >= 0)
       ExibeArquivo(c.lbox, c.arquivos);
+}
+
+// The list is as wide as its longest name, so that no name is cut; a name
+// still too long for a third of the window is elided, whole in its tooltip.
+void TFormAjuda::AjustaLarguraLista() {
+   int largura = kLarguraLista;
+   if (!c.lbox->isHidden()) {
+      const QFontMetrics fm(c.lbox->font());
+      int texto = 0;
+      for (int i = 0; i < c.lbox->count(); ++i)
+         texto = std::max(texto, fm.horizontalAdvance(c.lbox->item(i)->text()));
+      // Item padding, the list's frame and a vertical scroll bar, should one show.
+      const int lista = texto + 12 + 2 * c.lbox->frameWidth() +
+                        c.lbox->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+      c.lbox->setMinimumWidth(std::min(lista, width() / 3));
+      c.lbox->setTextElideMode(Qt::ElideRight);
+      const QMargins m = c.lbox->parentWidget()->layout()
+                             ? c.lbox->parentWidget()->layout()->contentsMargins()
+                             : QMargins();
+      largura = std::max(largura, c.lbox->minimumWidth() + m.left() + m.right() + 8);
+   }
+   c.splitter->setSizes({largura, width() - largura});
 }
 
 std::string TFormAjuda::MontaNomeModulo(const std::string& arquivo) {
@@ -122,6 +150,7 @@ void TFormAjuda::LBoxInicia(QListWidget* lista, TFileListBox* arquivos) {
    for (int i = 0; i < arquivos->Count(); ++i) {
       const std::string nome = MontaNomeModulo(arquivos->FileName(i));
       auto* item = new QListWidgetItem(QString::fromStdString(nome));
+      item->setToolTip(item->text());
       item->setData(Qt::UserRole,
                     QVariant::fromValue(reinterpret_cast<quintptr>(IntToObjectPointer(i))));
       if (nome.find(kApresentacao) != std::string::npos) {
@@ -165,6 +194,9 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    const std::string documento = arquivos->Directory() + "/" + arquivo;
    if (!FileExists(documento))
       return;
+   // Without a browser nothing would ever show, nor delete, the temporary file.
+   if (!navegador)
+      return;
 
    const std::string pastaTmp = PastaTmp();
    if (!DirectoryExists(pastaTmp)) {
@@ -175,11 +207,10 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    // A failed unscrambling goes unnoticed: the browser then shows whatever is there.
    if (cript)
       cript->UndoFile(documento, tmp);
-
    const std::string chave = ChaveLocal(tmp);
    if (pendentes.insert(chave).second)
       TArquivosTmp::Reserva(chave);
-   c.browser->load(QUrl::fromLocalFile(QString::fromStdString(tmp)));
+   navegador->Navega(QUrl::fromLocalFile(QString::fromStdString(tmp)));
 }
 
 void TFormAjuda::LBoxNordaClick() {
@@ -204,13 +235,6 @@ bool TFormAjuda::eventFilter(QObject* objeto, QEvent* evento) {
       }
    }
    return QWidget::eventFilter(objeto, evento);
-}
-
-void TFormAjuda::WebBrowserLoadingChanged(const QWebEngineLoadingInfo& info) {
-   if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
-       info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
-      WebBrowserDocumentComplete(info.url());
-   }
 }
 
 void TFormAjuda::WebBrowserDocumentComplete(const QUrl& local) {

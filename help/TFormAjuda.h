@@ -16,12 +16,11 @@ class QListWidget;
 class QSplitter;
 class QToolBar;
 class QUrl;
-class QWebEngineLoadingInfo;
-class QWebEngineView;
 class TFileListBox;
 class VTApl;
 class VTCript;
 class VTInfoset;
+class VTNavegador;
 
 class TFormAjuda : public QWidget {
    Q_OBJECT
@@ -57,7 +56,7 @@ protected:
       QListWidget* lbox;
       TFileListBox* arquivos;
       QGroupBox* gboxHelp;
-      QWebEngineView* browser;
+      QWidget* areaBrowser;  // the browser goes inside
       int larguraBotao;
    };
 
@@ -70,13 +69,15 @@ protected:
    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+   static constexpr int kLarguraLista = 154;  // the list's group as designed
+   void AjustaLarguraLista();
    void ListaMudou(int linha);
-   void WebBrowserLoadingChanged(const QWebEngineLoadingInfo& info);
    std::string PastaTmp() const;
 
    VTApl* apl;
    VTInfoset* infoset = nullptr;
    std::unique_ptr<VTCript> cript;
+   std::unique_ptr<VTNavegador> navegador;  // null when the browser library is missing
    const std::string pastaHelp;
    const NomeTmp nomeTmp;
    Controles c{};

@@ -7,7 +7,7 @@ TFormLivro::TFormLivro(TComponent* owner, VTApl* apl, TMainMenu* /*menu*/)
       ui(std::make_unique<Ui::TFormLivro>()) {
    ui->setupUi(this);
    Inicia({ui->ToolBar, ui->ActionClose, ui->Splitter1, ui->LBoxNorda, ui->FileListBoxNorda,
-           ui->GBoxHelp, ui->WebBrowser, 60});
+           ui->GBoxHelp, ui->PanelBrowser, 60});
 }
 
 TFormLivro::~TFormLivro() = default;

@@ -11,7 +11,7 @@ TFormPrograma::TFormPrograma(TComponent* owner, VTApl* apl, TMainMenu* /*menu*/)
    // The picture takes the list's place.
    ui->LBoxNorda->hide();
    Inicia({ui->ToolBar, ui->ActionClose, ui->Splitter1, ui->LBoxNorda, ui->FileListBoxNorda,
-           ui->GBoxHelp, ui->WebBrowser, 105});
+           ui->GBoxHelp, ui->PanelBrowser, 105});
    if (QWidget* botao = ui->ToolBar->widgetForAction(ui->ActionClose)) {
       if (auto* b = qobject_cast<QToolButton*>(botao))
          b->setText("   Fechar");

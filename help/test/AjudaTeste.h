@@ -20,6 +20,7 @@
 #include "Help.h"
 #include "Rtl.h"
 #include "TApl.h"
+#include "TCargaNavegador.h"
 #include "TFormAjuda.h"
 #include "TInfosetTeste.h"
 
@@ -41,6 +42,7 @@ inline std::string PaginaMhtml(const std::string& titulo) {
 class AjudaTeste : public ::testing::Test {
 protected:
    void SetUp() override {
+      TCargaNavegador::DefinePasta(QV_PASTA_NAVEGADOR);
       ASSERT_TRUE(pasta.isValid());
       base = pasta.path().toStdString();
       apl.reset(NewObjApl(nullptr, nullptr));

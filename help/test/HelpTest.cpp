@@ -107,7 +107,8 @@ TEST_F(HelpTest, EachViewerHasItsFolderCaptionAndTemporaryNames) {
       ASSERT_NE(janela, nullptr) << c.conjunto;
       EXPECT_EQ(janela->windowTitle(), QString::fromUtf8(c.titulo));
       EXPECT_EQ(janela->size(), c.tamanho) << c.conjunto;
-      EXPECT_TRUE(janela->windowFlags() & Qt::WindowStaysOnTopHint);
+      // Never above every window: an exercise opened later must come on top.
+      EXPECT_FALSE(janela->windowFlags() & Qt::WindowStaysOnTopHint);
       EXPECT_TRUE(janela->testAttribute(Qt::WA_DeleteOnClose));
       EXPECT_EQ(janela->findChild<QGroupBox*>("GBoxIndice")->title(), "Conteúdo");
 

@@ -22,6 +22,10 @@ const QStringList kSubstitutas = {"Liberation Sans", "Arimo", "Noto Sans", "Deja
 bool PreparaAplicacao() {
    for (const char* familia : {"Segoe UI", "Tahoma", "MS Sans Serif"})
       QFont::insertSubstitutions(familia, kSubstitutas);
+   // The main window's font, "Segoe UI" of 12 pixels at 96 dpi, for every
+   // window that sets none of its own.
+   if (auto* gui = qobject_cast<QApplication*>(QCoreApplication::instance()))
+      gui->setFont(QFont("Segoe UI", 9));
    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
    auto* app = QCoreApplication::instance();
    if (!app)

@@ -54,17 +54,32 @@ bool LeFormato(const std::string& formato, TFormato& f) {
 // margin on each side, the cursor, the text margins and the style's frame.
 constexpr int kMargemInterna = 2;
 
-class TFiltroEditValor : public QObject {
+// Follows one edit: tooltip and start of the text after a change the program
+// makes; a change the student types leaves the cursor where it is.
+class TSeguidorEditValor : public QObject {
 public:
-   explicit TFiltroEditValor(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+   explicit TSeguidorEditValor(QLineEdit* edit) : QObject(edit), edit_(edit) {
+      edit->installEventFilter(this);
+      // A typed change is announced as edited before it is announced as changed.
+      connect(edit, &QLineEdit::textEdited, this, [this] { digitado_ = true; });
+      connect(edit, &QLineEdit::textChanged, this, [this](const QString& novo) {
+         edit_->setToolTip(novo);
+         if (!digitado_)
+            edit_->setCursorPosition(0);
+         digitado_ = false;
+      });
+   }
 
 protected:
    bool eventFilter(QObject* objeto, QEvent* evento) override {
-      if (evento->type() == QEvent::FocusOut)
-         if (auto* edit = qobject_cast<QLineEdit*>(objeto))
-            edit->setCursorPosition(0);
+      if (objeto == edit_ && evento->type() == QEvent::FocusOut)
+         edit_->setCursorPosition(0);
       return QObject::eventFilter(objeto, evento);
    }
+
+private:
+   QLineEdit* edit_;
+   bool digitado_ = false;
 };
 
 }  // namespace
@@ -142,13 +157,7 @@ void AjustaEditValor(QLineEdit* edit, const std::string& formato) {
       return;  // already followed
    }
    edit->setProperty("formatoValor", QString::fromStdString(formato));
-   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& novo) {
-      edit->setToolTip(novo);
-      // While the student types, the cursor stays where it is.
-      if (!edit->hasFocus() || edit->isReadOnly())
-         edit->setCursorPosition(0);
-   });
    edit->setToolTip(edit->text());
    edit->setCursorPosition(0);
-   new TFiltroEditValor(edit);
+   new TSeguidorEditValor(edit);
 }

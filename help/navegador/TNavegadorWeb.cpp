@@ -1,0 +1,44 @@
+// The viewers' browser on Qt WebEngine, loaded with the first viewer.
+
+#include <QMetaObject>
+#include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "VTNavegador.h"
+
+namespace {
+
+class TNavegadorWeb : public VTNavegador {
+public:
+   explicit TNavegadorWeb(QWidget* pai) : view(new QWebEngineView(pai)) {
+      view->setObjectName("WebBrowser");
+      conexao = QObject::connect(
+          view->page(), &QWebEnginePage::loadingChanged, view,
+          [this](const QWebEngineLoadingInfo& info) {
+             if (aoConcluir && (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+                                info.status() == QWebEngineLoadingInfo::LoadFailedStatus))
+                aoConcluir(info.url());
+          });
+   }
+   // The view itself goes with its parent.
+   ~TNavegadorWeb() override { QObject::disconnect(conexao); }
+
+   QWidget* Widget() const override { return view; }
+   void Navega(const QUrl& local) override { view->load(local); }
+   void DefineAoConcluir(std::function<void(const QUrl&)> fn) override {
+      aoConcluir = std::move(fn);
+   }
+
+private:
+   QWebEngineView* view;
+   QMetaObject::Connection conexao;
+   std::function<void(const QUrl&)> aoConcluir;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) VTNavegador* QV_NovoNavegador(QWidget* pai) {
+   return new TNavegadorWeb(pai);
+}

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -123,6 +124,28 @@ TEST_F(HelpTest, EachViewerHasItsFolderCaptionAndTemporaryNames) {
    EXPECT_EQ(manual->NomeArquivoTmp("x", 0), Tmp() + "/ArqTmp00.mht");
    EXPECT_EQ(manual->NomeArquivoTmp("x", 12), Tmp() + "/ArqTmp12.mht");
    EXPECT_EQ(manual->NomeArquivoTmp("x", 123), Tmp() + "/ArqTmp123.mht");
+}
+
+// The list shows each name whole, and holds it in the entry's tooltip.
+TEST_F(HelpTest, DocumentListShowsWholeNames) {
+   for (const char* nome : {"Apresentação_do_Livro.qvd", "Parte_2__Componentes_Simétricas.qvd",
+                            "Parte_3__Valores_Por_Unidade.qvd"})
+      Documento("Livro", nome, nome);
+   TFormAjuda* livro = Abre(DLL_NewFormLivro);
+   ASSERT_NE(livro, nullptr);
+   livro->show();
+   auto* lista = livro->findChild<QListWidget*>("LBoxNorda");
+   ASSERT_NE(lista, nullptr);
+   const QFontMetrics fm(lista->font());
+   ASSERT_EQ(lista->count(), 3);
+   for (int i = 0; i < lista->count(); ++i) {
+      const QListWidgetItem* item = lista->item(i);
+      EXPECT_EQ(item->toolTip(), item->text());
+      EXPECT_LE(fm.horizontalAdvance(item->text()), lista->visualItemRect(item).width())
+          << item->text().toStdString();
+      EXPECT_LE(lista->visualItemRect(item).right(), lista->viewport()->width())
+          << item->text().toStdString();
+   }
 }
 
 TEST_F(HelpTest, ProgramWindowShowsItsPictureInsteadOfTheList) {

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program (only what it needs: no tests,
+# no benchmarks) and starts it.
 set -euo pipefail
 QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$QV_ROOT/tools/deps.sh"
 qv_install_deps
-qv_build build
+echo "Quelvar: compilando o programa em build/ (somente o que ele usa) e em seguida abrindo-o..."
+cmake -S "$QV_ROOT" -B "$QV_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$QV_ROOT/build" --target Quelvar --parallel "$(nproc)"
 # The embedded browser's sandbox refuses to run as root.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 exec "$QV_ROOT/build/bin/Quelvar" "$@"

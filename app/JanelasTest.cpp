@@ -14,10 +14,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Cript.h"
 #include "Funcao.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
@@ -177,6 +180,43 @@ TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
                      fechar->mapTo(livro, fechar->rect().center()));
    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
    EXPECT_TRUE(livro.isNull());
+   DefineAviso(aviso);
+}
+
+// The program starts without the browser engine; the first viewer loads it and
+// shows its document: the temporary web archive goes once the page is loaded.
+TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
+#ifdef QV_SANITIZE
+   GTEST_SKIP() << "the browser engine does not run inside a sanitized program";
+#endif
+   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TFormMain principal;
+   PastaTeste pasta;
+   ASSERT_TRUE(ForceDirectories(pasta.Arquivo("Help/Programa")));
+   {
+      std::unique_ptr<VTCript> cript(DLL_NewObjCript(nullptr));
+      const std::string plano = pasta.Arquivo("plano.mht");
+      std::ofstream(plano, std::ios::binary)
+          << "MIME-Version: 1.0\r\nContent-Type: multipart/related; type=\"text/html\"; "
+             "boundary=\"f\"\r\n\r\n--f\r\nContent-Type: text/html; charset=\"utf-8\"\r\n"
+             "Content-Location: https://quelvar.invalid/p.html\r\n\r\n<html><head><title>"
+             "Sobre</title></head><body>Sobre</body></html>\r\n--f--\r\n";
+      ASSERT_TRUE(cript->DoFile(plano, pasta.Arquivo("Help/Programa/Quelvar.qvd")));
+   }
+   VTApl* apl = principal.Apl();
+   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+   apl->Remove(original);
+   delete original;
+   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   principal.show();
+   principal.findChild<QAction*>("SobreoProgramaQuelvar1")->trigger();
+   const std::string tmp = pasta.Arquivo("Tmp/Quelvar.qvd.mht");
+   EXPECT_TRUE(QTest::qWaitFor([&] { return !FileExists(tmp); }, 30000));
+   QWidget* navegador = nullptr;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("TFormPrograma"))
+         navegador = w->findChild<QWidget*>("WebBrowser");
+   EXPECT_NE(navegador, nullptr);
    DefineAviso(aviso);
 }
 

@@ -14,9 +14,6 @@ void MostraExcecao(const QString& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
-   // The help viewers load the browser engine on first use; it shares its
-   // graphics contexts with the application, which must know that from the start.
-   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
    QApplication app(argc, argv);
    PreparaAplicacao();
    try {

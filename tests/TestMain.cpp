@@ -20,8 +20,6 @@ int main(int argc, char** argv) {
            ? "--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
            : "--disable-gpu --disable-background-networking --disable-component-update",
        0);
-   // The browser engine may be loaded long after the application is made.
-   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
    QApplication app(argc, argv);
    // The program's fonts and Qt's Portuguese texts, as the program starts.
    PreparaAplicacao();

@@ -8,6 +8,14 @@
 
 #include "VTNavegador.h"
 
+// Qt WebEngine sets itself up when the application object is made, if it is
+// loaded by then; loaded later, as here, it is set up by this call of its own
+// (exported by QtWebEngineCore, declared only in its private headers), which
+// makes the shared graphics context the engine draws with.
+namespace QtWebEngineCore {
+Q_DECL_IMPORT void initialize();
+}
+
 namespace {
 
 class TNavegadorWeb : public VTNavegador {
@@ -40,5 +48,11 @@ private:
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) VTNavegador* QV_NovoNavegador(QWidget* pai) {
+   // Once; the engine ignores a second call.
+   static const bool iniciado = [] {
+      QtWebEngineCore::initialize();
+      return true;
+   }();
+   (void)iniciado;
    return new TNavegadorWeb(pai);
 }

@@ -1,12 +1,17 @@
 #include "TFormMain.h"
 
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
+#include <algorithm>
 
 #include "Arranjo.h"
 #include "BDado.h"
@@ -36,6 +41,7 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
       lisForm = new std::vector<TForm*>();
       LeArranjos();
       MontaMainMenu();
+      Centraliza();
    } catch (...) {
       // The destructor does not run for a half-built object: free what exists.
       if (lisForm)
@@ -97,6 +103,46 @@ void TFormMain::MontaLayout() {
    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowCloseButtonHint);
    layout()->setSizeConstraint(QLayout::SetFixedSize);
+   ui->MainMenu->installEventFilter(this);
+}
+
+// Centred on the screen, as the first window of the program.
+void TFormMain::Centraliza() {
+   adjustSize();
+   const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+   if (!tela)
+      return;
+   const QRect area = tela->availableGeometry();
+   move(area.left() + std::max(0, (area.width() - width()) / 2),
+        area.top() + std::max(0, (area.height() - height()) / 2));
+}
+
+namespace {
+// An item's hint: its menu's, or one set on the item itself (an action
+// without one answers its caption, which is no hint).
+QString Dica(const QAction* item) {
+   if (!item)
+      return {};
+   if (item->menu() && !item->menu()->toolTip().isEmpty())
+      return item->menu()->toolTip();
+   const QString dica = item->toolTip();
+   QString legenda = item->text();
+   legenda.remove('&');
+   return dica.trimmed() == legenda.trimmed() ? QString() : dica;
+}
+}  // namespace
+
+bool TFormMain::eventFilter(QObject* objeto, QEvent* evento) {
+   if (objeto == ui->MainMenu && evento->type() == QEvent::ToolTip) {
+      const auto* ajuda = static_cast<QHelpEvent*>(evento);
+      const QString dica = Dica(ui->MainMenu->actionAt(ajuda->pos()));
+      if (dica.isEmpty())
+         QToolTip::hideText();
+      else
+         QToolTip::showText(ajuda->globalPos(), dica, ui->MainMenu);
+      return true;
+   }
+   return QMainWindow::eventFilter(objeto, evento);
 }
 
 // A menu item bound to an action: it shows the action's caption and runs it.

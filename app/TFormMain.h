@@ -40,11 +40,14 @@ public:
 
 protected:
    void resizeEvent(QResizeEvent* event) override;
+   // The hints of the menu bar's own items ("Ajuda", "   Fechar     ", the modules).
+   bool eventFilter(QObject* objeto, QEvent* evento) override;
    void showEvent(QShowEvent* event) override;
 
 private:
    using FabricaJanela = TForm* (*)(TComponent*, VTApl*, TMainMenu*);
    void MontaLayout();
+   void Centraliza();
    QAction* ItemDeMenu(QAction* acao, const char* nome);
    void AbreJanelaAjuda(FabricaJanela fabrica);
 

@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
+#include <cstdlib>
 
 #include "Funcao.h"
 #include "PastaTeste.h"
@@ -232,4 +236,34 @@ TEST_F(MainTest, PerUnitValuesFollowModuleOne) {
    const qsizetype mod01 = titulos.indexOf("Trifásicos Equil.     ");
    ASSERT_GE(mod01, 0);
    EXPECT_EQ(titulos.indexOf("Valores PU     "), mod01 + 1);
+}
+
+// The main window in the program's font, centred on the screen, and the hint
+// of "Ajuda" shown over the menu bar's item itself.
+TEST_F(MainTest, FontCentreAndMenuBarHints) {
+   TFormMain janela;
+   EXPECT_EQ(janela.font().family(), "Segoe UI");
+   EXPECT_EQ(janela.font().pointSize(), 9);
+   const QRect area = janela.screen()->availableGeometry();
+   if (area.width() >= janela.width() && area.height() >= janela.height()) {
+      EXPECT_LE(std::abs(janela.geometry().center().x() - area.center().x()), 1);
+      EXPECT_LE(std::abs(janela.geometry().center().y() - area.center().y()), 1);
+   }
+   janela.show();
+   QMenuBar* barra = janela.MainMenu();
+   auto dicaEm = [barra](const QString& item) {
+      for (QAction* a : barra->actions()) {
+         if (a->text() != item)
+            continue;
+         const QPoint centro = barra->actionGeometry(a).center();
+         QHelpEvent evento(QEvent::ToolTip, centro, barra->mapToGlobal(centro));
+         QApplication::sendEvent(barra, &evento);
+         return QToolTip::isVisible() ? QToolTip::text() : QString();
+      }
+      return QString("(no item)");
+   };
+   // An item without a hint shows none (first: a hint shown fades only later).
+   EXPECT_EQ(dicaEm("Conversão     "), "");
+   EXPECT_EQ(dicaEm("Ajuda"), "Informações sobre o programa Quelvar");
+   EXPECT_EQ(dicaEm("   Fechar     "), "Sair do programa 'Quelvar'");
 }

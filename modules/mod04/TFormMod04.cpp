@@ -1,6 +1,7 @@
 #include "TFormMod04.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -80,21 +81,50 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
    IniciaDados();
    for (QLineEdit* edit : editDestino)
       edit->setReadOnly(true);
-   // Every edit may hold a magnitude or a real or imaginary part.
-   for (auto* edits : {&editOrigem, &editDestino})
-      for (QLineEdit* edit : *edits) {
-         AjustaEditValor(edit, conversor->fmtNumero);
-         // No wider than that: two panels of six columns side by side.
-         edit->setFixedWidth(edit->minimumWidth());
-      }
-   // The layout now knows how wide the values are; the window keeps that size.
-   layout()->setSizeConstraint(QLayout::SetFixedSize);
-   layout()->activate();
+   DimensionaValores();
    Posiciona();
 }
 
 TFormMod04::~TFormMod04() {
    delete formFasor.data();
+}
+
+// Every edit is as wide as the widest text of fmtNumero at the window's font
+// (any edit may hold a magnitude or a real or imaginary part), and no wider:
+// two panels of six columns stand side by side. Where the font is so wide
+// that the window would not fit a 1280-pixel screen, the window's font is
+// made a little smaller until it does; the edits are sized again each time.
+void TFormMod04::DimensionaValores() {
+   constexpr int kLarguraMaxima = 1270;  // a 1280-pixel screen, less a window frame
+   for (int tentativa = 0;; ++tentativa) {
+      for (auto* edits : {&editOrigem, &editDestino}) {
+         for (QLineEdit* edit : *edits) {
+            edit->setMinimumWidth(0);
+            AjustaEditValor(edit, conversor->fmtNumero);
+            edit->setFixedWidth(edit->minimumWidth());
+         }
+      }
+      // The rows' labels take the width of the longest component name, in the
+      // sequence row too, so that the columns of both sections line up.
+      const QFontMetrics fm(ui->LabelMatLinhaDX->font());
+      int rotulo = 0;
+      for (int sistema : {TConversor::Fase, TConversor::Simetricas, TConversor::Clarke})
+         for (const std::string& nome : TConversor::Rotulos(sistema))
+            rotulo = std::max(rotulo, fm.horizontalAdvance(QString::fromStdString(nome)) + 6);
+      for (QLabel* l :
+           {ui->LabelSeqLinhaD, ui->LabelMatLinhaDX, ui->LabelMatLinhaDY, ui->LabelMatLinhaDZ,
+            ui->LabelSeqLinhaR, ui->LabelMatLinhaRX, ui->LabelMatLinhaRY, ui->LabelMatLinhaRZ})
+         l->setFixedWidth(rotulo);
+      layout()->activate();
+      if (layout()->sizeHint().width() <= kLarguraMaxima || tentativa == 6)
+         break;
+      QFont menor = font();
+      menor.setPointSizeF(menor.pointSizeF() - 0.5);
+      setFont(menor);
+   }
+   // The layout now knows how wide the values are; the window keeps that size.
+   layout()->setSizeConstraint(QLayout::SetFixedSize);
+   layout()->activate();
 }
 
 void TFormMod04::Posiciona() {

@@ -63,6 +63,7 @@ protected:
 
 private:
    void Posiciona();
+   void DimensionaValores();
    void MontaVetoresEdit();
    void CriaGruposRadio();
    void IniciaDados();

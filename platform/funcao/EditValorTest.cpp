@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
@@ -109,6 +110,16 @@ TEST(DialogoArquivo, QtsOwnDialogInPortuguese) {
    // The question before a file is replaced.
    EXPECT_TRUE(QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
                    .startsWith(QString::fromUtf8("%1 já existe.")));
+   // The edits' context menu too.
+   QLineEdit edit;
+   const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+   QStringList itens;
+   for (const QAction* a : menu->actions())
+      if (!a->isSeparator())
+         itens << a->text();
+   EXPECT_TRUE(itens.join("|").contains("&Desfazer")) << itens.join("|").toStdString();
+   EXPECT_FALSE(itens.join("|").contains("Undo")) << itens.join("|").toStdString();
+
    d.titulo = "Abrir base de arranjos";
    EXPECT_EQ(CriaDialogoArquivo(d, false)->windowTitle(), "Abrir base de arranjos");
 }

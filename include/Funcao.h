@@ -56,9 +56,13 @@ QV_FUNCAO_EXPORT std::string TextoMaisLargo(const std::string& formato);
 // Makes the edit wide enough, at its own font, for the widest text of the
 // format, and keeps a longer text readable: after every change made while the
 // student is not typing in it, and when the student leaves it, the edit shows
-// the text's start; its tooltip holds the whole text. The format is kept in the
-// edit's property "formatoValor", so that a check can walk a window's edits.
+// the text's start; its tooltip holds the whole text. The widest text is kept
+// in the edit's property "textoMaisLargo" (and the format in "formatoValor"),
+// so that a check can walk a window's edits. Calling again only widens.
 QV_FUNCAO_EXPORT void AjustaEditValor(QLineEdit* edit, const std::string& formato);
+// The same for an edit whose texts are no printf number (a phase letter, a
+// connection's name): sized for the widest text it shows.
+QV_FUNCAO_EXPORT void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo);
 
 // Seams: tests replace the message boxes and file dialogs so that nothing
 // blocks. Each call returns the handler it replaced; an empty handler

@@ -1,7 +1,7 @@
 #pragma once
 // The check that a window shows whole values: every edit of the window is one
-// that AjustaEditValor prepared (it carries its format), and the widest text
-// of that format fits the edit's visible width. A text longer than any format
+// that AjustaEditValor or AjustaEditTexto prepared (it carries its widest
+// text), and that text fits the edit's visible width. A text longer than any format
 // gives shows its start and has its whole value in the tooltip.
 
 #include <gtest/gtest.h>
@@ -42,18 +42,22 @@ inline void VerificaEditsValor(QWidget* janela, const std::string& nomeJanela) {
    EXPECT_FALSE(edits.isEmpty()) << nomeJanela;
    for (QLineEdit* edit : edits) {
       const std::string nome = nomeJanela + "/" + edit->objectName().toStdString();
-      const QVariant formato = edit->property("formatoValor");
-      if (!formato.isValid()) {
+      const QVariant maisLargo = edit->property("textoMaisLargo");
+      if (!maisLargo.isValid()) {
          ADD_FAILURE() << nome << ": not sized for the values it shows";
          continue;
       }
+      // The widest text of the format, when the edit has one, whatever the
+      // widest text stored: the check does not trust the sizing it checks.
+      const QVariant formato = edit->property("formatoValor");
       const QString texto =
-          QString::fromStdString(TextoMaisLargo(formato.toString().toStdString()));
+          formato.isValid()
+              ? QString::fromStdString(TextoMaisLargo(formato.toString().toStdString()))
+              : maisLargo.toString();
       edit->setText(texto);
       const int largura = QFontMetrics(edit->font()).horizontalAdvance(texto);
       EXPECT_LE(largura, LarguraVisivel(edit))
-          << nome << ": \"" << texto.toStdString() << "\" is cut (format "
-          << formato.toString().toStdString() << ", edit " << edit->width() << " px)";
+          << nome << ": \"" << texto.toStdString() << "\" is cut (edit " << edit->width() << " px)";
       const QString longo = "-1" + QString(320, '0') + ".000000";
       edit->setText(longo);
       EXPECT_EQ(edit->cursorPosition(), 0) << nome << ": a long text must show its start";

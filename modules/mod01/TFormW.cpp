@@ -69,7 +69,7 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
       AjustaEditValor(e, g_fmt_angulo_grau);
    // A phase letter.
    for (QLineEdit* e : {ui->EditFaseBobIW1, ui->EditFaseBobIW2, ui->EditFaseComumBobV})
-      AjustaEditValor(e, "%1s");
+      AjustaEditTexto(e, "M");
    // The designed client area is 535 x 581; the window keeps at least that
    // and grows to what its rows need at the screen's font, then stays fixed.
    setMinimumSize(535, 581);

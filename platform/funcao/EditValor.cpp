@@ -128,10 +128,10 @@ std::string TextoMaisLargo(const std::string& formato) {
    return texto;
 }
 
-void AjustaEditValor(QLineEdit* edit, const std::string& formato) {
+void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo) {
    if (!edit)
       return;
-   const QString texto = QString::fromStdString(TextoMaisLargo(formato));
+   const QString texto = QString::fromStdString(textoMaisLargo);
    const QFontMetrics fm(edit->font());
    const QMargins tm = edit->textMargins();
    // One pixel for the cursor and one for a glyph that overhangs its advance.
@@ -152,12 +152,18 @@ void AjustaEditValor(QLineEdit* edit, const std::string& formato) {
    if (edit->width() < edit->minimumWidth())
       edit->resize(edit->minimumWidth(), edit->height());
 
-   if (edit->property("formatoValor").isValid()) {
-      edit->setProperty("formatoValor", QString::fromStdString(formato));
-      return;  // already followed
-   }
-   edit->setProperty("formatoValor", QString::fromStdString(formato));
+   const bool seguido = edit->property("textoMaisLargo").isValid();
+   edit->setProperty("textoMaisLargo", texto);
+   if (seguido)
+      return;
    edit->setToolTip(edit->text());
    edit->setCursorPosition(0);
    new TSeguidorEditValor(edit);
+}
+
+void AjustaEditValor(QLineEdit* edit, const std::string& formato) {
+   if (!edit)
+      return;
+   AjustaEditTexto(edit, TextoMaisLargo(formato));
+   edit->setProperty("formatoValor", QString::fromStdString(formato));
 }

@@ -60,6 +60,15 @@ TEST(EditValor, EditFitsItsWidestTextAndShowsTheStartOfALongerOne) {
    edit->setText("1.5");
    EXPECT_EQ(edit->toolTip(), "1.5");
    AjustaEditValor(nullptr, "%7.2f");  // nothing to do
+
+   // An edit of texts that are no number: sized for its widest text.
+   auto* ligacao = new QLineEdit(&janela);
+   ligacao->resize(10, ligacao->height());
+   AjustaEditTexto(ligacao, "Triângulo");
+   EXPECT_EQ(ligacao->property("textoMaisLargo").toString(), QString::fromUtf8("Triângulo"));
+   EXPECT_FALSE(ligacao->property("formatoValor").isValid());
+   EXPECT_GT(ligacao->width(),
+             QFontMetrics(ligacao->font()).horizontalAdvance(QString::fromUtf8("Triângulo")));
 }
 
 TEST(EditValor, TypingKeepsTheCursorLeavingShowsTheStart) {

@@ -21,6 +21,10 @@ struct TConfigModulo {
    TAcaoExercicio acaoSalvar;  // "ActionSalvaCaso" / "Salvar em Arquivo" in module 1
    bool tamanhoFixo = false;   // single, non-resizable border
    int larguraBotao = 0;       // tool-bar button width in pixels; 0: natural width
+   // Every sized edit (AjustaEditValor / AjustaEditTexto) is kept close to
+   // the width it was sized for instead of its natural width of some
+   // seventeen characters, for windows with many columns of edits.
+   bool editsJustos = false;
 };
 
 // Settings of one window class.

@@ -27,6 +27,8 @@ namespace {
 
 const QColor kVerde(0, 128, 0);
 const QColor kVermelho(255, 0, 0);
+// Pixels an edit of a window with editsJustos may grow beyond its sized width.
+constexpr int kFolgaEditJusto = 8;
 
 void DefineCorFonte(QLineEdit* edit, const QColor& cor) {
    if (!edit)
@@ -126,6 +128,7 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
    deslocTopo_ = config.deslocTopo;
    deslocEsquerda_ = config.deslocEsquerda;
    tamanhoFixo_ = modulo.tamanhoFixo;
+   editsJustos_ = modulo.editsJustos;
 }
 
 TFormExercicio::~TFormExercicio() = default;
@@ -140,9 +143,14 @@ void TFormExercicio::InsereCelula(int linha, QLineEdit* usuario, QLineEdit* calc
    valorCalculado.push_back(0.0);
    valorUsuario.push_back(0.0);
    acerto.push_back(false);
+   // Both edits of a cell are sized here, once, for the widest text of the
+   // cell's format: every window's answer edits show whole values without
+   // sizing them itself.
    for (QLineEdit* e : {usuario, calculo}) {
-      if (e)
-         e->setAlignment(Qt::AlignCenter);
+      if (!e)
+         continue;
+      e->setAlignment(Qt::AlignCenter);
+      AjustaEditValor(e, formato);
    }
    if (calculo)
       calculo->setReadOnly(true);
@@ -210,6 +218,15 @@ void TFormExercicio::DefineTiposNovoCaso(const std::vector<std::pair<int, std::s
 void TFormExercicio::ConcluiMontagem() {
    for (QLineEdit* e : area_->findChildren<QLineEdit*>())
       e->setAlignment(Qt::AlignCenter);
+   // An edit's own size hint is some seventeen characters wide: a window of
+   // many columns would take that for every one. A little room above the
+   // widest text it was sized for is all a column needs.
+   if (editsJustos_) {
+      for (QLineEdit* e : area_->findChildren<QLineEdit*>()) {
+         if (e->property("textoMaisLargo").isValid())
+            e->setMaximumWidth(e->minimumWidth() + kFolgaEditJusto);
+      }
+   }
    // A form laid out by positions only gives no size hint; keep its size.
    if (!area_->layout())
       area_->setMinimumSize(area_->size());

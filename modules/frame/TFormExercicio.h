@@ -39,7 +39,9 @@
 // placement, and the module's TConfigModulo (status text, file actions,
 // fixed size, button width). Optional hooks: PreencheDados (a panel of given
 // data above the rows), LinhaColorida (which rows get green/red; default
-// every row not given), Formato (per-cell format that depends on the case),
+// every row not given), Formato (per-cell format that depends on the case;
+// the cell's edits are sized for the format its row was inserted with, so
+// that format is the widest the override gives),
 // ConfereCelula (how a cell is judged). Rows hold one value (InsereLinhaValor,
 // module 3 style) or two (a phasor: magnitude and angle; an impedance:
 // resistance and reactance). Several rows may be given (MarcaFornecida on
@@ -153,7 +155,8 @@ protected:
    // The widget that the window's .ui form is set up on.
    QWidget* AreaCaso() const { return area_; }
    // Rows in row order; each returns the row's index. Edits may be null only
-   // where a window has no such control. Every edit gets centred text.
+   // where a window has no such control. Every edit gets centred text and is
+   // sized for the widest text of its format (AjustaEditValor).
    int InsereLinha(QLineEdit* usuario1, QLineEdit* calculo1, TTipoValor tipo1,
                    const std::string& formato1, QLineEdit* usuario2, QLineEdit* calculo2,
                    TTipoValor tipo2, const std::string& formato2);
@@ -234,6 +237,7 @@ private:
    int deslocTopo_ = 0;
    int deslocEsquerda_ = 0;
    bool tamanhoFixo_ = false;
+   bool editsJustos_ = false;
    std::vector<TCelula> celulas_;
    std::vector<int> primeiraCelula_;  // per row
    std::vector<bool> fornecida_;      // per row

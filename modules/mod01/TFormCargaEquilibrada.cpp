@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 
-#include "AjustaEdits.h"
 #include "Complexo.h"
+#include "Funcao.h"
 #include "Globais.h"
 
 namespace {
@@ -39,7 +39,6 @@ void TFormCargaEquilibrada::MontaLinhas(const TEditsLinha& impedancia,
 
 void TFormCargaEquilibrada::AjustaEdits(const TEditsDados& edits,
                                         const std::string& formatoModulo) {
-   AjustaEditsCelulas(editUsuario, editCalculo, [this](int c) { return Formato(c); });
    for (size_t i = 0; i < 3; ++i) {
       AjustaEditValor(edits.faseMod[i], formatoModulo);
       AjustaEditValor(edits.faseFas[i], g_fmt_angulo_grau);

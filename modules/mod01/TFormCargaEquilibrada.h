@@ -46,8 +46,8 @@ protected:
    // magnitudes included.
    void MontaLinhas(const TEditsLinha& impedancia, const std::array<TEditsLinha, 3>& respostas);
    // The data panel: the phase phasors and the line magnitudes and angles.
-   // Sizes the answer edits and the data panel for what they show; called
-   // once the rows are declared.
+   // Sizes the data panel's edits for what they show (the frame sizes the
+   // answer edits).
    void AjustaEdits(const TEditsDados& edits, const std::string& formatoModulo);
    void MostraDados(const TEditsDados& edits, const std::string& formatoModulo,
                     const std::array<std::complex<double>, 3>& fase,

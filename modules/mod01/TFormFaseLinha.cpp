@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "AjustaEdits.h"
 #include "Funcao.h"
 #include "Globais.h"
 
@@ -22,7 +21,6 @@ void TFormFaseLinha::MontaControles(QComboBox* cboxSeqFase,
       InsereLinhaFasor(l.usuarioMod, l.usuarioFas, l.calculoMod, l.calculoFas,
                        caso.FormatoModulo());
    }
-   AjustaEditsCelulas(editUsuario, editCalculo, [this](int c) { return Formato(c); });
    std::vector<std::pair<int, std::string>> itens;
    for (int tag = 0; tag < 7; ++tag)
       itens.emplace_back(tag, textos.tiposNovoCaso[tag]);

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QPalette>
 
-#include "AjustaEdits.h"
 #include "Complexo.h"
+#include "Funcao.h"
 #include "Globais.h"
 #include "Mod01Config.h"
 #include "ui_TFormW.h"
@@ -59,7 +59,6 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
    InsereLinhaValor(ui->EditUsuarioW1, ui->EditCalculoW1, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioW2, ui->EditCalculoW2, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioW12, ui->EditCalculoW12, g_fmt_pot_carga_va);
-   AjustaEditsCelulas(editUsuario, editCalculo, [this](int c) { return Formato(c); });
    for (QLineEdit* e : {ui->EditVabMod, ui->EditVbcMod, ui->EditVcaMod})
       AjustaEditValor(e, g_fmt_tensao_v);
    for (QLineEdit* e : {ui->EditIaMod, ui->EditIbMod, ui->EditIcMod})

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "Complexo.h"
+#include "Funcao.h"
 #include "Globais.h"
 #include "Mod02Config.h"
 #include "ui_TFormPotencia.h"
@@ -45,6 +46,16 @@ TFormPotencia::TFormPotencia(TComponent* owner, VTApl* apl, const std::string& p
    // Every power is shown with the voltage's format, "%10.3f".
    for (int i = 0; i < TCasoPotencia::numLinhas; ++i)
       InsereLinhaValor(usuario[i], calculo[i], g_fmt_tensao_v);
+   // The data panel, sized for what PreencheDados shows.
+   AjustaEditTexto(ui->EditLigCarga, "Estrela isolada");
+   AjustaEditTexto(ui->EditTipoTensoes, "linha");
+   for (QLineEdit* e : {ui->EditV0Mod, ui->EditV1Mod, ui->EditV2Mod})
+      AjustaEditValor(e, g_fmt_tensao_v);
+   for (QLineEdit* e : {ui->EditI0fMod, ui->EditI1fMod, ui->EditI2fMod})
+      AjustaEditValor(e, g_fmt_corrente_a);
+   for (QLineEdit* e : {ui->EditV0Fas, ui->EditV1Fas, ui->EditV2Fas, ui->EditI0fFas,
+                        ui->EditI1fFas, ui->EditI2fFas})
+      AjustaEditValor(e, g_fmt_angulo_grau);
    ConcluiMontagem();
 }
 

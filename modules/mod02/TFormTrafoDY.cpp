@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Funcao.h"
 #include "Globais.h"
 #include "Mod02Config.h"
 #include "ui_TFormTrafoDY.h"
@@ -93,6 +94,20 @@ TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pas
    for (QWidget* w : escondidos)
       MantemLugar(w);
    ui->EditLigTrafo->setText(QStringLiteral("triângulo - estrela solidamente aterrada"));
+   // The data panel, sized for what PreencheDados shows.
+   AjustaEditTexto(ui->EditLigTrafo, "triângulo - estrela solidamente aterrada");
+   for (QLineEdit* e : {ui->EditLigCarga1, ui->EditLigCarga2})
+      AjustaEditTexto(e, "BN' e CN'");
+   AjustaEditValor(ui->EditSnom, g_fmt_snom_mva);
+   for (QLineEdit* e : {ui->EditVnomp, ui->EditVnoms})
+      AjustaEditValor(e, g_fmt_tensao_kv);
+   for (QLineEdit* e : {ui->EditR1, ui->EditX1, ui->EditR0, ui->EditX0})
+      AjustaEditValor(e, g_fmt_imped_pu);
+   AjustaEditValor(ui->EditVabMod, g_fmt_tensao_pu_5_casas);
+   AjustaEditValor(ui->EditVabFas, g_fmt_angulo_grau);
+   for (QLineEdit* e : {ui->EditResistCarga1, ui->EditReatCarga1, ui->EditResistCarga2,
+                        ui->EditReatCarga2})
+      AjustaEditValor(e, g_fmt_imped_ohm);
    ConcluiMontagem();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every exercise window of module 3 shares: its status text, the
 // designed names and captions of its file actions, fixed-size windows and
-// the tool-bar button width. Windows are centred; those that sit higher say
+// the tool-bar button width, edits kept to what they show. Windows are centred; those that sit higher say
 // so in their own settings.
 
 #include "TConfigExercicio.h"
@@ -13,6 +13,8 @@ inline TConfigExercicio ConfigExercicioMod03() {
    c.modulo.acaoSalvar = {"ActionSalvarEmArquivo", "ActionSalvarEmArquivo"};
    c.modulo.tamanhoFixo = true;
    c.modulo.larguraBotao = 132;
+   // Many columns of edits: each no wider than what it shows.
+   c.modulo.editsJustos = true;
    c.numModulo = 3;
    return c;
 }

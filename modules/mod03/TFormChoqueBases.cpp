@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 
+#include "Funcao.h"
 #include "Globais.h"
-#include "LarguraValorMod03.h"
 #include "Mod03Config.h"
 #include "ui_TFormChoqueBases.h"
 
@@ -60,22 +60,24 @@ TFormChoqueBases::TFormChoqueBases(TComponent* owner, VTApl* apl, const std::str
    };
    for (const Linha& l : linhas) {
       InsereLinhaValor(l.usuario, l.calculo, l.formato, l.tipo);
-      DimensionaEdit(l.usuario, l.formato, l.maisLargo);
-      DimensionaEdit(l.calculo, l.formato, l.maisLargo);
+      // Its cases hold values wider than the format's own width: both edits
+      // are widened for the widest of them (the frame sized them for the format).
+      for (QLineEdit* e : {l.usuario, l.calculo})
+         AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
    }
    for (QLineEdit* e : {ui->EditSnomT1, ui->EditSnomT2})
-      DimensionaEdit(e, g_fmt_snom_mva, 888.8);
+      AjustaEditValor(e, g_fmt_snom_mva);
    for (QLineEdit* e : {ui->EditVnomPriT1, ui->EditVnomSecT1, ui->EditVnomPriT2, ui->EditVnomSecT2,
                         ui->EditVABAplicMod})
-      DimensionaEdit(e, g_fmt_tensao_kv, 888.888);
+      AjustaEditValor(e, g_fmt_tensao_kv);
    for (QLineEdit* e : {ui->EditResistT1, ui->EditReatT1, ui->EditResistT2, ui->EditReatT2})
-      DimensionaEdit(e, g_fmt_imped_pu, 8.88888);
+      AjustaEditValor(e, g_fmt_imped_pu);
    for (QLineEdit* e : {ui->EditPcarga, ui->EditQcarga})
-      DimensionaEdit(e, g_fmt_pot_carga_mva, -888.888);
-   DimensionaEdit(ui->EditVABAplicFas, g_fmt_angulo_grau, -888.88);
-   DimensionaEdit(ui->EditVanSecMod, kFormatoVanSec, 8.888888);
-   DimensionaEditTexto(ui->EditSequencia, {"direta", "inversa"});
-   DimensionaEditTexto(ui->EditEnrolVaplic, {"primário"});
+      AjustaEditValor(e, g_fmt_pot_carga_mva);
+   AjustaEditValor(ui->EditVABAplicFas, g_fmt_angulo_grau);
+   AjustaEditValor(ui->EditVanSecMod, kFormatoVanSec);
+   AjustaEditTexto(ui->EditSequencia, "inversa");
+   AjustaEditTexto(ui->EditEnrolVaplic, "primário");
    // Hidden load rows keep their place, so the window keeps its size.
    for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelCarga, ui->EditPcarga, ui->EditQcarga,
                                                      ui->PanelResultadosCarga}) {

@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 
 #include "Globais.h"
-#include "LarguraEdit.h"
 #include "Mod03Config.h"
 #include "ui_TFormRelacoesGrandezasBase.h"
 
@@ -34,10 +33,6 @@ TFormRelacoesGrandezasBase::TFormRelacoesGrandezasBase(TComponent* owner, VTApl*
    InsereLinhaValor(ui->EditUIbase, ui->EditCIbase, g_fmt_floating_point);
    InsereLinhaValor(ui->EditUZbase, ui->EditCZbase, g_fmt_floating_point);
    InsereLinhaValor(ui->EditUYbase, ui->EditCYbase, g_fmt_floating_point);
-   AjustaLarguraEdits(
-       {ui->EditUSbase, ui->EditCSbase, ui->EditUVbase, ui->EditCVbase, ui->EditUIbase,
-        ui->EditCIbase, ui->EditUZbase, ui->EditCZbase, ui->EditUYbase, ui->EditCYbase},
-       "-8.8888e-188");
    connect(ui->CBoxTipoSistema, &QComboBox::currentIndexChanged, this,
            &TFormRelacoesGrandezasBase::CBoxTipoSistemaChange);
    ConcluiMontagem();

@@ -1,7 +1,7 @@
 #include "TFormTrafo2Banco.h"
 
+#include "Funcao.h"
 #include "Globais.h"
-#include "LarguraEdit.h"
 #include "Mod03Config.h"
 #include "ui_TFormTrafo2Banco.h"
 
@@ -34,16 +34,23 @@ TFormTrafo2Banco::TFormTrafo2Banco(TComponent* owner, VTApl* apl, const std::str
    InsereLinhaValor(ui->EditUSnom, ui->EditCSnom, g_fmt_snom_mva);
    InsereLinhaValor(ui->EditUResist, ui->EditCResist, g_fmt_imped_pu);
    InsereLinhaValor(ui->EditUReat, ui->EditCReat, g_fmt_imped_pu);
-   // A drawn bank reaches 119.512 kV and 300.0 MVA; the widest texts of the
-   // formats, sign included, leave room for any stored case that fits them.
-   AjustaLarguraEdits({ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec,
-                       ui->EditVnomPri, ui->EditVnomSec},
-                      "-8888.888");
-   AjustaLarguraEdits({ui->EditUSnom, ui->EditCSnom, ui->EditSnom}, "-8888.8");
-   AjustaLarguraEdits({ui->EditUResist, ui->EditCResist, ui->EditUReat, ui->EditCReat,
-                       ui->EditResist, ui->EditReat},
-                      "-8.88888");
-   AjustaLarguraEdits({ui->EditLigPri, ui->EditLigSec}, "Triângulo");
+   // A drawn bank reaches 119.512 kV and 300.0 MVA, wider than the formats'
+   // own widths: the answer and data edits are widened for a thousand kV and
+   // MVA, sign included, which leaves room for any stored case that fits them.
+   for (QLineEdit* e : {ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec})
+      AjustaEditTexto(e, "-8888.888");
+   for (QLineEdit* e : {ui->EditUSnom, ui->EditCSnom})
+      AjustaEditTexto(e, "-8888.8");
+   for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec}) {
+      AjustaEditValor(e, g_fmt_tensao_kv);
+      AjustaEditTexto(e, "-8888.888");
+   }
+   AjustaEditValor(ui->EditSnom, g_fmt_snom_mva);
+   AjustaEditTexto(ui->EditSnom, "-8888.8");
+   for (QLineEdit* e : {ui->EditResist, ui->EditReat})
+      AjustaEditValor(e, g_fmt_imped_pu);
+   for (QLineEdit* e : {ui->EditLigPri, ui->EditLigSec})
+      AjustaEditTexto(e, "Triângulo");
    ConcluiMontagem();
 }
 

@@ -1,7 +1,7 @@
 #include "TFormTrafo2Carga.h"
 
+#include "Funcao.h"
 #include "Globais.h"
-#include "LarguraValorMod03.h"
 #include "Mod03Config.h"
 #include "ui_TFormTrafo2Carga.h"
 
@@ -60,22 +60,24 @@ TFormTrafo2Carga::TFormTrafo2Carga(TComponent* owner, VTApl* apl, const std::str
    for (const Linha& l : linhas) {
       InsereLinhaValor(l.usuario, l.calculo, l.formato,
                        &l.formato == &g_fmt_angulo_grau ? TTipoValor::Angulo : TTipoValor::Valor);
-      DimensionaEdit(l.usuario, l.formato, l.maisLargo);
-      DimensionaEdit(l.calculo, l.formato, l.maisLargo);
+      // Its cases hold values wider than the format's own width: both edits
+      // are widened for the widest of them (the frame sized them for the format).
+      for (QLineEdit* e : {l.usuario, l.calculo})
+         AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
    }
-   DimensionaEdit(ui->EditSnom, g_fmt_snom_mva, 888.8);
-   DimensionaEdit(ui->EditSbase, g_fmt_snom_mva, 888.8);
+   AjustaEditValor(ui->EditSnom, g_fmt_snom_mva);
+   AjustaEditValor(ui->EditSbase, g_fmt_snom_mva);
    for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec, ui->EditVbaseD, ui->EditVABAplicMod})
-      DimensionaEdit(e, g_fmt_tensao_kv, 888.888);
+      AjustaEditValor(e, g_fmt_tensao_kv);
    for (QLineEdit* e : {ui->EditResist, ui->EditReat})
-      DimensionaEdit(e, g_fmt_imped_pu, 8.88888);
+      AjustaEditValor(e, g_fmt_imped_pu);
    for (QLineEdit* e : {ui->EditPcarga, ui->EditQcarga})
-      DimensionaEdit(e, g_fmt_pot_carga_mva, -888.888);
-   DimensionaEdit(ui->EditVABAplicFas, g_fmt_angulo_grau, -888.88);
+      AjustaEditValor(e, g_fmt_pot_carga_mva);
+   AjustaEditValor(ui->EditVABAplicFas, g_fmt_angulo_grau);
    for (QLineEdit* e : {ui->EditEnrolVbaseD, ui->EditEnrolVbaseR, ui->EditEnrolVaplic})
-      DimensionaEditTexto(e, {"primário", "secundário"});
-   DimensionaEditTexto(ui->EditSequencia, {"direta", "inversa"});
-   DimensionaEditTexto(ui->EditLigacao, {"DY", "YD"});
+      AjustaEditTexto(e, "secundário");
+   AjustaEditTexto(ui->EditSequencia, "inversa");
+   AjustaEditTexto(ui->EditLigacao, "YD");
    ConcluiMontagem();
 }
 

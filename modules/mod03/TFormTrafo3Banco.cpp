@@ -1,7 +1,7 @@
 #include "TFormTrafo3Banco.h"
 
+#include "Funcao.h"
 #include "Globais.h"
-#include "LarguraEdit.h"
 #include "Mod03Config.h"
 #include "ui_TFormTrafo3Banco.h"
 
@@ -40,23 +40,28 @@ TFormTrafo3Banco::TFormTrafo3Banco(TComponent* owner, VTApl* apl, const std::str
    InsereLinhaValor(ui->EditUReatPri, ui->EditCReatPri, g_fmt_imped_ohm);
    InsereLinhaValor(ui->EditUReatSec, ui->EditCReatSec, g_fmt_imped_ohm);
    InsereLinhaValor(ui->EditUReatTer, ui->EditCReatTer, g_fmt_imped_ohm);
-   // A drawn bank reaches 500.000 kV and 120.0 MVA; the widest texts of the
-   // formats, sign included, leave room for any stored case that fits them.
-   AjustaLarguraEdits(
-       {ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec, ui->EditUVnomTer,
-        ui->EditCVnomTer, ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer},
-       "-8888.888");
-   AjustaLarguraEdits(
-       {ui->EditUSnomPri, ui->EditCSnomPri, ui->EditUSnomSec, ui->EditCSnomSec, ui->EditUSnomTer,
-        ui->EditCSnomTer, ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer},
-       "-8888.8");
-   AjustaLarguraEdits(
-       {ui->EditUResistPri, ui->EditCResistPri, ui->EditUResistSec, ui->EditCResistSec,
-        ui->EditUResistTer, ui->EditCResistTer, ui->EditUReatPri, ui->EditCReatPri,
-        ui->EditUReatSec, ui->EditCReatSec, ui->EditUReatTer, ui->EditCReatTer, ui->EditResistPS,
-        ui->EditResistST, ui->EditResistTP, ui->EditReatPS, ui->EditReatST, ui->EditReatTP},
-       "-8.88888");
-   AjustaLarguraEdits({ui->EditLigPri, ui->EditLigSec, ui->EditLigTer}, "Triângulo");
+   // A drawn bank reaches 500.000 kV and 120.0 MVA, wider than the formats'
+   // own widths: the answer and data edits are widened for a thousand kV and
+   // MVA, sign included, which leaves room for any stored case that fits them.
+   for (QLineEdit* e : {ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec,
+                        ui->EditUVnomTer, ui->EditCVnomTer})
+      AjustaEditTexto(e, "-8888.888");
+   for (QLineEdit* e : {ui->EditUSnomPri, ui->EditCSnomPri, ui->EditUSnomSec, ui->EditCSnomSec,
+                        ui->EditUSnomTer, ui->EditCSnomTer})
+      AjustaEditTexto(e, "-8888.8");
+   for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer}) {
+      AjustaEditValor(e, g_fmt_tensao_kv);
+      AjustaEditTexto(e, "-8888.888");
+   }
+   for (QLineEdit* e : {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer}) {
+      AjustaEditValor(e, g_fmt_snom_mva);
+      AjustaEditTexto(e, "-8888.8");
+   }
+   for (QLineEdit* e : {ui->EditResistPS, ui->EditResistST, ui->EditResistTP, ui->EditReatPS,
+                        ui->EditReatST, ui->EditReatTP})
+      AjustaEditValor(e, g_fmt_imped_ohm);
+   for (QLineEdit* e : {ui->EditLigPri, ui->EditLigSec, ui->EditLigTer})
+      AjustaEditTexto(e, "Triângulo");
    ConcluiMontagem();
 }
 

@@ -1,7 +1,7 @@
 #include "TFormTrafo3Carga.h"
 
+#include "Funcao.h"
 #include "Globais.h"
-#include "LarguraValorMod03.h"
 #include "Mod03Config.h"
 #include "ui_TFormTrafo3Carga.h"
 
@@ -56,25 +56,27 @@ TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::str
    };
    for (const Linha& l : linhas) {
       InsereLinhaValor(l.usuario, l.calculo, l.formato, l.tipo);
-      DimensionaEdit(l.usuario, l.formato, l.maisLargo);
-      DimensionaEdit(l.calculo, l.formato, l.maisLargo);
+      // Its cases hold values wider than the format's own width: both edits
+      // are widened for the widest of them (the frame sized them for the format).
+      for (QLineEdit* e : {l.usuario, l.calculo})
+         AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
    }
    for (QLineEdit* e :
         {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer, ui->EditVbaseD, ui->EditVABAplicMod})
-      DimensionaEdit(e, g_fmt_tensao_kv, 888.888);
+      AjustaEditValor(e, g_fmt_tensao_kv);
    for (QLineEdit* e : {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer, ui->EditSbase})
-      DimensionaEdit(e, g_fmt_snom_mva, 888.8);
+      AjustaEditValor(e, g_fmt_snom_mva);
    for (QLineEdit* e : {ui->EditResistPri, ui->EditResistSec, ui->EditResistTer, ui->EditReatPri,
                         ui->EditReatSec, ui->EditReatTer})
-      DimensionaEdit(e, g_fmt_imped_pu, 8.88888);
+      AjustaEditValor(e, g_fmt_imped_pu);
    for (QLineEdit* e : {ui->EditPcargaSec, ui->EditQcargaSec, ui->EditPcargaTer, ui->EditQcargaTer})
-      DimensionaEdit(e, g_fmt_pot_carga_mva, -888.888);
-   DimensionaEdit(ui->EditVABAplicFas, g_fmt_angulo_grau, -888.88);
+      AjustaEditValor(e, g_fmt_pot_carga_mva);
+   AjustaEditValor(ui->EditVABAplicFas, g_fmt_angulo_grau);
    for (QLineEdit* e : {ui->EditLigPri, ui->EditLigSec, ui->EditLigTer})
-      DimensionaEditTexto(e, {"Estrela", "Triângulo"});
+      AjustaEditTexto(e, "Triângulo");
    for (QLineEdit* e : {ui->EditEnrolVbaseD, ui->EditEnrolVaplic})
-      DimensionaEditTexto(e, {"primário"});
-   DimensionaEditTexto(ui->EditSequencia, {"direta", "inversa"});
+      AjustaEditTexto(e, "primário");
+   AjustaEditTexto(ui->EditSequencia, "inversa");
    ConcluiMontagem();
 }
 

@@ -1,7 +1,7 @@
 #include "TFormValoresBaseImpedancias.h"
 
+#include "Funcao.h"
 #include "Globais.h"
-#include "LarguraValorMod03.h"
 #include "Mod03Config.h"
 #include "ui_TFormValoresBaseImpedancias.h"
 
@@ -47,18 +47,21 @@ TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTAp
    for (int g = 0; g < 3; ++g) {
       for (int k = 0; k < 6; ++k) {
          InsereLinhaValor(u[g][k], c[g][k], *formato[g]);
-         DimensionaEdit(u[g][k], *formato[g], maisLargo[g]);
-         DimensionaEdit(c[g][k], *formato[g], maisLargo[g]);
+         // Its cases hold values wider than the format's own width: both
+         // edits are widened for the widest of them (the frame sized them
+         // for the format).
+         for (QLineEdit* e : {u[g][k], c[g][k]})
+            AjustaEditTexto(e, DoubleToStr(*formato[g], maisLargo[g], '.'));
       }
    }
    for (QLineEdit* e :
         {ui->EditGerSnom, ui->EditT1Snom, ui->EditLinhaSnom, ui->EditT2Snom, ui->EditSbase})
-      DimensionaEdit(e, g_fmt_snom_mva, 888.8);
+      AjustaEditValor(e, g_fmt_snom_mva);
    for (QLineEdit* e : {ui->EditGerVnom, ui->EditT1Vnom1, ui->EditT1Vnom2, ui->EditLinhaVnom,
                         ui->EditT2Vnom1, ui->EditT2Vnom2})
-      DimensionaEdit(e, g_fmt_tensao_kv, 888.888);
+      AjustaEditValor(e, g_fmt_tensao_kv);
    for (QLineEdit* e : {ui->EditGerReat, ui->EditT1Reat, ui->EditLinhaReat, ui->EditT2Reat})
-      DimensionaEdit(e, g_fmt_imped_pu, 8.88888);
+      AjustaEditValor(e, g_fmt_imped_pu);
    ConcluiMontagem();
 }
 

@@ -14,7 +14,6 @@
 #include "DadosArquivoMod05.h"
 #include "Funcao.h"
 #include "Globais.h"
-#include "LarguraEdit.h"
 #include "Rtl.h"
 #include "TFormResultados.h"
 #include "TPosicaoJanela.h"
@@ -121,19 +120,25 @@ void TFormMod05::MontaEditsTrecho() {
                   ui->EditR20, ui->EditX20, ui->EditR21, ui->EditX21, ui->EditR22, ui->EditX22};
 }
 
-// Each edit fits the widest text its format gives for the values a case holds.
+// Each edit fits the widest text its format gives; where a case holds values
+// wider than the format's own width, it is widened for the widest of them.
 void TFormMod05::AjustaLarguras() {
-   AjustaLarguraEdit(ui->EditVanMod, QStringLiteral("-999999.999"));
-   AjustaLarguraEdit(ui->EditVanFas, QStringLiteral("-180.000"));
+   AjustaEditValor(ui->EditVanMod, g_fmt_tensao_v);
+   AjustaEditTexto(ui->EditVanMod, "-999999.999");
+   AjustaEditValor(ui->EditVanFas, g_fmt_angulo_grau);
    for (QLineEdit* e : {ui->EditRa, ui->EditXa, ui->EditRb, ui->EditXb, ui->EditRc, ui->EditXc,
-                        ui->EditRn, ui->EditXn})
-      AjustaLarguraEdit(e, QStringLiteral("-99999.99999"));
-   for (QLineEdit* e : editsTrecho)
-      AjustaLarguraEdit(e, QStringLiteral("-99.99999"));
-   AjustaLarguraEdit(ui->EditComprimento, QStringLiteral("99999.999"));
-   AjustaLarguraEdit(ui->EditNumTrechos, QStringLiteral("99999"));
-   AjustaLarguraEdit(ui->EditCorrW3, QStringLiteral("WW"));
-   AjustaLarguraEdit(ui->EditPontoComumBV, QStringLiteral("WW"));
+                        ui->EditRn, ui->EditXn}) {
+      AjustaEditValor(e, g_fmt_imped_ohm);
+      AjustaEditTexto(e, "-99999.99999");
+   }
+   for (QLineEdit* e : editsTrecho) {
+      AjustaEditValor(e, g_fmt_imped_ohm);
+      AjustaEditTexto(e, "-99.99999");
+   }
+   AjustaEditTexto(ui->EditComprimento, "99999.999");
+   AjustaEditTexto(ui->EditNumTrechos, "99999");
+   AjustaEditTexto(ui->EditCorrW3, "WW");
+   AjustaEditTexto(ui->EditPontoComumBV, "WW");
 }
 
 // ---- menu -------------------------------------------------------------------------

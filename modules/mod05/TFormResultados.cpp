@@ -7,7 +7,6 @@
 #include "Complexo.h"
 #include "Funcao.h"
 #include "Globais.h"
-#include "LarguraEdit.h"
 #include "TPosicaoJanela.h"
 #include "strTensoesCorrentes.h"
 #include "ui_TFormResultados.h"
@@ -42,18 +41,23 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
 
 TFormResultados::~TFormResultados() = default;
 
-// Each edit fits the widest text its format gives for the values a case holds.
+// Each edit fits the widest text of its format and, where a network gives
+// values wider than the format's own width, the widest of them.
 void TFormResultados::AjustaLarguras() {
    for (QLineEdit* e : findChildren<QLineEdit*>()) {
       const QString nome = e->objectName();
-      QString largo = QStringLiteral("-99999999.999");  // "%11.3f", kW and kVAr
-      if (nome.endsWith(QStringLiteral("Fas")))
-         largo = QStringLiteral("-180.000");  // "%7.2f", with room to spare
-      else if (nome.startsWith(QStringLiteral("EditV")))
-         largo = QStringLiteral("9999999.999");  // "%10.3f", V
-      else if (nome.startsWith(QStringLiteral("EditI")))
-         largo = QStringLiteral("999999.999");  // "%8.3f", A
-      AjustaLarguraEdit(e, largo);
+      if (nome.endsWith(QStringLiteral("Fas"))) {
+         AjustaEditValor(e, g_fmt_angulo_grau);
+      } else if (nome.startsWith(QStringLiteral("EditV"))) {
+         AjustaEditValor(e, g_fmt_tensao_v);
+         AjustaEditTexto(e, "9999999.999");
+      } else if (nome.startsWith(QStringLiteral("EditI"))) {
+         AjustaEditValor(e, g_fmt_corrente_a);
+         AjustaEditTexto(e, "999999.999");
+      } else {  // kW and kVAr
+         AjustaEditValor(e, g_fmt_pot_carga_va);
+         AjustaEditTexto(e, "-99999999.999");
+      }
    }
 }
 

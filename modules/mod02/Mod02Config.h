@@ -1,6 +1,8 @@
 #pragma once
 // What every exercise window of module 2 shares: its status text, its file
-// actions (named and captioned alike), its fixed size and its module number.
+// actions (named and captioned alike), its fixed size, edits kept to what
+// they show (its windows have up to eight columns of them) and its module
+// number.
 
 #include "TConfigExercicio.h"
 
@@ -10,6 +12,7 @@ inline TConfigExercicio ConfigExercicioMod02() {
    c.modulo.acaoLer = {"ActionLerDeArquivo", "ActionLerDeArquivo"};
    c.modulo.acaoSalvar = {"ActionSalvarEmArquivo", "ActionSalvarEmArquivo"};
    c.modulo.tamanhoFixo = true;
+   c.modulo.editsJustos = true;
    c.numModulo = 2;
    return c;
 }

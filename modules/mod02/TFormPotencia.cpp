@@ -53,8 +53,8 @@ TFormPotencia::TFormPotencia(TComponent* owner, VTApl* apl, const std::string& p
       AjustaEditValor(e, g_fmt_tensao_v);
    for (QLineEdit* e : {ui->EditI0fMod, ui->EditI1fMod, ui->EditI2fMod})
       AjustaEditValor(e, g_fmt_corrente_a);
-   for (QLineEdit* e : {ui->EditV0Fas, ui->EditV1Fas, ui->EditV2Fas, ui->EditI0fFas,
-                        ui->EditI1fFas, ui->EditI2fFas})
+   for (QLineEdit* e : {ui->EditV0Fas, ui->EditV1Fas, ui->EditV2Fas, ui->EditI0fFas, ui->EditI1fFas,
+                        ui->EditI2fFas})
       AjustaEditValor(e, g_fmt_angulo_grau);
    ConcluiMontagem();
 }

@@ -105,9 +105,12 @@ TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pas
       AjustaEditValor(e, g_fmt_imped_pu);
    AjustaEditValor(ui->EditVabMod, g_fmt_tensao_pu_5_casas);
    AjustaEditValor(ui->EditVabFas, g_fmt_angulo_grau);
-   for (QLineEdit* e : {ui->EditResistCarga1, ui->EditReatCarga1, ui->EditResistCarga2,
-                        ui->EditReatCarga2})
+   // A drawn load reaches 600 ohm, wider than the format's own width.
+   for (QLineEdit* e :
+        {ui->EditResistCarga1, ui->EditReatCarga1, ui->EditResistCarga2, ui->EditReatCarga2}) {
       AjustaEditValor(e, g_fmt_imped_ohm);
+      AjustaEditTexto(e, "-888.88888");
+   }
    ConcluiMontagem();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What every exercise window of module 3 shares: its status text, the
 // designed names and captions of its file actions, fixed-size windows and
-// the tool-bar button width, edits kept to what they show. Windows are centred; those that sit higher say
-// so in their own settings.
+// the tool-bar button width, edits kept to what they show. Windows are centred; those that sit
+// higher say so in their own settings.
 
 #include "TConfigExercicio.h"
 

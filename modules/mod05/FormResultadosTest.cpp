@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TFormResultados.h"
+#include "VerificaEditsValor.h"
 #include "strTensoesCorrentes.h"
 
 namespace {
@@ -136,6 +137,18 @@ TEST_F(JanelaResultados, EditsAreReadOnlyCentredAndWideEnough) {
           << e->objectName().toStdString();
    }
    EXPECT_EQ(janela->windowTitle().toStdString(), "Resultados do cálculo da rede trifásica");
+}
+
+// The check every window of the main menu gets; this one opens only after a
+// calculation, with every row shown here.
+TEST_F(JanelaResultados, EveryEditShowsTheWidestTextOfItsFormat) {
+   r.ligacao = 1;
+   r.numWattimetros = 3;
+   janela->ResultadosVI(&r);
+   janela->show();
+   VerificaEditsValor(janela.get(), "FormResultados");
+   EXPECT_LE(janela->frameGeometry().width(), 1280);
+   EXPECT_LE(janela->frameGeometry().height(), 800);
 }
 
 TEST_F(JanelaResultados, ValueThatIsNoNumberShowsTheMark) {

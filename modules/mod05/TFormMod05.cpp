@@ -139,6 +139,12 @@ void TFormMod05::AjustaLarguras() {
    AjustaEditTexto(ui->EditNumTrechos, "99999");
    AjustaEditTexto(ui->EditCorrW3, "WW");
    AjustaEditTexto(ui->EditPontoComumBV, "WW");
+   // An edit's own size hint is some seventeen characters wide: each keeps
+   // the width it was sized for, so the window is no wider than its values.
+   for (QLineEdit* e : findChildren<QLineEdit*>()) {
+      if (e->property("textoMaisLargo").isValid())
+         e->setFixedWidth(e->minimumWidth());
+   }
 }
 
 // ---- menu -------------------------------------------------------------------------

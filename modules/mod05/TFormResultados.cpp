@@ -59,6 +59,12 @@ void TFormResultados::AjustaLarguras() {
          AjustaEditTexto(e, "-99999999.999");
       }
    }
+   // An edit's own size hint is some seventeen characters wide: each keeps
+   // the width it was sized for, so the window is no wider than its values.
+   for (QLineEdit* e : findChildren<QLineEdit*>()) {
+      if (e->property("textoMaisLargo").isValid())
+         e->setFixedWidth(e->minimumWidth());
+   }
 }
 
 void TFormResultados::ActionCloseExecute() {

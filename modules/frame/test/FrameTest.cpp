@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ExercicioTestApoio.h"
+#include "Funcao.h"
 #include "TFormModulo.h"
 #include "TFormTeste.h"
 #include "TPosicaoJanela.h"
@@ -67,6 +68,24 @@ TEST_F(FrameWindow, ComputesAndFillsTheDataPanel) {
    EXPECT_EQ(Cor("EditUsuarioProduto"), kVermelho);
    EXPECT_EQ(Texto("EditUsuarioProduto"), "abc");
    EXPECT_EQ(Texto("EditCalculoProduto"), DoubleToStr("%.2f", form.caso.produto()));
+}
+
+// Every cell's two edits are sized for its format by the frame; with the
+// module's editsJustos they stay close to that width. An edit the window did
+// not size keeps its natural width.
+TEST_F(FrameWindow, CellEditsAreSizedForTheirFormat) {
+   const QString maisLargo = QString::fromStdString(TextoMaisLargo("%.2f"));
+   for (const char* nome : {"EditUsuarioSoma", "EditCalculoSoma", "EditUsuarioProduto",
+                            "EditCalculoProduto", "EditUsuarioAngulo", "EditCalculoAngulo"}) {
+      QLineEdit* e = Edit(nome);
+      EXPECT_EQ(e->property("formatoValor").toString().toStdString(), "%.2f") << nome;
+      EXPECT_EQ(e->property("textoMaisLargo").toString(), maisLargo) << nome;
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(maisLargo) + 4) << nome;
+      EXPECT_LE(e->maximumWidth(), e->minimumWidth() + 8) << nome;
+      EXPECT_GT(e->minimumWidth(), 0) << nome;
+   }
+   EXPECT_FALSE(Edit("EditDadoA")->property("textoMaisLargo").isValid());
+   EXPECT_EQ(Edit("EditDadoA")->maximumWidth(), QWIDGETSIZE_MAX);
 }
 
 TEST_F(FrameWindow, AnglesAreNotFolded) {

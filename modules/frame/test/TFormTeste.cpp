@@ -10,6 +10,7 @@ TConfigModulo TFormTeste::ConfigModulo() {
    m.acaoSalvar = {"ActionSalvarEmArquivo", "ActionSalvarEmArquivo"};
    m.tamanhoFixo = true;
    m.larguraBotao = 132;
+   m.editsJustos = true;
    return m;
 }
 

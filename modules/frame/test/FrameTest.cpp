@@ -55,6 +55,7 @@ TEST_F(FrameWindow, TakesTheModulesSettings) {
 TEST(FrameSettings, NoModulesDefaultsWhenNoneAreGiven) {
    TConfigExercicio c;
    EXPECT_TRUE(c.modulo.textoStatus.empty());
+   EXPECT_FALSE(c.modulo.editsJustos);
    EXPECT_EQ(c.deslocTopo, 0);
    EXPECT_EQ(c.deslocEsquerda, 0);
 }

@@ -15,6 +15,7 @@
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
+#include "TFormBdadolt.h"
 #include "TFormResultados.h"
 #include "TPosicaoJanela.h"
 #include "TRedeTrifasica.h"
@@ -153,7 +154,15 @@ void TFormMod05::ActionBDMatZExecute() {
    AbreEditorArranjos();
 }
 
-void TFormMod05::AbreEditorArranjos() {}
+void TFormMod05::AbreEditorArranjos() {
+   {
+      // The editor changes the shared list in place; it lives for this one showing.
+      TFormBdadolt editor(this, objApl, nullptr);
+      editor.exec();
+   }
+   // It may have deleted arrangements the drop-down still offers.
+   IniciaComboBoxArranjo();
+}
 
 void TFormMod05::ActionCalcularRede3FExecute() {
    IniciaDados();

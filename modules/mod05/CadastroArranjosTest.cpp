@@ -1,0 +1,214 @@
+#include "TCadastroArranjos.h"
+
+#include <gtest/gtest.h>
+
+#include "ArranjosTestApoio.h"
+#include "BDado.h"
+
+namespace mod05_teste {
+namespace {
+
+TEST(CadastroArranjosTextos, AspasSimplesDobradas) {
+   const struct {
+      std::string texto, esperado;
+   } casos[] = {
+       {"AB'C", "'AB''C'"},          {"", "''"},           {"'", "''''"},
+       {"LT 138 kV", "'LT 138 kV'"}, {"a''b", "'a''''b'"},
+   };
+   for (const auto& c : casos)
+      EXPECT_EQ(TCadastroArranjos::EntreAspas(c.texto), c.esperado) << c.texto;
+}
+
+TEST(CadastroArranjosTextos, TitulosEImpedancia) {
+   const std::unique_ptr<VTArranjos> lista(DLL_NewObjArranjos());
+   VTArranjo* a = lista->InsereArranjo();
+   a->TipoRede = "AB'C";
+   a->R[1][2] = 0.123456789;
+   a->X[1][2] = -12.5;
+   EXPECT_EQ(TCadastroArranjos::TituloImpedancia(nullptr), "<ARRANJO>: Matriz de Impedâncias");
+   EXPECT_EQ(TCadastroArranjos::TituloImpedancia(a),
+             "Arranjo 'AB''C' : Matriz de Impedâncias(r + jx) [ohm/km]");
+   EXPECT_EQ(TCadastroArranjos::TextoImpedancia(*a, 1, 2), "0.12345679, -12.50000000");
+   EXPECT_EQ(TCadastroArranjos::TextoImpedancia(*a, 0, 0), "0.00000000, 0.00000000");
+   EXPECT_EQ(TCadastroArranjos::TextoImpedancia(*a, 3, 0), "");
+   EXPECT_EQ(TCadastroArranjos::TextoTransposicao(true), "Sim");
+   EXPECT_EQ(TCadastroArranjos::TextoTransposicao(false), "Não");
+}
+
+using CadastroArranjos = AmbienteArranjos;
+
+TEST_F(CadastroArranjos, ComecaSemAlteracoesEFechaSemPerguntar) {
+   Novo("A");
+   TCadastroArranjos cadastro(apl.get());
+   EXPECT_EQ(cadastro.Lista().size(), 1u);
+   EXPECT_FALSE(cadastro.HaAlteracoes());
+   EXPECT_TRUE(cadastro.PodeFechar());
+   EXPECT_TRUE(perguntas.empty());
+}
+
+TEST_F(CadastroArranjos, InsercaoConfirmadaContaECanceladaSaiDaLista) {
+   Novo("A");
+   Novo("B");
+   TCadastroArranjos cadastro(apl.get());
+
+   VTArranjo* cancelado = cadastro.IniciaInsercao();
+   ASSERT_NE(cancelado, nullptr);
+   EXPECT_EQ(Lista().size(), 3u);
+   cadastro.ConcluiInsercao(cancelado, false);
+   EXPECT_EQ(Nomes(), (std::vector<std::string>{"A", "B"}));
+   EXPECT_EQ(cadastro.PM_GetNumInsercoes(), 0);
+   EXPECT_FALSE(cadastro.HaAlteracoes());
+
+   VTArranjo* confirmado = cadastro.IniciaInsercao();
+   confirmado->TipoRede = "C";
+   cadastro.ConcluiInsercao(confirmado, true);
+   EXPECT_EQ(Nomes(), (std::vector<std::string>{"A", "B", "C"}));
+   EXPECT_EQ(cadastro.PM_GetNumInsercoes(), 1);
+   EXPECT_TRUE(avisos.empty());
+}
+
+// A list that can create no arrangement, and a registry without any list.
+class TArranjosCheios : public VTArranjos {
+   QV_CLASSE(TArranjosCheios, VTArranjos)
+
+public:
+   VTArranjo* InsereArranjo() override { return nullptr; }
+   std::vector<VTArranjo*>* PM_GetLista() override { return &lista; }
+   bool ExcluiArranjo(VTArranjo*) override { return false; }
+
+private:
+   std::vector<VTArranjo*> lista;
+};
+
+TEST_F(CadastroArranjos, SemNovoArranjoAvisaENaoConta) {
+   const std::unique_ptr<VTApl> outro(NewObjApl(nullptr, nullptr));
+   outro->Add(new TArranjosCheios());
+   const std::unique_ptr<VTApl> vazio(NewObjApl(nullptr, nullptr));
+   for (VTApl* registro : {outro.get(), vazio.get()}) {
+      avisos.clear();
+      TCadastroArranjos cadastro(registro);
+      EXPECT_TRUE(cadastro.Lista().empty());
+      EXPECT_EQ(cadastro.IniciaInsercao(), nullptr);
+      EXPECT_EQ(avisos, std::vector<std::string>{"Erro na criação de um novo Arranjo"});
+      EXPECT_FALSE(cadastro.HaAlteracoes());
+   }
+}
+
+TEST_F(CadastroArranjos, ExclusaoPerguntaComOTipoEntreAspas) {
+   const struct {
+      int resposta;
+      std::vector<std::string> restantes;
+      int exclusoes;
+      bool confirmou;
+   } casos[] = {
+       {IDYES, {"A", "C"}, 1, true},
+       {IDNO, {"A", "AB'C", "C"}, 0, false},
+       {IDCANCEL, {"A", "AB'C", "C"}, 0, false},
+   };
+   for (const auto& caso : casos) {
+      SCOPED_TRACE(caso.resposta);
+      LimpaTList(arranjos->PM_GetLista());
+      Novo("A");
+      VTArranjo* alvo = Novo("AB'C");
+      Novo("C");
+      perguntas.clear();
+      TCadastroArranjos cadastro(apl.get());
+      respostas = {caso.resposta};
+      EXPECT_EQ(cadastro.Exclui(alvo), caso.confirmou);
+      ASSERT_EQ(perguntas.size(), 1u);
+      EXPECT_EQ(perguntas[0].afirmacao, "O arranjo 'AB''C' será excluído.");
+      EXPECT_EQ(perguntas[0].pergunta, "Confirma exclusão ?");
+      EXPECT_EQ(perguntas[0].tipo, -1);
+      EXPECT_EQ(Nomes(), caso.restantes);
+      EXPECT_EQ(cadastro.PM_GetNumExclusoes(), caso.exclusoes);
+   }
+}
+
+// The close question with its three answers; "yes" saves, and a save that
+// fails keeps the window open and the counters as they were.
+TEST_F(CadastroArranjos, PerguntaAoFecharComAlteracoes) {
+   const struct {
+      const char* nome;
+      int resposta;
+      bool pastaDat;
+      bool fecha;
+      std::vector<std::string> avisos;
+      bool gravou;
+   } casos[] = {
+       {"cancelar", IDCANCEL, true, false, {}, false},
+       {"não", IDNO, true, true, {}, false},
+       {"sim", IDYES, true, true, {kGravados}, true},
+       {"sim sem poder gravar", IDYES, false, false, {kSemPasta, kErroGravacao}, false},
+   };
+   for (const auto& caso : casos) {
+      SCOPED_TRACE(caso.nome);
+      ForceDirectories(pasta.Arquivo("Dat"));
+      std::filesystem::remove(pasta.Arquivo("Dat/Arranjo.csv"));
+      if (!caso.pastaDat)
+         TiraPastaDat();
+      LimpaTList(arranjos->PM_GetLista());
+      Novo("A");
+      TCadastroArranjos cadastro(apl.get());
+      cadastro.ConcluiEdicao();
+      avisos.clear();
+      perguntas.clear();
+      respostas = {caso.resposta};
+
+      EXPECT_EQ(cadastro.PodeFechar(), caso.fecha);
+      ASSERT_EQ(perguntas.size(), 1u);
+      EXPECT_EQ(perguntas[0].afirmacao, kAlteracoes);
+      EXPECT_EQ(perguntas[0].pergunta, kAtualizar);
+      EXPECT_EQ(perguntas[0].tipo, -1);
+      EXPECT_EQ(avisos, caso.avisos);
+      EXPECT_EQ(FileExists(pasta.Arquivo("Dat/Arranjo.csv")), caso.gravou);
+      EXPECT_EQ(cadastro.HaAlteracoes(), !caso.gravou);
+      EXPECT_EQ(cadastro.PM_GetNumEdicoes(), caso.gravou ? 0 : 1);
+   }
+}
+
+TEST_F(CadastroArranjos, SalvarGravaAListaEZeraOsContadores) {
+   Novo("A");
+   Novo("B", true);
+   TCadastroArranjos cadastro(apl.get());
+   cadastro.ConcluiEdicao();
+   cadastro.ConcluiInsercao(cadastro.IniciaInsercao(), true);
+   Lista().back()->TipoRede = "C";
+   respostas = {IDYES};
+   ASSERT_TRUE(cadastro.Exclui(Lista()[0]));
+   EXPECT_EQ(
+       cadastro.PM_GetNumEdicoes() + cadastro.PM_GetNumInsercoes() + cadastro.PM_GetNumExclusoes(),
+       3);
+
+   ASSERT_TRUE(cadastro.AtualizaBaseDados());
+   EXPECT_EQ(avisos, std::vector<std::string>{kGravados});
+   EXPECT_FALSE(cadastro.HaAlteracoes());
+   EXPECT_TRUE(cadastro.PodeFechar());
+
+   // What the database reads back is the list as it was saved.
+   LimpaTList(arranjos->PM_GetLista());
+   const std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl.get()));
+   ASSERT_TRUE(bdado->LeArranjos());
+   EXPECT_EQ(Nomes(), (std::vector<std::string>{"B", "C"}));
+   EXPECT_TRUE(Lista()[0]->Transposicao);
+   EXPECT_DOUBLE_EQ(Lista()[0]->R[2][2], 0.18);
+}
+
+TEST_F(CadastroArranjos, SalvarSemPastaAvisaEMantemOsContadores) {
+   Novo("A");
+   TCadastroArranjos cadastro(apl.get());
+   cadastro.ConcluiEdicao();
+   TiraPastaDat();
+   EXPECT_FALSE(cadastro.AtualizaBaseDados());
+   EXPECT_EQ(avisos, (std::vector<std::string>{kSemPasta, kErroGravacao}));
+   EXPECT_EQ(cadastro.PM_GetNumEdicoes(), 1);
+   // A registry whose database cannot find its info set fails the same way.
+   const std::unique_ptr<VTApl> semInfoset(NewObjApl(nullptr, nullptr));
+   semInfoset->Add(DLL_NewObjArranjos());
+   TCadastroArranjos outro(semInfoset.get());
+   avisos.clear();
+   EXPECT_FALSE(outro.AtualizaBaseDados());
+   EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao});
+}
+
+}  // namespace
+}  // namespace mod05_teste

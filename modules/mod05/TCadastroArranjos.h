@@ -1,0 +1,62 @@
+#pragma once
+// The arrangement database window's work, free of widgets: the shared
+// arrangement list, its insertions, edits and deletions with their counters,
+// the save through a database object of its own, the question on closing, and
+// the texts the window shows of an arrangement.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class VTApl;
+class VTArranjo;
+class VTArranjos;
+
+class TCadastroArranjos {
+public:
+   // The list is taken from the registry; without one the list reads empty.
+   explicit TCadastroArranjos(VTApl* apl);
+
+   // The list's arrangements in order; empty without a list.
+   const std::vector<VTArranjo*>& Lista() const;
+   VTArranjos* PM_GetArranjos() const { return arranjos; }
+
+   int32_t PM_GetNumEdicoes() const { return numEdicoes; }
+   int32_t PM_GetNumInsercoes() const { return numInsercoes; }
+   int32_t PM_GetNumExclusoes() const { return numExclusoes; }
+   // The list may differ from the file.
+   bool HaAlteracoes() const;
+
+   // A new arrangement appended to the list, or null after "Erro na criação
+   // de um novo Arranjo".
+   VTArranjo* IniciaInsercao();
+   // A confirmed insertion counts; one left with "Cancelar" or the close box
+   // is taken out of the list again and does not count.
+   void ConcluiInsercao(VTArranjo* arranjo, bool confirmada);
+   // An edit counts however the editor was left.
+   void ConcluiEdicao();
+   // Asks first; true when the user said yes, whether or not the list could
+   // delete it (a deletion counts only when it did; the pointer is then gone).
+   bool Exclui(VTArranjo* arranjo);
+
+   // Writes the list to the database; the counters go back to 0 only on success.
+   bool AtualizaBaseDados();
+   // Whether the window may close: asks when there are changes, saving on yes.
+   bool PodeFechar();
+
+   // ---- texts ------------------------------------------------------------------------
+   // The text between single quotes, each single quote inside doubled.
+   static std::string EntreAspas(const std::string& texto);
+   static std::string TextoTransposicao(bool transposicao);  // "Sim" / "Não"
+   // The caption over the impedance grid; null gives the caption before any selection.
+   static std::string TituloImpedancia(const VTArranjo* arranjo);
+   // The grid cell of row i, column j: "%9.8f, %9.8f" with R[i][j], X[i][j].
+   static std::string TextoImpedancia(const VTArranjo& arranjo, int i, int j);
+
+private:
+   VTApl* apl;
+   VTArranjos* arranjos;
+   int32_t numEdicoes = 0;
+   int32_t numInsercoes = 0;
+   int32_t numExclusoes = 0;
+};

@@ -1,0 +1,285 @@
+#include "TFormBdadolt.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "Funcao.h"
+#include "JanelaCentrada.h"
+#include "TFormEdtArranjo.h"
+#include "VTArranjos.h"
+#include "ui_TFormBdadolt.h"
+
+namespace {
+
+// The list's columns and their least widths; a wider text widens its column.
+constexpr int kNumColunas = 6;
+constexpr int kLarguraColuna[kNumColunas] = {80, 100, 110, 75, 90, 80};
+constexpr int kColunaTransposicao = 5;
+// The impedance grid: headers in the first row and column.
+constexpr int kDimGrade = 4;
+constexpr int kLarguraGrade[kDimGrade] = {79, 150, 150, 150};
+constexpr int kLinhasVisiveis = 12;
+const QColor kCorFixa(166, 202, 240);  // sky blue
+
+QString Q(const std::string& s) {
+   return QString::fromStdString(s);
+}
+
+// A group box caption takes '&' as a mnemonic mark; the arrangement's name
+// must show as it is.
+QString Titulo(const std::string& s) {
+   return Q(s).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+VTArranjo* ArranjoDoItem(const QTreeWidgetItem* item) {
+   return item ? static_cast<VTArranjo*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+}  // namespace
+
+TFormBdadolt::TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TFormBdadolt>()),
+      objApl(apl),
+      cadastro(apl) {
+   ui->setupUi(this);
+   if (parent)
+      setParent(parent, Qt::Widget);
+
+   QTreeWidget* lista = ui->LView;
+   lista->headerItem()->setTextAlignment(kColunaTransposicao, Qt::AlignCenter);
+   lista->header()->setSectionsMovable(false);
+   lista->header()->setStretchLastSection(false);
+   // Grid lines between the cells, as the list draws none of its own.
+   lista->setStyleSheet(QStringLiteral(
+       "QTreeWidget::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+
+   QTableWidget* grade = ui->SGrid;
+   grade->horizontalHeader()->hide();
+   grade->verticalHeader()->hide();
+   grade->setFocusPolicy(Qt::NoFocus);
+
+   connect(ui->ActionClose, &QAction::triggered, this, &TFormBdadolt::ActionCloseExecute);
+   connect(ui->ActionSalva, &QAction::triggered, this, &TFormBdadolt::ActionSalvaExecute);
+   connect(ui->ActionInsere, &QAction::triggered, this, &TFormBdadolt::ActionInsereExecute);
+   connect(ui->ActionEdita, &QAction::triggered, this, &TFormBdadolt::ActionEditaExecute);
+   connect(ui->ActionExclui, &QAction::triggered, this, &TFormBdadolt::ActionExcluiExecute);
+   connect(lista, &QTreeWidget::itemSelectionChanged, this, &TFormBdadolt::LViewSelectItem);
+   connect(lista, &QTreeWidget::itemDoubleClicked, this, &TFormBdadolt::ActionEditaExecute);
+
+   LViewInicia();
+   SGridInicia();
+   AjustaTamanho();
+   if (isWindow())
+      CentraNaJanelaPrincipal(this);
+}
+
+TFormBdadolt::~TFormBdadolt() = default;
+
+VTArranjo* TFormBdadolt::ArranjoSelecionado() const {
+   const QList<QTreeWidgetItem*> itens = ui->LView->selectedItems();
+   VTArranjo* arranjo = itens.isEmpty() ? nullptr : ArranjoDoItem(itens.first());
+   // Only an arrangement the list still holds.
+   const std::vector<VTArranjo*>& lista = cadastro.Lista();
+   return std::find(lista.begin(), lista.end(), arranjo) != lista.end() ? arranjo : nullptr;
+}
+
+void TFormBdadolt::LViewInicia() {
+   QTreeWidget* lista = ui->LView;
+   lista->setUpdatesEnabled(false);
+   lista->clear();
+   for (VTArranjo* arranjo : cadastro.Lista()) {
+      if (!arranjo)
+         continue;
+      auto* item = new QTreeWidgetItem(lista);
+      item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(arranjo)));
+      item->setText(0, Q(arranjo->TipoRede));
+      item->setText(1, Q(arranjo->ClasseTensao));
+      item->setText(2, Q(arranjo->TipoCondutor));
+      item->setText(3, Q(arranjo->Bitola));
+      item->setText(4, Q(arranjo->Configuracao));
+      item->setText(kColunaTransposicao,
+                    Q(TCadastroArranjos::TextoTransposicao(arranjo->Transposicao)));
+      item->setTextAlignment(kColunaTransposicao, Qt::AlignCenter);
+   }
+   AjustaColunas();
+   if (QTreeWidgetItem* primeiro = lista->topLevelItem(0)) {
+      lista->setCurrentItem(primeiro);
+      primeiro->setSelected(true);
+   } else {
+      // Nothing to select: the grid must not go on showing an arrangement
+      // that was just deleted.
+      ui->GBoxImpedancia->setTitle(Titulo(TCadastroArranjos::TituloImpedancia(nullptr)));
+      SGridInicia();
+   }
+   lista->setUpdatesEnabled(true);
+}
+
+void TFormBdadolt::AjustaColunas() {
+   QTreeWidget* lista = ui->LView;
+   for (int c = 0; c < kNumColunas; ++c) {
+      lista->resizeColumnToContents(c);
+      lista->setColumnWidth(c, std::max(kLarguraColuna[c], lista->columnWidth(c) + 8));
+   }
+}
+
+void TFormBdadolt::SGridInicia() {
+   QTableWidget* grade = ui->SGrid;
+   grade->clear();
+   grade->setRowCount(kDimGrade);
+   grade->setColumnCount(kDimGrade);
+   VTArranjo* arranjo = ArranjoSelecionado();
+   for (int i = 0; i < kDimGrade; ++i) {
+      for (int j = 0; j < kDimGrade; ++j) {
+         auto* celula = new QTableWidgetItem();
+         celula->setTextAlignment(Qt::AlignCenter);
+         if (i == 0 || j == 0)
+            celula->setBackground(kCorFixa);
+         if (i == 0 && j > 0)
+            celula->setText(Q(TEdicaoArranjo::NomeFase(j - 1)));
+         else if (j == 0 && i > 0)
+            celula->setText(Q(TEdicaoArranjo::NomeFase(i - 1)));
+         else if (i > 0 && arranjo)
+            celula->setText(Q(TCadastroArranjos::TextoImpedancia(*arranjo, i - 1, j - 1)));
+         grade->setItem(i, j, celula);
+      }
+   }
+   int largura = 2 * grade->frameWidth();
+   for (int j = 0; j < kDimGrade; ++j) {
+      grade->resizeColumnToContents(j);
+      grade->setColumnWidth(j, std::max(kLarguraGrade[j], grade->columnWidth(j) + 8));
+      largura += grade->columnWidth(j);
+   }
+   int altura = 2 * grade->frameWidth();
+   for (int i = 0; i < kDimGrade; ++i)
+      altura += grade->rowHeight(i);
+   grade->setFixedSize(largura, altura);
+   if (arranjo)
+      grade->setCurrentCell(0, 0);
+}
+
+// The window takes the width its columns ask for, within the screen, and a
+// list of a dozen rows; a longer list or wider texts scroll.
+void TFormBdadolt::AjustaTamanho() {
+   QTreeWidget* lista = ui->LView;
+   int largura = 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width();
+   for (int c = 0; c < kNumColunas; ++c)
+      largura += lista->columnWidth(c);
+   const int alturaLinha = std::max(lista->fontMetrics().height() + 6, 20);
+   const int altura = 2 * lista->frameWidth() + lista->header()->sizeHint().height() +
+                      kLinhasVisiveis * alturaLinha;
+   const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+   if (tela) {
+      // Room for the frame, the group boxes' margins and the window border.
+      const QRect area = tela->availableGeometry();
+      largura = std::min(largura, area.width() - 60);
+   }
+   lista->setMinimumSize(largura, altura);
+   adjustSize();
+   QSize tamanho = sizeHint().expandedTo(minimumSizeHint());
+   if (tela)
+      tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(16, 40));
+   setFixedSize(tamanho);
+}
+
+void TFormBdadolt::LViewSelectItem() {
+   VTArranjo* arranjo = ArranjoSelecionado();
+   if (!arranjo)
+      return;
+   ui->GBoxImpedancia->setTitle(Titulo(TCadastroArranjos::TituloImpedancia(arranjo)));
+   SGridInicia();
+}
+
+int TFormBdadolt::EditaArranjo(VTArranjo* arranjo) {
+   std::unique_ptr<TFormEdtArranjo> editor;
+   try {
+      editor = std::make_unique<TFormEdtArranjo>(this, objApl, nullptr);
+   } catch (const std::exception&) {
+      return -1;
+   }
+   // Hiding a dialog through QDialog ends its modal showing: this window only
+   // steps out of sight while the editor is open and comes back after it.
+   const bool visivel = isVisible();
+   if (visivel)
+      QWidget::setVisible(false);
+   editor->DefineArranjo(arranjo);
+   const int resultado = editor->exec();
+   editor.reset();
+   if (visivel) {
+      QWidget::setVisible(true);
+      activateWindow();
+   }
+   return resultado;
+}
+
+void TFormBdadolt::ActionInsereExecute() {
+   VTArranjo* arranjo = cadastro.IniciaInsercao();
+   if (!arranjo)
+      return;
+   const int resultado = EditaArranjo(arranjo);
+   cadastro.ConcluiInsercao(arranjo, resultado == QDialog::Accepted);
+   if (resultado >= 0)
+      LViewInicia();
+}
+
+void TFormBdadolt::ActionEditaExecute() {
+   VTArranjo* arranjo = ArranjoSelecionado();
+   if (!arranjo) {
+      Aviso("Não há um arranjo selecionado");
+      return;
+   }
+   if (EditaArranjo(arranjo) < 0)
+      return;
+   cadastro.ConcluiEdicao();
+   LViewInicia();
+}
+
+void TFormBdadolt::ActionExcluiExecute() {
+   VTArranjo* arranjo = ArranjoSelecionado();
+   if (!arranjo) {
+      Aviso("Não há um arranjo selecionado");
+      return;
+   }
+   if (cadastro.Exclui(arranjo))
+      LViewInicia();
+}
+
+bool TFormBdadolt::AtualizaBaseDados() {
+   return cadastro.AtualizaBaseDados();
+}
+
+void TFormBdadolt::ActionSalvaExecute() {
+   AtualizaBaseDados();
+}
+
+void TFormBdadolt::ActionCloseExecute() {
+   close();
+}
+
+bool TFormBdadolt::FormCloseQuery() {
+   return cadastro.PodeFechar();
+}
+
+void TFormBdadolt::closeEvent(QCloseEvent* event) {
+   if (!FormCloseQuery()) {
+      event->ignore();
+      return;
+   }
+   setResult(QDialog::Rejected);
+   event->accept();
+}
+
+void TFormBdadolt::reject() {
+   close();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// "Base de Dados de Linhas de Alta, Média e Baixa Tensão": lists the shared
+// arrangement list, shows the impedance matrix of the selected arrangement,
+// inserts, edits and deletes arrangements through the editor window and saves
+// the list to the database. Shown modally by the network window, which frees
+// it afterwards; closing with changes asks whether to save them.
+
+#include <QDialog>
+#include <memory>
+
+#include "Forms.h"
+#include "TCadastroArranjos.h"
+
+class QCloseEvent;
+class VTApl;
+class VTArranjo;
+
+namespace Ui {
+class TFormBdadolt;
+}
+
+class TFormBdadolt : public QDialog {
+   Q_OBJECT
+
+public:
+   TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent);
+   ~TFormBdadolt() override;
+
+   TCadastroArranjos& PM_GetCadastro() { return cadastro; }
+   // The arrangement of the selected row, or null.
+   VTArranjo* ArranjoSelecionado() const;
+   bool AtualizaBaseDados();
+
+public slots:
+   void ActionCloseExecute();
+   void ActionSalvaExecute();
+   void ActionInsereExecute();
+   void ActionEditaExecute();
+   void ActionExcluiExecute();
+   void LViewSelectItem();
+
+protected:
+   // The close box and "Fechar" ask first (FormCloseQuery); closing hides.
+   void closeEvent(QCloseEvent* event) override;
+   // Escape closes the same way.
+   void reject() override;
+
+private:
+   void LViewInicia();
+   void SGridInicia();
+   void AjustaColunas();
+   void AjustaTamanho();
+   bool FormCloseQuery();
+   // The editor for the arrangement, shown modally with this window out of
+   // sight; its result, or -1 when it could not be created.
+   int EditaArranjo(VTArranjo* arranjo);
+
+   std::unique_ptr<Ui::TFormBdadolt> ui;
+   VTApl* objApl;
+   TCadastroArranjos cadastro;
+};

@@ -1,0 +1,165 @@
+#include "TFormEdtArranjo.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "JanelaCentrada.h"
+#include "VTArranjos.h"
+#include "ui_TFormEdtArranjo.h"
+
+namespace {
+
+constexpr int kLarguraColuna = 100;
+constexpr int kLarguraRotulo = 64;
+constexpr int kLarguraEdit = 300;
+
+QString Q(const std::string& s) {
+   return QString::fromStdString(s);
+}
+
+std::string Texto(const QLineEdit* edit) {
+   return edit->text().toStdString();
+}
+
+}  // namespace
+
+TFormEdtArranjo::TFormEdtArranjo(TComponent* owner, VTApl* apl, TWinControl* parent)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TFormEdtArranjo>()),
+      objApl(apl) {
+   ui->setupUi(this);
+   for (QLineEdit* e : {ui->EditTipoRede, ui->EditClasseTensao, ui->EditTipoCondutor,
+                        ui->EditBitola, ui->EditConfiguracao})
+      e->setMinimumWidth(kLarguraEdit);
+   MontaGrade();
+   connect(ui->ActionConfirma, &QAction::triggered, this, &TFormEdtArranjo::ActionConfirmaExecute);
+   connect(ui->ActionCancela, &QAction::triggered, this, &TFormEdtArranjo::ActionCancelaExecute);
+   if (parent)
+      setParent(parent, Qt::Widget);
+   adjustSize();
+   if (isWindow())
+      CentraNaJanelaPrincipal(this);
+}
+
+TFormEdtArranjo::~TFormEdtArranjo() = default;
+
+// Every cell holds an edit of its own, always shown; Tab goes through them
+// row by row, in the order they are created.
+void TFormEdtArranjo::MontaGrade() {
+   QTableWidget* grade = ui->SGrid;
+   QStringList colunas;
+   for (int j = 0; j < 3; ++j)
+      colunas << QStringLiteral("R") << QStringLiteral("X");
+   grade->setHorizontalHeaderLabels(colunas);
+   QStringList linhas;
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i)
+      linhas << Q(TEdicaoArranjo::NomeFase(i));
+   grade->setVerticalHeaderLabels(linhas);
+   grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+   grade->horizontalHeader()->setDefaultSectionSize(kLarguraColuna);
+   grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+   grade->verticalHeader()->setFixedWidth(kLarguraRotulo);
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
+      for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
+         auto* edit = new QLineEdit(grade);
+         edit->setObjectName(QStringLiteral("SGridCelula%1%2").arg(i).arg(c));
+         edit->setAlignment(Qt::AlignCenter);
+         edit->setFrame(false);
+         grade->setCellWidget(i, c, edit);
+         celulas[i][c] = edit;
+      }
+   }
+   AjustaLarguras();
+}
+
+void TFormEdtArranjo::AjustaLarguras() {
+   QTableWidget* grade = ui->SGrid;
+   int largura = kLarguraColuna;
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
+      for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
+         const QLineEdit* e = celulas[i][c];
+         largura = std::max(largura, e->fontMetrics().horizontalAdvance(e->text()) + 16);
+      }
+   }
+   for (int c = 0; c < TCamposArranjo::NumColunas; ++c)
+      grade->setColumnWidth(c, largura);
+   const int moldura = 2 * grade->frameWidth();
+   grade->setFixedSize(
+       kLarguraRotulo + TCamposArranjo::NumColunas * largura + moldura,
+       grade->horizontalHeader()->sizeHint().height() +
+           TCamposArranjo::NumLinhas * grade->verticalHeader()->defaultSectionSize() + moldura);
+   // The phase names stand over their R, X pairs.
+   ui->EspacoCabecalho->setFixedWidth(kLarguraRotulo + grade->frameWidth());
+   for (QLabel* rotulo : {ui->LabelColunaFaseA, ui->LabelColunaFaseB, ui->LabelColunaFaseC})
+      rotulo->setFixedWidth(2 * largura);
+}
+
+QLineEdit* TFormEdtArranjo::Celula(int i, int c) const {
+   if (i < 0 || i >= TCamposArranjo::NumLinhas || c < 0 || c >= TCamposArranjo::NumColunas)
+      return nullptr;
+   return celulas[i][c];
+}
+
+void TFormEdtArranjo::DefineArranjo(VTArranjo* a) {
+   arranjo = a;
+   ExibeDados();
+   // Wide values widen the grid; the window is placed again with its size.
+   if (isWindow()) {
+      adjustSize();
+      CentraNaJanelaPrincipal(this);
+   }
+}
+
+void TFormEdtArranjo::ExibeDados() {
+   if (!arranjo)
+      return;
+   const TCamposArranjo c = TEdicaoArranjo::ExibeDados(*arranjo);
+   ui->EditTipoRede->setText(Q(c.tipoRede));
+   ui->EditClasseTensao->setText(Q(c.classeTensao));
+   ui->EditTipoCondutor->setText(Q(c.tipoCondutor));
+   ui->EditBitola->setText(Q(c.bitola));
+   ui->EditConfiguracao->setText(Q(c.configuracao));
+   ui->CheckBoxTransposicao->setChecked(c.transposicao);
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
+      for (int k = 0; k < TCamposArranjo::NumColunas; ++k) {
+         celulas[i][k]->setText(Q(c.celula[i][k]));
+         celulas[i][k]->setCursorPosition(0);
+      }
+   }
+   for (QLineEdit* e : {ui->EditTipoRede, ui->EditClasseTensao, ui->EditTipoCondutor,
+                        ui->EditBitola, ui->EditConfiguracao})
+      e->setCursorPosition(0);
+   AjustaLarguras();
+   ui->SGrid->setCurrentCell(0, 0);
+}
+
+TCamposArranjo TFormEdtArranjo::PM_GetCampos() const {
+   TCamposArranjo c;
+   c.tipoRede = Texto(ui->EditTipoRede);
+   c.classeTensao = Texto(ui->EditClasseTensao);
+   c.tipoCondutor = Texto(ui->EditTipoCondutor);
+   c.bitola = Texto(ui->EditBitola);
+   c.configuracao = Texto(ui->EditConfiguracao);
+   c.transposicao = ui->CheckBoxTransposicao->isChecked();
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i)
+      for (int k = 0; k < TCamposArranjo::NumColunas; ++k)
+         c.celula[i][k] = Texto(celulas[i][k]);
+   return c;
+}
+
+bool TFormEdtArranjo::LeDados() {
+   return arranjo && TEdicaoArranjo::LeDados(PM_GetCampos(), *arranjo);
+}
+
+void TFormEdtArranjo::ActionConfirmaExecute() {
+   if (LeDados())
+      accept();
+}
+
+void TFormEdtArranjo::ActionCancelaExecute() {
+   reject();
+}

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -63,12 +64,20 @@ TFormBdadolt::TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent)
    lista->header()->setStretchLastSection(false);
    // Grid lines between the cells, as the list draws none of its own.
    lista->setStyleSheet(QStringLiteral(
-       "QTreeWidget::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+       "QTreeWidget::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"
+       "QTreeWidget::item:selected { background: palette(highlight);"
+       " color: palette(highlighted-text); }"));
 
    QTableWidget* grade = ui->SGrid;
    grade->horizontalHeader()->hide();
    grade->verticalHeader()->hide();
    grade->setFocusPolicy(Qt::NoFocus);
+   // Disabled only so that it takes no input: its values read as clearly as
+   // those of an enabled grid.
+   QPalette paleta = grade->palette();
+   for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::Base})
+      paleta.setColor(QPalette::Disabled, papel, paleta.color(QPalette::Active, papel));
+   grade->setPalette(paleta);
 
    connect(ui->ActionClose, &QAction::triggered, this, &TFormBdadolt::ActionCloseExecute);
    connect(ui->ActionSalva, &QAction::triggered, this, &TFormBdadolt::ActionSalvaExecute);

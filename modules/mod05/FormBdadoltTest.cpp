@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -396,13 +397,18 @@ TEST_F(FormBdadolt, ArranjosDistribuidosCabemNaJanela) {
 }
 
 // From the network window's menu: the database window is modal, stays open
-// through an insertion (out of sight only while the editor is open), and is
-// gone once closed.
+// through an insertion (out of sight only while the editor is open) and a
+// deletion, and is gone once closed; the drop-down then offers the list as
+// it is, with nothing selected.
 TEST_F(FormBdadolt, AbertaPelaJanelaDaRede) {
    Novo("A");
+   Novo("B");
    QWidget principal;
    QMenuBar barra(&principal);
    auto* rede = new TFormMod05(&principal, apl.get(), &barra);
+   auto* combo = rede->findChild<QComboBox*>("ComboBoxArranjo");
+   ASSERT_NE(combo, nullptr);
+   combo->setCurrentIndex(0);
    bool aberta = false, visivelDepois = false, fechada = false;
    AoAbrirModal<TFormBdadolt>([&](TFormBdadolt* banco) {
       aberta = true;
@@ -413,6 +419,8 @@ TEST_F(FormBdadolt, AbertaPelaJanelaDaRede) {
       });
       banco->ActionInsereExecute();
       visivelDepois = banco->isVisible() && QApplication::activeModalWidget() == banco;
+      respostas = {IDYES};
+      banco->ActionExcluiExecute();  // the first row, "A"
       // Closed from the loop that still shows it.
       QTimer::singleShot(0, [&, banco] {
          respostas = {IDNO};
@@ -426,7 +434,12 @@ TEST_F(FormBdadolt, AbertaPelaJanelaDaRede) {
    EXPECT_TRUE(visivelDepois);
    EXPECT_TRUE(fechada);
    EXPECT_EQ(rede->findChildren<TFormBdadolt*>().size(), 0);
-   EXPECT_EQ(Nomes(), (std::vector<std::string>{"A", "Nova"}));
+   EXPECT_EQ(Nomes(), (std::vector<std::string>{"B", "Nova"}));
+   std::vector<std::string> itens;
+   for (int k = 0; k < combo->count(); ++k)
+      itens.push_back(combo->itemText(k).toStdString());
+   EXPECT_EQ(itens, (std::vector<std::string>{"B", "Nova"}));
+   EXPECT_EQ(combo->currentIndex(), -1);
    delete rede;
 }
 

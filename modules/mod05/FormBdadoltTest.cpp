@@ -19,6 +19,7 @@
 #include "BDado.h"
 #include "TFormEdtArranjo.h"
 #include "TFormMod05.h"
+#include "TPosicaoJanela.h"
 
 namespace mod05_teste {
 namespace {
@@ -370,30 +371,40 @@ TEST_F(FormBdadolt, SalvarGravaOArquivoQueOProgramaLe) {
    EXPECT_EQ(Lista()[1]->Configuracao, "Cruzeta");
 }
 
-TEST_F(FormBdadolt, ArranjosDistribuidosCabemNaJanela) {
+// The shipped arrangements on a screen of the usual size and on a small
+// one: every text whole in its column when the screen has room for them
+// (else a window as wide as the screen allows), and the window's outer frame
+// always inside the screen.
+TEST_F(FormBdadolt, ArranjosDistribuidosCabemNaJanelaENaTela) {
    std::filesystem::copy_file(std::string(QV_TEST_DATA) + "/Arranjo.csv",
                               pasta.Arquivo("Dat/Arranjo.csv"));
    const std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl.get()));
    ASSERT_TRUE(bdado->LeArranjos());
    ASSERT_FALSE(Lista().empty());
-   Abre();
-   ASSERT_EQ(LView()->topLevelItemCount(), static_cast<int>(Lista().size()));
-   const QFontMetrics fm = LView()->fontMetrics();
-   for (int r = 0; r < LView()->topLevelItemCount(); ++r)
-      for (int c = 0; c < 6; ++c)
-         EXPECT_LE(fm.horizontalAdvance(LView()->topLevelItem(r)->text(c)), LView()->columnWidth(c))
-             << r << "," << c;
-   // Every column within the list when the screen has room for them, else a
-   // window as wide as the screen allows; the window always within the screen.
-   int largura = 0;
-   for (int c = 0; c < 6; ++c)
-      largura += LView()->columnWidth(c);
-   const QRect tela = form->screen()->availableGeometry();
-   if (largura + 100 <= tela.width())
-      EXPECT_LE(largura, LView()->viewport()->width());
-   else
-      EXPECT_GE(form->frameGeometry().width(), tela.width() - 100);
-   EXPECT_TRUE(tela.contains(form->frameGeometry())) << form->frameGeometry().width();
+   for (const QRect area : {QRect(0, 0, 1280, 760), QRect(0, 0, 640, 480)}) {
+      SCOPED_TRACE(area.width());
+      TPosicaoJanela::DefineAreaTeste(area);
+      form = std::make_unique<TFormBdadolt>(nullptr, apl.get(), nullptr);
+      TPosicaoJanela::DefineAreaTeste(std::nullopt);
+      ASSERT_EQ(LView()->topLevelItemCount(), static_cast<int>(Lista().size()));
+      const QFontMetrics fm = LView()->fontMetrics();
+      int largura = 0;
+      for (int c = 0; c < 6; ++c) {
+         largura += LView()->columnWidth(c);
+         for (int r = 0; r < LView()->topLevelItemCount(); ++r)
+            EXPECT_LE(fm.horizontalAdvance(LView()->topLevelItem(r)->text(c)),
+                      LView()->columnWidth(c))
+                << r << "," << c;
+      }
+      const QRect externa(form->pos(), TPosicaoJanela::TamanhoExterno(form.get()));
+      EXPECT_TRUE(area.contains(externa))
+          << externa.x() << " " << externa.y() << " " << externa.width() << "x" << externa.height();
+      form->show();
+      if (largura + 100 <= area.width())
+         EXPECT_LE(largura, LView()->viewport()->width());
+      else
+         EXPECT_GE(externa.width(), area.width() - 100);
+   }
 }
 
 // From the network window's menu: the database window is modal, stays open

@@ -3,10 +3,9 @@
 #include <QAction>
 #include <QBrush>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPalette>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -17,6 +16,7 @@
 #include "Funcao.h"
 #include "JanelaCentrada.h"
 #include "TFormEdtArranjo.h"
+#include "TPosicaoJanela.h"
 #include "VTArranjos.h"
 #include "ui_TFormBdadolt.h"
 
@@ -30,6 +30,8 @@ constexpr int kColunaTransposicao = 5;
 constexpr int kDimGrade = 4;
 constexpr int kLarguraGrade[kDimGrade] = {79, 150, 150, 150};
 constexpr int kLinhasVisiveis = 12;
+constexpr int kLinhasMinimas = 3;
+constexpr int kLarguraMinimaLista = 200;
 const QColor kCorFixa(166, 202, 240);  // sky blue
 
 QString Q(const std::string& s) {
@@ -178,28 +180,34 @@ void TFormBdadolt::SGridInicia() {
       grade->setCurrentCell(0, 0);
 }
 
-// The window takes the width its columns ask for, within the screen, and a
-// list of a dozen rows; a longer list or wider texts scroll.
+// The window takes the width its columns ask for and a list of a dozen
+// rows, as far as the screen allows; a longer list or wider texts scroll.
 void TFormBdadolt::AjustaTamanho() {
    QTreeWidget* lista = ui->LView;
    int largura = 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width();
    for (int c = 0; c < kNumColunas; ++c)
       largura += lista->columnWidth(c);
    const int alturaLinha = std::max(lista->fontMetrics().height() + 6, 20);
-   const int altura = 2 * lista->frameWidth() + lista->header()->sizeHint().height() +
-                      kLinhasVisiveis * alturaLinha;
-   const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-   if (tela) {
-      // Room for the frame, the group boxes' margins and the window border.
-      const QRect area = tela->availableGeometry();
-      largura = std::min(largura, area.width() - 60);
-   }
+   const int cabecalho = 2 * lista->frameWidth() + lista->header()->sizeHint().height();
+   int altura = cabecalho + kLinhasVisiveis * alturaLinha;
    lista->setMinimumSize(largura, altura);
    adjustSize();
-   QSize tamanho = sizeHint().expandedTo(minimumSizeHint());
-   if (tela)
-      tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(16, 40));
-   setFixedSize(tamanho);
+   // What the rest of the window and its frame leave of the screen goes to the list.
+   const QSize excesso =
+       TPosicaoJanela::TamanhoExterno(this) - TPosicaoJanela::AreaDisponivel(this).size();
+   if (excesso.width() > 0)
+      largura = std::max(kLarguraMinimaLista, largura - excesso.width());
+   if (excesso.height() > 0)
+      altura = std::max(cabecalho + kLinhasMinimas * alturaLinha, altura - excesso.height());
+   lista->setMinimumSize(largura, altura);
+   // Before the first showing the layouts keep the size hints of the first
+   // pass until each widget and layout is told.
+   for (QWidget* w : findChildren<QWidget*>())
+      w->updateGeometry();
+   for (QLayout* l : findChildren<QLayout*>())
+      l->invalidate();
+   adjustSize();
+   setFixedSize(size());
 }
 
 void TFormBdadolt::LViewSelectItem() {

@@ -197,7 +197,8 @@ TEST_F(FormBdadolt, SemSelecaoEditarEExcluirAvisam) {
       form->ActionEditaExecute();
       form->ActionExcluiExecute();
       EXPECT_EQ(avisos, (std::vector<std::string>{kSemSelecao, kSemSelecao}));
-      EXPECT_TRUE(Fecha());
+      form->findChild<QAction*>("ActionClose")->trigger();
+      EXPECT_FALSE(form->isVisible());
       EXPECT_TRUE(perguntas.empty());
    }
 }
@@ -227,7 +228,9 @@ TEST_F(FormBdadolt, EditarEConfirmarMostraOArranjoEditado) {
       Digita(e, "EditTipoRede", "A editado");
       e->findChild<QCheckBox*>("CheckBoxTransposicao")->setChecked(true);
    });
-   form->ActionEditaExecute();
+   // A double click on a row edits it.
+   emit LView()->itemDoubleClicked(LView()->topLevelItem(0), 0);
+   EXPECT_TRUE(editorAberto);
    EXPECT_EQ(Linha(0).front(), "A editado");
    EXPECT_EQ(Linha(0).back(), "Sim");
    EXPECT_EQ(Titulo(), "Arranjo 'A editado' : Matriz de Impedâncias(r + jx) [ohm/km]");

@@ -68,6 +68,11 @@ TEST_F(FormEdtArranjo, MostraOArranjo) {
    for (int i = 0; i < 3; ++i)
       EXPECT_EQ(grade->verticalHeaderItem(i)->text().toStdString(),
                 std::string("Fase ") + char('A' + i));
+   // Tab goes through the cells row by row.
+   for (int k = 0; k + 1 < 18; ++k) {
+      QWidget* proxima = form->Celula(k / 6, k % 6)->nextInFocusChain();
+      EXPECT_EQ(proxima, form->Celula((k + 1) / 6, (k + 1) % 6)) << k;
+   }
    for (const char* nome : {"LabelColunaFaseA", "LabelColunaFaseB", "LabelColunaFaseC"})
       EXPECT_NE(form->findChild<QLabel*>(nome), nullptr) << nome;
 

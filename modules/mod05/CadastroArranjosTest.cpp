@@ -8,7 +8,7 @@
 namespace mod05_teste {
 namespace {
 
-TEST(CadastroArranjosTextos, AspasSimplesDobradas) {
+TEST(CadastroArranjosTextos, SingleQuotesDoubled) {
    const struct {
       std::string texto, esperado;
    } casos[] = {
@@ -19,7 +19,7 @@ TEST(CadastroArranjosTextos, AspasSimplesDobradas) {
       EXPECT_EQ(TCadastroArranjos::EntreAspas(c.texto), c.esperado) << c.texto;
 }
 
-TEST(CadastroArranjosTextos, TitulosEImpedancia) {
+TEST(CadastroArranjosTextos, CaptionsAndImpedanceCells) {
    const std::unique_ptr<VTArranjos> lista(DLL_NewObjArranjos());
    VTArranjo* a = lista->InsereArranjo();
    a->TipoRede = "AB'C";
@@ -37,7 +37,7 @@ TEST(CadastroArranjosTextos, TitulosEImpedancia) {
 
 using CadastroArranjos = AmbienteArranjos;
 
-TEST_F(CadastroArranjos, ComecaSemAlteracoesEFechaSemPerguntar) {
+TEST_F(CadastroArranjos, StartsWithoutChangesAndClosesWithoutAsking) {
    Novo("A");
    TCadastroArranjos cadastro(apl.get());
    EXPECT_EQ(cadastro.Lista().size(), 1u);
@@ -46,7 +46,7 @@ TEST_F(CadastroArranjos, ComecaSemAlteracoesEFechaSemPerguntar) {
    EXPECT_TRUE(perguntas.empty());
 }
 
-TEST_F(CadastroArranjos, InsercaoConfirmadaContaECanceladaSaiDaLista) {
+TEST_F(CadastroArranjos, ConfirmedInsertionCountsCancelledOneLeavesTheList) {
    Novo("A");
    Novo("B");
    TCadastroArranjos cadastro(apl.get());
@@ -80,7 +80,7 @@ private:
    std::vector<VTArranjo*> lista;
 };
 
-TEST_F(CadastroArranjos, SemNovoArranjoAvisaENaoConta) {
+TEST_F(CadastroArranjos, NoNewArrangementIsReportedAndNotCounted) {
    const std::unique_ptr<VTApl> outro(NewObjApl(nullptr, nullptr));
    outro->Add(new TArranjosCheios());
    const std::unique_ptr<VTApl> vazio(NewObjApl(nullptr, nullptr));
@@ -94,7 +94,7 @@ TEST_F(CadastroArranjos, SemNovoArranjoAvisaENaoConta) {
    }
 }
 
-TEST_F(CadastroArranjos, ExclusaoPerguntaComOTipoEntreAspas) {
+TEST_F(CadastroArranjos, DeletionAsksWithTheQuotedNetworkType) {
    const struct {
       int resposta;
       std::vector<std::string> restantes;
@@ -126,7 +126,7 @@ TEST_F(CadastroArranjos, ExclusaoPerguntaComOTipoEntreAspas) {
 
 // The close question with its three answers; "yes" saves, and a save that
 // fails keeps the window open and the counters as they were.
-TEST_F(CadastroArranjos, PerguntaAoFecharComAlteracoes) {
+TEST_F(CadastroArranjos, CloseQuestionAnswersWithChanges) {
    const struct {
       const char* nome;
       int resposta;
@@ -166,7 +166,7 @@ TEST_F(CadastroArranjos, PerguntaAoFecharComAlteracoes) {
    }
 }
 
-TEST_F(CadastroArranjos, SalvarGravaAListaEZeraOsContadores) {
+TEST_F(CadastroArranjos, SaveWritesTheListAndClearsTheCounters) {
    Novo("A");
    Novo("B", true);
    TCadastroArranjos cadastro(apl.get());
@@ -193,7 +193,7 @@ TEST_F(CadastroArranjos, SalvarGravaAListaEZeraOsContadores) {
    EXPECT_DOUBLE_EQ(Lista()[0]->R[2][2], 0.18);
 }
 
-TEST_F(CadastroArranjos, SalvarSemPastaAvisaEMantemOsContadores) {
+TEST_F(CadastroArranjos, FailedSaveIsReportedAndKeepsTheCounters) {
    Novo("A");
    TCadastroArranjos cadastro(apl.get());
    cadastro.ConcluiEdicao();

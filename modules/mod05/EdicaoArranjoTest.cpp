@@ -67,7 +67,7 @@ void EsperaIgual(const VTArranjo& a, const VTArranjo& b) {
    EXPECT_EQ(std::memcmp(a.X, b.X, sizeof a.X), 0);
 }
 
-TEST_F(EdicaoArranjo, ExibeTextosEValoresNaGrade) {
+TEST_F(EdicaoArranjo, ShowsTextsAndValuesInTheGrid) {
    const TCamposArranjo c = TEdicaoArranjo::ExibeDados(*arranjo);
    EXPECT_EQ(c.tipoRede, "LT 138 kV");
    EXPECT_EQ(c.classeTensao, "138 kV");
@@ -84,7 +84,7 @@ TEST_F(EdicaoArranjo, ExibeTextosEValoresNaGrade) {
    EXPECT_EQ(c.celula[2][5], "-1.11111110");
 }
 
-TEST_F(EdicaoArranjo, ConfirmaEscreveTudoQuandoTudoValido) {
+TEST_F(EdicaoArranjo, WritesEverythingWhenEverythingIsValid) {
    TCamposArranjo c = CamposValidos();
    c.celula[1][5] = " -0.5e-1 ";  // blanks around a number are read
    ASSERT_TRUE(TEdicaoArranjo::LeDados(c, *arranjo));
@@ -107,7 +107,7 @@ TEST_F(EdicaoArranjo, ConfirmaEscreveTudoQuandoTudoValido) {
 // Each case spoils the valid content in one or more places; the first
 // failure in the editor's order gives its message, and the arrangement keeps
 // every field as it was.
-TEST_F(EdicaoArranjo, RecusaNaOrdemDasValidacoesSemTocarNoArranjo) {
+TEST_F(EdicaoArranjo, RefusesInTheCheckOrderLeavingTheArrangementAsItWas) {
    struct Caso {
       const char* nome;
       std::function<void(TCamposArranjo&)> estraga;

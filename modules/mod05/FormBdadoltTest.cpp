@@ -104,7 +104,7 @@ protected:
    bool bancoVisivelNaEdicao = true;
 };
 
-TEST_F(FormBdadolt, ListaOsArranjosComSuasColunas) {
+TEST_F(FormBdadolt, ListsTheArrangementsInTheirColumns) {
    Novo("LT 138 kV");
    Novo("AB'C", true);
    Abre();
@@ -141,7 +141,7 @@ TEST_F(FormBdadolt, ListaOsArranjosComSuasColunas) {
    }
 }
 
-TEST_F(FormBdadolt, GradeMostraAMatrizDoSelecionado) {
+TEST_F(FormBdadolt, GridShowsTheSelectedMatrix) {
    Novo("A");
    Novo("AB'C", false, 2.0);
    Abre();
@@ -169,7 +169,7 @@ TEST_F(FormBdadolt, GradeMostraAMatrizDoSelecionado) {
              << r << "," << c;
 }
 
-TEST_F(FormBdadolt, TituloComEComercialAparecePorInteiro) {
+TEST_F(FormBdadolt, CaptionWithAmpersandShowsWhole) {
    Novo("P&D");
    Abre();
    EXPECT_EQ(Titulo(), "Arranjo 'P&&D' : Matriz de Impedâncias(r + jx) [ohm/km]");
@@ -177,7 +177,7 @@ TEST_F(FormBdadolt, TituloComEComercialAparecePorInteiro) {
 
 // An empty list, and a list with its selection taken away: nothing to edit
 // or delete, and closing asks nothing.
-TEST_F(FormBdadolt, SemSelecaoEditarEExcluirAvisam) {
+TEST_F(FormBdadolt, WithoutSelectionEditAndDeleteWarn) {
    for (const bool comArranjos : {false, true}) {
       SCOPED_TRACE(comArranjos);
       LimpaTList(arranjos->PM_GetLista());
@@ -203,7 +203,7 @@ TEST_F(FormBdadolt, SemSelecaoEditarEExcluirAvisam) {
    }
 }
 
-TEST_F(FormBdadolt, EditarECancelarContaComoEdicao) {
+TEST_F(FormBdadolt, EditLeftWithCancelCountsAsAnEdit) {
    Novo("A");
    Novo("B");
    Abre();
@@ -221,7 +221,7 @@ TEST_F(FormBdadolt, EditarECancelarContaComoEdicao) {
    EXPECT_EQ(perguntas[0].pergunta, kAtualizar);
 }
 
-TEST_F(FormBdadolt, EditarEConfirmarMostraOArranjoEditado) {
+TEST_F(FormBdadolt, ConfirmedEditShowsTheEditedArrangement) {
    Novo("A");
    Abre();
    NoEditor(Saida::Confirmar, [](TFormEdtArranjo* e) {
@@ -238,7 +238,7 @@ TEST_F(FormBdadolt, EditarEConfirmarMostraOArranjoEditado) {
 
 // A refused confirmation followed by "Cancelar" leaves the arrangement
 // exactly as it was.
-TEST_F(FormBdadolt, EdicaoRecusadaNaoMudaOArranjo) {
+TEST_F(FormBdadolt, RefusedEditLeavesTheArrangementAsItWas) {
    VTArranjo* a = Novo("A");
    Abre();
    NoEditor(Saida::Confirmar, [](TFormEdtArranjo* e) {
@@ -253,7 +253,7 @@ TEST_F(FormBdadolt, EdicaoRecusadaNaoMudaOArranjo) {
    EXPECT_DOUBLE_EQ(a->R[2][2], 0.18);
 }
 
-TEST_F(FormBdadolt, InsercaoConfirmadaEntraNaLista) {
+TEST_F(FormBdadolt, ConfirmedInsertionJoinsTheList) {
    Novo("A");
    Abre();
    NoEditor(Saida::Confirmar, PreencheNovo);
@@ -266,7 +266,7 @@ TEST_F(FormBdadolt, InsercaoConfirmadaEntraNaLista) {
 
 // A new arrangement left without confirming goes away again: the list, the
 // rows and the counters are as before, and closing asks nothing.
-TEST_F(FormBdadolt, InsercaoNaoConfirmadaDeixaAListaComoEstava) {
+TEST_F(FormBdadolt, UnconfirmedInsertionLeavesTheListAsItWas) {
    for (const Saida saida : {Saida::Cancelar, Saida::FecharJanela, Saida::Confirmar}) {
       LimpaTList(arranjos->PM_GetLista());
       Novo("A");
@@ -286,7 +286,7 @@ TEST_F(FormBdadolt, InsercaoNaoConfirmadaDeixaAListaComoEstava) {
    }
 }
 
-TEST_F(FormBdadolt, ExcluirOSelecionadoSelecionaOPrimeiroRestante) {
+TEST_F(FormBdadolt, DeletingTheSelectedRowSelectsTheFirstLeft) {
    Novo("A");
    Novo("AB'C");
    Novo("C");
@@ -307,7 +307,7 @@ TEST_F(FormBdadolt, ExcluirOSelecionadoSelecionaOPrimeiroRestante) {
    EXPECT_EQ(form->PM_GetCadastro().PM_GetNumExclusoes(), 1);
 }
 
-TEST_F(FormBdadolt, ExcluirOUltimoDeixaSoOsCabecalhos) {
+TEST_F(FormBdadolt, DeletingTheLastLeavesOnlyTheHeaders) {
    Novo("A");
    Abre();
    respostas = {IDYES};
@@ -319,7 +319,7 @@ TEST_F(FormBdadolt, ExcluirOUltimoDeixaSoOsCabecalhos) {
 }
 
 // The close question's answers, a save that cannot write included.
-TEST_F(FormBdadolt, FecharComAlteracoesPergunta) {
+TEST_F(FormBdadolt, ClosingWithChangesAsks) {
    const struct {
       const char* nome;
       int resposta;
@@ -357,7 +357,7 @@ TEST_F(FormBdadolt, FecharComAlteracoesPergunta) {
    }
 }
 
-TEST_F(FormBdadolt, SalvarGravaOArquivoQueOProgramaLe) {
+TEST_F(FormBdadolt, SaveWritesTheFileTheProgramReads) {
    Novo("A");
    Abre();
    NoEditor(Saida::Confirmar, PreencheNovo);
@@ -378,7 +378,7 @@ TEST_F(FormBdadolt, SalvarGravaOArquivoQueOProgramaLe) {
 // one: every text whole in its column when the screen has room for them
 // (else a window as wide as the screen allows), and the window's outer frame
 // always inside the screen.
-TEST_F(FormBdadolt, ArranjosDistribuidosCabemNaJanelaENaTela) {
+TEST_F(FormBdadolt, ShippedArrangementsFitTheWindowAndTheScreen) {
    std::filesystem::copy_file(std::string(QV_TEST_DATA) + "/Arranjo.csv",
                               pasta.Arquivo("Dat/Arranjo.csv"));
    const std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl.get()));
@@ -414,7 +414,7 @@ TEST_F(FormBdadolt, ArranjosDistribuidosCabemNaJanelaENaTela) {
 // through an insertion (out of sight only while the editor is open) and a
 // deletion, and is gone once closed; the drop-down then offers the list as
 // it is, with nothing selected.
-TEST_F(FormBdadolt, AbertaPelaJanelaDaRede) {
+TEST_F(FormBdadolt, OpenedFromTheNetworkWindow) {
    Novo("A");
    Novo("B");
    QWidget principal;

@@ -43,7 +43,7 @@ protected:
    std::unique_ptr<TFormEdtArranjo> form;
 };
 
-TEST_F(FormEdtArranjo, MostraOArranjo) {
+TEST_F(FormEdtArranjo, ShowsTheArrangement) {
    EXPECT_EQ(form->windowTitle().toStdString(), "Edição de Arranjo");
    EXPECT_EQ(Texto("EditTipoRede"), "LT 69 kV");
    EXPECT_EQ(Texto("EditClasseTensao"), "13,8 kV");
@@ -83,7 +83,7 @@ TEST_F(FormEdtArranjo, MostraOArranjo) {
 }
 
 // Every value the window shows fits whole in its edit.
-TEST_F(FormEdtArranjo, ValoresCabemNasCelulas) {
+TEST_F(FormEdtArranjo, ValuesShowWholeInTheirCells) {
    arranjo->TipoRede = "Rede secundária 220/127 V transposta";
    arranjo->R[2][2] = -123.45678901;
    form->DefineArranjo(arranjo);
@@ -98,7 +98,7 @@ TEST_F(FormEdtArranjo, ValoresCabemNasCelulas) {
    EXPECT_LE(tipo->fontMetrics().horizontalAdvance(tipo->text()) + 8, tipo->width());
 }
 
-TEST_F(FormEdtArranjo, ConfirmarEscreveEFecha) {
+TEST_F(FormEdtArranjo, ConfirmWritesAndCloses) {
    Edit("EditTipoRede")->setText("LT 69 kV nova");
    form->findChild<QCheckBox*>("CheckBoxTransposicao")->setChecked(true);
    DigitaCelula(2, 3, "0.75");
@@ -111,7 +111,7 @@ TEST_F(FormEdtArranjo, ConfirmarEscreveEFecha) {
    EXPECT_DOUBLE_EQ(arranjo->X[2][1], 0.75);
 }
 
-TEST_F(FormEdtArranjo, CancelarFechaSemEscrever) {
+TEST_F(FormEdtArranjo, CancelClosesWithoutWriting) {
    Edit("EditTipoRede")->setText("outro");
    DigitaCelula(0, 0, "9");
    form->ActionCancelaExecute();
@@ -124,7 +124,7 @@ TEST_F(FormEdtArranjo, CancelarFechaSemEscrever) {
 // The X cell of row "Fase B" in the pair "Fase C": empty, then no number. The
 // editor stays open and the arrangement keeps what it had, the texts typed
 // before the cell included.
-TEST_F(FormEdtArranjo, CelulaXRecusadaDeixaArranjoComoEstava) {
+TEST_F(FormEdtArranjo, RefusedXCellLeavesTheArrangementAsItWas) {
    const struct {
       std::string texto, mensagem;
    } casos[] = {
@@ -153,7 +153,7 @@ TEST_F(FormEdtArranjo, CelulaXRecusadaDeixaArranjoComoEstava) {
    EXPECT_EQ(arranjo->TipoRede, "LT 69 kV");
 }
 
-TEST_F(FormEdtArranjo, TextoComPontoEVirgulaRecusado) {
+TEST_F(FormEdtArranjo, TextWithSemicolonIsRefused) {
    Edit("EditTipoCondutor")->setText("CAA; Linnet");
    form->ActionConfirmaExecute();
    EXPECT_EQ(avisos,

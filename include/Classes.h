@@ -25,12 +25,14 @@ private:
 
 // Destructors may raise, as in the framework these classes stand for; the
 // object registry frees its objects one by one and swallows what they raise.
+// The destructors with noexcept(false) have empty bodies, not "= default":
+// Clang cannot default one inside a class whose members are still incomplete.
 class TObject {
 public:
    TObject() = default;
    TObject(const TObject&) = delete;
    TObject& operator=(const TObject&) = delete;
-   virtual ~TObject() noexcept(false) = default;
+   virtual ~TObject() noexcept(false) {}
 
    static const TMetaClass* ClassRef() {
       static const TMetaClass meta{"TObject", nullptr};

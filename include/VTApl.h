@@ -11,7 +11,7 @@ class VTApl : public TObject {
 
 public:
    VTApl(TForm* owner, VTApl* parent) : form(owner), apl_owner(parent) {}
-   ~VTApl() noexcept(false) override = default;
+   ~VTApl() noexcept(false) override {}
 
    virtual void Add(TObject* obj) = 0;
    virtual TObject* GetObjectW(const std::string& class_name) = 0;

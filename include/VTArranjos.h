@@ -10,7 +10,7 @@ class VTArranjo : public TObject {
    QV_CLASSE(VTArranjo, TObject)
 
 public:
-   ~VTArranjo() noexcept(false) override = default;
+   ~VTArranjo() noexcept(false) override {}
 
    std::string TipoRede;
    std::string ClasseTensao;
@@ -26,7 +26,7 @@ class VTArranjos : public TObject {
    QV_CLASSE(VTArranjos, TObject)
 
 public:
-   ~VTArranjos() noexcept(false) override = default;
+   ~VTArranjos() noexcept(false) override {}
 
    // Creates an arrangement, appends it to the list and returns it; null when it could not.
    virtual VTArranjo* InsereArranjo() = 0;

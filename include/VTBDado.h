@@ -8,7 +8,7 @@ class VTBDado : public TObject {
    QV_CLASSE(VTBDado, TObject)
 
 public:
-   ~VTBDado() noexcept(false) override = default;
+   ~VTBDado() noexcept(false) override {}
 
    // Writes the whole arrangement list; the file that was there survives any failure.
    virtual bool GravaArranjos() = 0;

@@ -10,7 +10,7 @@ class VTCript : public TObject {
    QV_CLASSE(VTCript, TObject)
 
 public:
-   ~VTCript() noexcept(false) override = default;
+   ~VTCript() noexcept(false) override {}
 
    // Replaces the key; documents come back only with the key they were scrambled with.
    virtual void DefineChave(const std::string& chave) = 0;

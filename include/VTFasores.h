@@ -19,7 +19,7 @@ class VTFasores : public TObject {
    QV_CLASSE(VTFasores, TObject)
 
 public:
-   ~VTFasores() noexcept(false) override = default;
+   ~VTFasores() noexcept(false) override {}
 
    // Adds one set; reads exactly three phasors (rectangular) and copies the texts.
    virtual void InsereFasores(int grupo, const std::string& titulo, const std::string& unidade,

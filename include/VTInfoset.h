@@ -10,7 +10,7 @@ class VTInfoset : public TObject {
    QV_CLASSE(VTInfoset, TObject)
 
 public:
-   ~VTInfoset() noexcept(false) override = default;
+   ~VTInfoset() noexcept(false) override {}
 
    virtual bool AddInfo(const std::string& nome, const std::string& valor) = 0;
    virtual bool AddInfo(const std::string& nome, double valor) = 0;

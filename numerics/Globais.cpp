@@ -1,22 +1,27 @@
 #include "Globais.h"
 
-// constinit: the formats are in place before any static constructor of the
-// library runs, so a window built during start-up already sees them.
-constinit std::string g_fmt_angulo_grau = "%7.2f";
-constinit std::string g_fmt_corrente_a = "%8.3f";
-constinit std::string g_fmt_corrente_ka = "%8.5f";
-constinit std::string g_fmt_fpot = "%7.5f";
-constinit std::string g_fmt_imped_ohm = "%8.5f";
-constinit std::string g_fmt_imped_pu = "%7.5f";
-constinit std::string g_fmt_perda_mva = "%10.5f";
-constinit std::string g_fmt_pot_carga_va = "%11.3f";
-constinit std::string g_fmt_pot_carga_mva = "%8.3f";
-constinit std::string g_fmt_snom_mva = "%5.1f";
-constinit std::string g_fmt_tensao_kv = "%7.3f";
-constinit std::string g_fmt_tensao_pu = "%5.3f";
-constinit std::string g_fmt_tensao_pu_5_casas = "%7.5f";
-constinit std::string g_fmt_tensao_v = "%10.3f";
-constinit std::string g_fmt_floating_point = "%11.4e";
+// The formats are in place before any other static constructor of the
+// library runs, so a window built during start-up already sees them. Not
+// constinit: Clang 14 cannot evaluate libstdc++'s string constructor as a
+// constant; the highest user initialisation priority orders them first with
+// both compilers.
+#define QV_FORMATO_INICIAL __attribute__((init_priority(101)))
+
+QV_FORMATO_INICIAL std::string g_fmt_angulo_grau = "%7.2f";
+QV_FORMATO_INICIAL std::string g_fmt_corrente_a = "%8.3f";
+QV_FORMATO_INICIAL std::string g_fmt_corrente_ka = "%8.5f";
+QV_FORMATO_INICIAL std::string g_fmt_fpot = "%7.5f";
+QV_FORMATO_INICIAL std::string g_fmt_imped_ohm = "%8.5f";
+QV_FORMATO_INICIAL std::string g_fmt_imped_pu = "%7.5f";
+QV_FORMATO_INICIAL std::string g_fmt_perda_mva = "%10.5f";
+QV_FORMATO_INICIAL std::string g_fmt_pot_carga_va = "%11.3f";
+QV_FORMATO_INICIAL std::string g_fmt_pot_carga_mva = "%8.3f";
+QV_FORMATO_INICIAL std::string g_fmt_snom_mva = "%5.1f";
+QV_FORMATO_INICIAL std::string g_fmt_tensao_kv = "%7.3f";
+QV_FORMATO_INICIAL std::string g_fmt_tensao_pu = "%5.3f";
+QV_FORMATO_INICIAL std::string g_fmt_tensao_pu_5_casas = "%7.5f";
+QV_FORMATO_INICIAL std::string g_fmt_tensao_v = "%10.3f";
+QV_FORMATO_INICIAL std::string g_fmt_floating_point = "%11.4e";
 
 int g_round_angulo_grau = 2;
 int g_round_corrente_a = 3;

@@ -11,7 +11,7 @@ class TMatriz : public VTMatriz {
 
 public:
    TMatriz(int p, int q, int r, VTTempoCPU* tempo, const std::string& nome);
-   ~TMatriz() noexcept(false) override = default;
+   ~TMatriz() noexcept(false) override {}
 
    bool EstruturaIdentica(VTMatriz* outra) override;
 

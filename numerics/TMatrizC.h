@@ -10,7 +10,7 @@ class TMatrizC : public TMatriz {
 
 public:
    TMatrizC(int p, int q, int r, VTTempoCPU* tempo, const std::string& nome);
-   ~TMatrizC() noexcept(false) override = default;
+   ~TMatrizC() noexcept(false) override {}
 
    VTMatriz* Copia(VTMatriz* destino, int ignorado, const std::string& nome,
                    VTTempoCPU* tempo) override;

@@ -20,7 +20,7 @@ class VTMatriz : public TObject {
 public:
    using Complexo = std::complex<double>;
 
-   ~VTMatriz() noexcept(false) override = default;
+   ~VTMatriz() noexcept(false) override {}
 
    // The int argument is unused.
    virtual VTMatriz* Copia(VTMatriz* destino, int ignorado, const std::string& nome,

@@ -14,7 +14,7 @@ public:
    static constexpr int modoLeitura = 1;
    static constexpr int modoEscrita = 2;
 
-   ~VTArqCsv() noexcept(false) override = default;
+   ~VTArqCsv() noexcept(false) override {}
 
    virtual bool Active() = 0;
    virtual void Close() = 0;

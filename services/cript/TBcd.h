@@ -7,7 +7,7 @@ class TBcd : public VTBcd {
 
 public:
    TBcd() = default;
-   ~TBcd() noexcept(false) override = default;
+   ~TBcd() noexcept(false) override {}
 
    bool BinToHexa(const char* bytes, int n, char* texto, int size) override;
    bool HexaToBin(const char* texto, int n, char* bytes, int size) override;

@@ -9,7 +9,7 @@ class VTBcd : public TObject {
    QV_CLASSE(VTBcd, TObject)
 
 public:
-   ~VTBcd() noexcept(false) override = default;
+   ~VTBcd() noexcept(false) override {}
 
    // Two digits per byte, high nibble first, then a zero byte; false, writing
    // nothing, when the text and its zero byte do not fit in size bytes.

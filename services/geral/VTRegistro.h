@@ -9,7 +9,7 @@ class VTRegistro : public TObject {
    QV_CLASSE(VTRegistro, TObject)
 
 public:
-   ~VTRegistro() noexcept(false) override = default;
+   ~VTRegistro() noexcept(false) override {}
 
    virtual bool AddInfo(const std::string& nome, const std::string& valor) = 0;
    virtual bool AddInfo(const std::string& nome, double valor) = 0;

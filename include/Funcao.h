@@ -79,11 +79,14 @@ QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
 // ---- numbers and texts ------------------------------------------------------------
 // printf format with one conversion; sep replaces the '.' decimal separator.
 QV_FUNCAO_EXPORT std::string DoubleToStr(const std::string& formato, double valor, char sep = '.');
-// Reads a number written by DoubleToStr (leading and trailing blanks, '.').
-// Always writes valor: 0 and false for a text that is no number.
+// Reads a number written by DoubleToStr (leading and trailing blanks, '.'),
+// subnormals included. The whole text must be the number: anything after it,
+// a NUL byte too, makes it no number. Always writes valor: 0 and false for a
+// text that is no number or lies beyond the double range.
 QV_FUNCAO_EXPORT bool StrToDouble(const std::string& texto, double& valor);
 QV_FUNCAO_EXPORT bool StrToInteger(const std::string& texto, int& valor);
-// The value as the format prints it ("%11.4e": five significant digits).
+// The value as the format prints it ("%11.4e": five significant digits); the
+// value itself when the printed text has no double (beyond the range).
 QV_FUNCAO_EXPORT double RoundToString(double valor, const std::string& formato);
 QV_FUNCAO_EXPORT std::string ComplexToStr(const std::string& formato, double re, double im,
                                           char sep = '.');

@@ -81,7 +81,9 @@ bool StrToDouble(const std::string& texto, double& valor) {
    char* fim = nullptr;
    errno = 0;
    const double v = std::strtod(t.c_str(), &fim);
-   if (fim == t.c_str() || *fim != '\0' || errno == ERANGE || !std::isfinite(v))
+   // strtod answers ERANGE for a subnormal too, which DoubleToStr writes and
+   // must read back; only a text beyond the double range (infinity) is refused.
+   if (fim != t.c_str() + t.size() || !std::isfinite(v))
       return false;
    valor = v;
    return true;
@@ -95,8 +97,10 @@ bool StrToInteger(const std::string& texto, int& valor) {
    char* fim = nullptr;
    errno = 0;
    const long v = std::strtol(t.c_str(), &fim, 10);
-   if (fim == t.c_str() || *fim != '\0' || errno == ERANGE || v < std::numeric_limits<int>::min() ||
-       v > std::numeric_limits<int>::max())
+   // The whole text must be the number: a NUL inside it ends strtol's parse
+   // as the string's end would, so the end is checked against the length.
+   if (fim == t.c_str() || fim != t.c_str() + t.size() || errno == ERANGE ||
+       v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
       return false;
    valor = static_cast<int>(v);
    return true;
@@ -104,7 +108,10 @@ bool StrToInteger(const std::string& texto, int& valor) {
 
 double RoundToString(double valor, const std::string& formato) {
    double lido = 0.0;
-   StrToDouble(DoubleToStr(formato, valor, '.'), lido);
+   // A printed text that rounds beyond the double range ("%11.4e" of the
+   // largest double) has no value to give: the value itself stays.
+   if (!StrToDouble(DoubleToStr(formato, valor, '.'), lido))
+      return valor;
    return lido;
 }
 

@@ -2,8 +2,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
+#include <string>
 
 #include "Funcao.h"
 
@@ -54,6 +56,53 @@ TEST(Funcao, StrToDoubleAlwaysWrites) {
    EXPECT_FALSE(StrToInteger("99999999999", i));
    EXPECT_TRUE(StrToInteger(" -17", i));
    EXPECT_EQ(i, -17);
+}
+
+// Anything after the number makes the text no number, a NUL byte inside the
+// text included (it would end a C parse as the string's end does). Blanks and
+// control bytes around the text are trimmed, as Trim does.
+TEST(Funcao, TextWithAnythingAfterTheNumberIsNoNumber) {
+   using namespace std::string_literals;
+   const std::string textos[] = {"1\0A"s, "1\0"s + " 2", "-4\0.5"s, "12a", "1 2"};
+   for (const std::string& t : textos) {
+      int i = 5;
+      EXPECT_FALSE(StrToInteger(t, i)) << t.size();
+      EXPECT_EQ(i, 0) << t.size();
+      double v = 5.0;
+      EXPECT_FALSE(StrToDouble(t, v)) << t.size();
+      EXPECT_EQ(v, 0.0) << t.size();
+   }
+}
+
+// Every text DoubleToStr writes for a finite value reads back to it: the
+// subnormals too, whose reading strtod flags as out of range.
+TEST(Funcao, SubnormalAndExtremeTextsReadBack) {
+   const double valores[] = {1.2356e-312, -4.9407e-324, std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::denorm_min(), 1.7976e+308};
+   for (double x : valores) {
+      const std::string t = DoubleToStr("%11.4e", x, '.');
+      double lido = 0.0;
+      EXPECT_TRUE(StrToDouble(t, lido)) << t;
+      EXPECT_NEAR(lido, x, std::fabs(x) * 1e-4) << t;
+      EXPECT_NE(lido, 0.0) << t;
+      EXPECT_NEAR(RoundToString(x, "%11.4e"), x, std::fabs(x) * 1e-4) << t;
+   }
+   double lido = 0.0;
+   EXPECT_TRUE(StrToDouble("1.2356e-312", lido));
+   EXPECT_EQ(lido, 1.2356e-312);
+}
+
+// The "%11.4e" text of the largest double rounds beyond the double range: it
+// is refused, never read as infinity, and RoundToString keeps the value.
+TEST(Funcao, TextBeyondTheDoubleRangeIsRefusedAndRoundingKeepsTheValue) {
+   const double maior = std::numeric_limits<double>::max();
+   const std::string t = DoubleToStr("%11.4e", maior, '.');
+   EXPECT_EQ(t, "1.7977e+308");
+   double lido = 1.0;
+   EXPECT_FALSE(StrToDouble(t, lido));
+   EXPECT_EQ(lido, 0.0);
+   EXPECT_EQ(RoundToString(maior, "%11.4e"), maior);
+   EXPECT_EQ(RoundToString(-maior, "%11.4e"), -maior);
 }
 
 TEST(Funcao, RoundToStringKeepsWhatTheFormatShows) {

@@ -11,21 +11,29 @@ VTRegistro* NewObjRegistro() {
    return new TRegistro();
 }
 
+namespace {
+// The key under which AnsiCompareIC finds a name: two names compare equal
+// exactly when their keys are equal.
+std::string Chave(const std::string& nome) {
+   std::string chave = nome;
+   for (char& c : chave)
+      c = rtl_detalhe::Minuscula(static_cast<unsigned char>(c));
+   return chave;
+}
+}  // namespace
+
 TRegistro::Entrada* TRegistro::Busca(const std::string& nome) {
-   for (Entrada& e : entradas_) {
-      if (AnsiCompareIC(e.nome, nome) == 0)
-         return &e;
-   }
-   return nullptr;
+   const auto it = indice_.find(Chave(nome));
+   return it == indice_.end() ? nullptr : &entradas_[it->second];
 }
 
 bool TRegistro::AddInfo(const std::string& nome, const std::string& valor) {
    // A name keeps the case in which it was first added.
-   if (Entrada* e = Busca(nome)) {
-      e->valor = valor;
-   } else {
+   auto [it, nova] = indice_.try_emplace(Chave(nome), entradas_.size());
+   if (nova)
       entradas_.push_back({nome, valor});
-   }
+   else
+      entradas_[it->second].valor = valor;
    return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <utility>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "VTRegistro.h"
@@ -28,5 +29,9 @@ private:
    };
    Entrada* Busca(const std::string& nome);
 
+   // The entries in the order they were first added (the order of a saved
+   // line), and beside them the index of each entry by its name in small
+   // letters, so that a line of many pairs reads in linear time.
    std::vector<Entrada> entradas_;
+   std::unordered_map<std::string, size_t> indice_;
 };

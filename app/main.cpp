@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <exception>
 
 #include "Funcao.h"
@@ -14,6 +15,9 @@ void MostraExcecao(const QString& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+   // Under a file-size limit a write past it then fails with EFBIG, which
+   // every save reports, instead of ending the program without a word.
+   std::signal(SIGXFSZ, SIG_IGN);
    QApplication app(argc, argv);
    PreparaAplicacao();
    try {

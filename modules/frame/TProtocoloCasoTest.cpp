@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Funcao.h"
+#include "LimiteArquivo.h"
 #include "TInfosetTeste.h"
 
 namespace {
@@ -117,6 +118,29 @@ TEST_F(Protocol, RefusedReads) {
       EXPECT_EQ(protocolo.Le(c.path, r), c.esperado) << c.path;
       EXPECT_EQ(r.GetDouble(8), 7.0) << c.path;  // the caller's record untouched
    }
+}
+
+// A save under a file-size limit (`ulimit -f`) fails part way: the process
+// goes on, the save shows its error and the old file keeps every byte.
+TEST_F(Protocol, SaveBeyondTheFileSizeLimitReportsAndKeepsTheOldFile) {
+   const std::string path = Arquivo("caso.dat");
+   TRegistroCaso antigo = protocolo.NovoRegistro();
+   antigo.PutDouble(8, 1.25);
+   ASSERT_TRUE(protocolo.Grava(antigo, path));
+   TRegistroCaso novo = protocolo.NovoRegistro();
+   novo.PutDouble(8, -7.5);
+   bool gravou = true;
+   {
+      LimiteArquivo limite(10);
+      ASSERT_TRUE(limite.Ativo());
+      gravou = protocolo.Grava(novo, path);
+   }
+   TProtocoloCaso::AvisaGravacao(gravou);
+   EXPECT_FALSE(gravou);
+   EXPECT_EQ(avisos, std::vector<std::string>{"Erro na gravação do caso de estudo."});
+   TRegistroCaso lido(1);
+   ASSERT_EQ(protocolo.Le(path, lido), TProtocoloCaso::TLeitura::Ok);
+   EXPECT_EQ(lido.Bytes(), antigo.Bytes());
 }
 
 TEST_F(Protocol, Messages) {

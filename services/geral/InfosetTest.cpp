@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "LimiteArquivo.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
 #include "TInfoset.h"
@@ -134,6 +135,43 @@ TEST(Infoset, SaveWritesCrLfLinesAndEmptiesTheSet) {
    EXPECT_TRUE(info.GetInfo("c", v));
    EXPECT_FALSE(info.SelectLine(4));
    EXPECT_FALSE(info.GetInfo("c", v));
+}
+
+// A save under a file-size limit (`ulimit -f`) fails part way: the process
+// goes on, the save answers false and the old file keeps every byte.
+TEST(Infoset, SaveBeyondTheFileSizeLimitFailsAndKeepsTheOldFile) {
+   PastaTeste t;
+   const std::string arq = t.Grava("conf.dat", "antigo=1;\r\n");
+   TInfoset info("/nada/bin/q");
+   for (int i = 0; i < 100; ++i)
+      info.AddInfo("nome" + std::to_string(i), i);
+   bool gravou = true;
+   {
+      LimiteArquivo limite(64);
+      ASSERT_TRUE(limite.Ativo());
+      gravou = info.SaveToFile(arq);
+   }
+   EXPECT_FALSE(gravou);
+   EXPECT_EQ(Le(arq), "antigo=1;\r\n");
+   EXPECT_EQ(std::distance(fs::directory_iterator(t.Caminho()), fs::directory_iterator()), 1);
+}
+
+// Names are found without regard to the case of ASCII letters, and a
+// replaced entry keeps the name it was first added with and its place.
+TEST(Infoset, ReplacedEntryKeepsItsFirstNameAndPlace) {
+   TInfoset info("/nada/bin/q");
+   ASSERT_TRUE(info.LoadFromString("Alfa=1;beta=2;ALFA=3;Ção=4;çÃO=5;BETA=6;gama=7;"));
+   std::string v;
+   ASSERT_TRUE(info.GetInfo("alfa", v));
+   EXPECT_EQ(v, "3");
+   ASSERT_TRUE(info.GetInfo("Ção", v));  // bytes beyond ASCII compare as they are
+   EXPECT_EQ(v, "4");
+   ASSERT_TRUE(info.GetInfo("çÃO", v));
+   EXPECT_EQ(v, "5");
+   EXPECT_FALSE(info.GetInfo("ção", v));
+   PastaTeste t;
+   ASSERT_TRUE(info.SaveToFile(t.Arquivo("r.dat")));
+   EXPECT_EQ(t.Le("r.dat"), "Alfa=3;beta=6;Ção=4;çÃO=5;gama=7;\r\n");
 }
 
 TEST(Infoset, SaveNeedsAnExistingFolder) {

@@ -219,4 +219,24 @@ TEST_F(BDadoArqCsv, RefusesALineTooLongToBeReadBack) {
    EXPECT_EQ(LeTudo().size(), 2u);
 }
 
+// A table of one column whose value is empty would be an empty line, which
+// reads back as no field at all: the header would be lost, or every record
+// after that one.
+TEST_F(BDadoArqCsv, RefusesALineOfOneEmptyField) {
+   ASSERT_TRUE(csv->Open(pasta.Arquivo("w.csv"), VTArqCsv::modoEscrita));
+   const Lista nome{"A"}, vazio{""}, x{"x"}, duasVazias{"", ""};
+   EXPECT_TRUE(csv->SetFieldNames(&nome));
+   EXPECT_TRUE(csv->SetNext(&x));
+   EXPECT_FALSE(csv->SetNext(&vazio));
+   EXPECT_FALSE(csv->SetFieldNames(&vazio));
+   csv->Close();
+   EXPECT_EQ(pasta.Le("w.csv"), "A\nx\n");
+
+   ASSERT_TRUE(csv->Open(pasta.Arquivo("w2.csv"), VTArqCsv::modoEscrita));
+   EXPECT_TRUE(csv->SetNext(&duasVazias));  // "; " reads back as two empty fields
+   csv->Close();
+   ASSERT_TRUE(Abre("a;b\n" + pasta.Le("w2.csv")));
+   EXPECT_EQ(LeTudo(), (std::vector<Lista>{{"", ""}}));
+}
+
 }  // namespace

@@ -280,6 +280,10 @@ bool TArqCsv::AcrescentaLinha(const std::vector<std::string>& textos, std::strin
    // one record, and every record after it would be lost with it.
    if (texto.size() >= maxLinha)
       return false;
+   // Nor can a line of one empty field: an empty line reads as no field at
+   // all, a header of no column or the end of the records.
+   if (texto.empty())
+      return false;
    saida += texto;
    saida += '\n';
    return true;

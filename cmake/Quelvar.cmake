@@ -26,3 +26,54 @@ function(qv_add_gtest name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# ---- fuzz targets ---------------------------------------------------------------------
+# With QV_FUZZ every library is built with libFuzzer's coverage and the address
+# and undefined-behaviour sanitizers, and qv_fuzz builds every fuzz target
+# (and only what they link). Each target is listed with its seed corpus in
+# ${CMAKE_BINARY_DIR}/fuzz/targets.txt ("name=corpus" lines), which
+# tools/fuzz.sh runs.
+option(QV_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(QV_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QV_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(qv_fuzz)
+  set_property(GLOBAL PROPERTY QV_FUZZ_TARGETS "")
+
+  function(_qv_escreve_lista_fuzz)
+    get_property(alvos GLOBAL PROPERTY QV_FUZZ_TARGETS)
+    list(JOIN alvos "\n" texto)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/targets.txt "${texto}\n")
+  endfunction()
+  # Written once every folder has registered its targets.
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _qv_escreve_lista_fuzz)
+endif()
+
+# qv_add_fuzz(<name> SOURCES <files...> LIBS <targets...> CORPUS <dir>)
+# One libFuzzer target: the sources define LLVMFuzzerTestOneInput; the
+# executable goes to ${CMAKE_BINARY_DIR}/fuzz/. CORPUS is the folder of seed
+# inputs (relative to the calling folder or absolute). The harness helpers in
+# tests/fuzz (FuzzApoio.h) are on its include path. Call it inside if(QV_FUZZ).
+function(qv_add_fuzz name)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT QV_FUZZ)
+    return()
+  endif()
+  if(NOT F_CORPUS)
+    message(FATAL_ERROR "qv_add_fuzz(${name}): CORPUS is required")
+  endif()
+  get_filename_component(corpus "${F_CORPUS}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
+    AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  add_dependencies(qv_fuzz ${name})
+  set_property(GLOBAL APPEND PROPERTY QV_FUZZ_TARGETS "${name}=${corpus}")
+endfunction()

@@ -1,0 +1,47 @@
+// The converter's study-case record, read through DadosArquivoMod04. What
+// the reader promises: a shorter record or one with a value that is not a
+// finite number is refused and leaves the data as they were; an accepted one
+// holds finite sequence and matrix values and saves back the same bytes in
+// every field, with blanks in the gaps (bytes 10, 11 and 36 to 39).
+
+#include <cmath>
+#include <cstdint>
+
+#include "DadosArquivoMod04.h"
+#include "FuzzApoio.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
+   if (n < DadosArquivoMod04::Tamanho)
+      return 0;
+   const TRegistroCaso registro = fuzz::Registro(dados, DadosArquivoMod04::Tamanho);
+   DadosArquivoMod04 d;
+   d.formaSeqD = 7;
+   d.seq[1] = {1.5, -2.0};
+   const std::string antes = d.MontaRegistro().Bytes();
+   if (!d.LeRegistro(registro)) {
+      QV_PROMESSA(d.MontaRegistro().Bytes() == antes);
+      return 0;
+   }
+   for (int i = 0; i < 3; ++i) {
+      QV_PROMESSA(std::isfinite(d.seq[i].real()) && std::isfinite(d.seq[i].imag()));
+      for (int j = 0; j < 3; ++j)
+         QV_PROMESSA(std::isfinite(d.mat[i][j].real()) && std::isfinite(d.mat[i][j].imag()));
+   }
+   QV_PROMESSA(fuzz::MesmosCampos(registro, d.MontaRegistro(),
+                                  {{0, 4},
+                                   {4, 4},
+                                   {8, 1},
+                                   {9, 1},
+                                   {12, 4},
+                                   {16, 4},
+                                   {20, 4},
+                                   {24, 4},
+                                   {28, 4},
+                                   {32, 4},
+                                   {40, 48},
+                                   {88, 144}}));
+   // A record shorter than the converter's is refused.
+   TRegistroCaso curto(DadosArquivoMod04::Tamanho - 4);
+   QV_PROMESSA(!d.LeRegistro(curto));
+   return 0;
+}

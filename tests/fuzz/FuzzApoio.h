@@ -1,0 +1,123 @@
+#pragma once
+// What every fuzz target shares: the check of a reader's promise, a scratch
+// folder for the readers that take a path, and the byte comparison of a
+// study-case record's fields.
+//
+//    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
+//       if (n < TCasoW::TamanhoRegistro)
+//          return 0;
+//       TRegistroCaso registro = fuzz::Registro(dados, TCasoW::TamanhoRegistro);
+//       TCasoW caso;
+//       if (caso.LeRegistro(registro))
+//          QV_PROMESSA(std::isfinite(caso.P));
+//       return 0;
+//    }
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "RegistroCaso.h"
+#include "Rtl.h"
+
+// A broken promise stops the run at once: libFuzzer saves the input that broke it.
+#define QV_PROMESSA(condicao) \
+   do {                       \
+      if (!(condicao))        \
+         __builtin_trap();    \
+   } while (0)
+
+namespace fuzz {
+
+inline std::string Texto(const uint8_t* dados, size_t n) {
+   return std::string(reinterpret_cast<const char*>(dados), n);
+}
+
+// The first tamanho bytes of the input as a study-case record, as
+// TRegistroCaso::Le takes them from a file; the caller skips a shorter input,
+// which Le refuses. Record sizes are multiples of four.
+inline TRegistroCaso Registro(const uint8_t* dados, size_t tamanho) {
+   TRegistroCaso registro(tamanho);
+   for (size_t i = 0; i + 4 <= tamanho; i += 4) {
+      uint32_t v = 0;
+      for (size_t k = 0; k < 4; ++k)
+         v |= static_cast<uint32_t>(dados[i + k]) << (8 * k);
+      registro.PutInt32(i, static_cast<int32_t>(v));
+   }
+   return registro;
+}
+
+// A field of a record: its offset and its size in bytes.
+struct Campo {
+   size_t offset;
+   size_t tamanho;
+};
+
+// Whether the saved record holds the read record's bytes in every field and
+// blanks everywhere else ("an accepted record saves back to the same bytes").
+inline bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado,
+                         std::initializer_list<Campo> campos) {
+   if (lido.Tamanho() != gravado.Tamanho())
+      return false;
+   const std::string& a = lido.Bytes();
+   const std::string& b = gravado.Bytes();
+   std::string mascara(b.size(), '\0');
+   for (const Campo& c : campos) {
+      if (c.offset + c.tamanho > b.size())
+         return false;
+      if (a.compare(c.offset, c.tamanho, b, c.offset, c.tamanho) != 0)
+         return false;
+      mascara.replace(c.offset, c.tamanho, c.tamanho, '\1');
+   }
+   for (size_t i = 0; i < b.size(); ++i)
+      if (mascara[i] == '\0' && b[i] != '\x20')
+         return false;
+   return true;
+}
+
+// A folder of the process's own for the readers that take a path, made at
+// the first call and removed when the process ends.
+class PastaFuzz {
+public:
+   static const std::string& Caminho() {
+      static PastaFuzz pasta;
+      return pasta.caminho_;
+   }
+   static std::string Arquivo(const std::string& nome) { return Caminho() + "/" + nome; }
+   // Writes the bytes as they stand, creating the folders.
+   static std::string Grava(const std::string& nome, std::string_view bytes) {
+      const std::string path = Arquivo(nome);
+      ForceDirectories(ExtractFileDir(path));
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      if (!f)
+         std::abort();
+      if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+         std::abort();
+      std::fclose(f);
+      return path;
+   }
+
+private:
+   PastaFuzz() {
+      std::error_code ec;
+      std::string modelo = (std::filesystem::temp_directory_path(ec) / "qv_fuzz_XXXXXX").string();
+      if (!::mkdtemp(modelo.data()))
+         std::abort();
+      caminho_ = modelo;
+   }
+   ~PastaFuzz() {
+      std::error_code ec;
+      std::filesystem::remove_all(caminho_, ec);
+   }
+   std::string caminho_;
+};
+
+}  // namespace fuzz

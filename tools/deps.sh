@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the benchmarks
-# need, when any of them is missing. Sourced by run.sh and test.sh.
+# need, when any of them is missing (clang with its sanitizer and libFuzzer
+# runtimes and llvm's symbolizer for the sanitizer and fuzz builds of
+# .ci/run). Sourced by run.sh and test.sh.
 QV_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-tools-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   python3 xxd locales-all
   fonts-liberation qt6-translations-l10n
+  clang libclang-rt-14-dev llvm
 )
 qv_install_deps() {
   local missing=()

@@ -26,7 +26,8 @@ private:
 // Destructors may raise, as in the framework these classes stand for; the
 // object registry frees its objects one by one and swallows what they raise.
 // The destructors with noexcept(false) have empty bodies, not "= default":
-// Clang cannot default one inside a class whose members are still incomplete.
+// Clang 14 refuses an explicit exception specification on a destructor
+// defaulted inside its class, which it cannot check before the class ends.
 class TObject {
 public:
    TObject() = default;

@@ -189,6 +189,29 @@ TEST(CasoW, RecordRoundTripGivesTheSameCase) {
    EXPECT_EQ(lido.seqFase, 7);
 }
 
+// A record of a vanishing voltage and current (the powers near 1e-162,
+// whose squares underflow) or of huge ones (squares beyond the double range)
+// still gets an apparent power no smaller than P and a power factor within
+// [-1, 1].
+TEST(CasoW, PowerFactorStaysWithinOneForTinyAndHugePowers) {
+   struct Extremo {
+      const char* nome;
+      double van, vanFas, ia, iaFas;
+   };
+   const Extremo extremos[] = {
+       {"tiny", 2.1629188137914e-153, 0.0, 4.656612873077459e-10, -30.000000000000682},
+       {"huge", 1e80, 10.0, 1e80, -50.0},
+   };
+   for (const auto& e : extremos) {
+      TCasoW caso;
+      ASSERT_TRUE(caso.LeRegistro(Caso(1, e.van, e.vanFas, e.ia, e.iaFas, 0, 1).Registro()))
+          << e.nome;
+      EXPECT_GE(caso.fatorPotencia, -1.0) << e.nome;
+      EXPECT_LE(caso.fatorPotencia, 1.0) << e.nome;
+      EXPECT_GE(caso.S, std::fabs(caso.P)) << e.nome;
+   }
+}
+
 TEST(CasoW, RecordsWithBadPhasesOrNoFiniteCaseAreRefused) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();

@@ -87,7 +87,9 @@ void TCasoW::PreparaWattimetros() {
    Q = s1.imag() + s2.imag();
    W12 = W1 + W2;
    P = W12;
-   S = std::sqrt(P * P + Q * Q);
+   // hypot, not the root of P * P + Q * Q: the squares of a tiny power
+   // underflow (a power factor above 1) and those of a huge one overflow.
+   S = std::hypot(P, Q);
    fatorPotencia = P / S;
 
    const int n = -g_round_pot_carga_va;

@@ -56,8 +56,9 @@ endif()
 # qv_add_fuzz(<name> SOURCES <files...> LIBS <targets...> CORPUS <dir>)
 # One libFuzzer target: the sources define LLVMFuzzerTestOneInput; the
 # executable goes to ${CMAKE_BINARY_DIR}/fuzz/. CORPUS is the folder of seed
-# inputs (relative to the calling folder or absolute). The harness helpers in
-# tests/fuzz (FuzzApoio.h) are on its include path. Call it inside if(QV_FUZZ).
+# inputs (relative to the calling folder or absolute). The calling folder's
+# headers and the harness helpers in tests/fuzz (FuzzApoio.h) are on its
+# include path. Call it inside if(QV_FUZZ).
 function(qv_add_fuzz name)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   if(NOT QV_FUZZ)
@@ -69,7 +70,7 @@ function(qv_add_fuzz name)
   get_filename_component(corpus "${F_CORPUS}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/fuzz)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz

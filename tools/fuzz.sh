@@ -26,11 +26,18 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:halt_on_err
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$raiz/tools/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 export QT_QPA_PLATFORM=offscreen
-# The targets' scratch folders, kept inside the build even when a finding
-# ends a target before it removes its own.
-export TMPDIR="$build/fuzz/tmp"
-rm -rf "$TMPDIR"
-mkdir -p "$TMPDIR"
+# The targets' scratch folders: in memory where the machine has it (the safe
+# save syncs every file it writes, which a disk would make the bulk of each
+# run), else inside the build; removed at the end even when a finding ended a
+# target before it removed its own.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR="$(mktemp -d /dev/shm/qv_fuzz.XXXXXX)"
+else
+  export TMPDIR="$build/fuzz/tmp"
+  rm -rf "$TMPDIR"
+  mkdir -p "$TMPDIR"
+fi
+trap 'rm -rf "$TMPDIR"' EXIT
 
 rm -rf "$build/fuzz/findings"
 mkdir -p "$build/fuzz/findings" "$build/fuzz/logs"

@@ -42,14 +42,14 @@ trap 'rm -rf "$TMPDIR"' EXIT
 rm -rf "$build/fuzz/findings"
 mkdir -p "$build/fuzz/findings" "$build/fuzz/logs"
 tabela="$build/fuzz/runs.txt"
-printf '%-24s %10s %8s %s\n' target runs seconds result > "$tabela"
+printf '%-40s %10s %8s %s\n' target runs seconds result > "$tabela"
 falhas=0
 while IFS='=' read -r nome corpus; do
   [ -z "$nome" ] && continue
   exe="$build/fuzz/$nome"
   if [ ! -x "$exe" ]; then
     echo "$nome: $exe was not built" >&2
-    printf '%-24s %10s %8s %s\n' "$nome" - - "not built" >> "$tabela"
+    printf '%-40s %10s %8s %s\n' "$nome" - - "not built" >> "$tabela"
     falhas=$((falhas + 1))
     continue
   fi
@@ -71,7 +71,7 @@ while IFS='=' read -r nome corpus; do
     falhas=$((falhas + 1))
     tail -40 "$log"
   fi
-  printf '%-24s %10s %8s %s\n' "$nome" "${runs:--}" "$((fim - inicio))" "$resultado" >> "$tabela"
+  printf '%-40s %10s %8s %s\n' "$nome" "${runs:--}" "$((fim - inicio))" "$resultado" >> "$tabela"
 done < "$lista"
 cat "$tabela"
 if [ "$falhas" -ne 0 ]; then

@@ -23,8 +23,6 @@ namespace {
 const char* const kPasta = "/Estudos/Lumbrevas";
 const char* const kLinhasV[] = {"Van", "Vbn", "Vcn", "Vab", "Vbc", "Vca",
                                 "V0f", "V1f", "V2f", "V0L", "V1L", "V2L"};
-const char* const kLinhasI[] = {"Iab", "Ibc", "Ica", "Ia",  "Ib",  "Ic",
-                                "I0f", "I1f", "I2f", "I0L", "I1L", "I2L"};
 const std::string kErroLeitura = "Erro na leitura do caso de estudo.";
 
 std::string Nome(const char* coluna, const char* linha, const char* k) {

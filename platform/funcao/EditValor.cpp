@@ -72,8 +72,12 @@ public:
 
 protected:
    bool eventFilter(QObject* objeto, QEvent* evento) override {
-      if (objeto == edit_ && evento->type() == QEvent::FocusOut)
-         edit_->setCursorPosition(0);
+      // QWidget's destructor still sends the edit a focus-out, when it is a
+      // QLineEdit no more: the cast then finds none.
+      if (objeto == edit_ && evento->type() == QEvent::FocusOut) {
+         if (auto* edit = qobject_cast<QLineEdit*>(objeto))
+            edit->setCursorPosition(0);
+      }
       return QObject::eventFilter(objeto, evento);
    }
 

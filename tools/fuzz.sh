@@ -43,20 +43,20 @@ rm -rf "$build/fuzz/findings"
 mkdir -p "$build/fuzz/findings" "$build/fuzz/logs"
 tabela="$build/fuzz/runs.txt"
 printf '%-40s %10s %8s %s\n' target runs seconds result > "$tabela"
-falhas=0
-while IFS='=' read -r nome corpus; do
-  [ -z "$nome" ] && continue
-  exe="$build/fuzz/$nome"
+# One target: its run, its line of the table in <build>/fuzz/logs/<name>.res.
+roda() {
+  local nome="$1" corpus="$2"
+  local exe="$build/fuzz/$nome" res="$build/fuzz/logs/$nome.res"
   if [ ! -x "$exe" ]; then
     echo "$nome: $exe was not built" >&2
-    printf '%-40s %10s %8s %s\n' "$nome" - - "not built" >> "$tabela"
-    falhas=$((falhas + 1))
-    continue
+    printf '%-40s %10s %8s %s\n' "$nome" - - "not built" > "$res"
+    return
   fi
-  trabalho="$build/fuzz/work/$nome"
+  local trabalho="$build/fuzz/work/$nome"
   mkdir -p "$trabalho"
-  log="$build/fuzz/logs/$nome.log"
+  local log="$build/fuzz/logs/$nome.log"
   echo "== $nome ($segundos s, seeds in $corpus)"
+  local inicio fim rc runs resultado
   inicio=$(date +%s)
   "$exe" -max_total_time="$segundos" -error_exitcode=77 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/fuzz/findings/$nome-" \
@@ -68,10 +68,34 @@ while IFS='=' read -r nome corpus; do
     resultado=ok
   else
     resultado="FINDING (exit $rc, see $log)"
-    falhas=$((falhas + 1))
     tail -40 "$log"
   fi
-  printf '%-40s %10s %8s %s\n' "$nome" "${runs:--}" "$((fim - inicio))" "$resultado" >> "$tabela"
+  printf '%-40s %10s %8s %s\n' "$nome" "${runs:--}" "$((fim - inicio))" "$resultado" > "$res"
+}
+
+# The targets run side by side, one a core: each has its own time, so the
+# pass takes the targets' time divided by the cores.
+rm -f "$build"/fuzz/logs/*.res
+paralelos="$(nproc)"
+while IFS='=' read -r nome corpus; do
+  [ -z "$nome" ] && continue
+  while [ "$(jobs -rp | wc -l)" -ge "$paralelos" ]; do
+    wait -n
+  done
+  roda "$nome" "$corpus" &
+done < "$lista"
+wait
+falhas=0
+while IFS='=' read -r nome corpus; do
+  [ -z "$nome" ] && continue
+  res="$build/fuzz/logs/$nome.res"
+  if [ -f "$res" ]; then
+    cat "$res" >> "$tabela"
+    grep -q ' ok$' "$res" || falhas=$((falhas + 1))
+  else
+    printf '%-40s %10s %8s %s\n' "$nome" - - "did not run" >> "$tabela"
+    falhas=$((falhas + 1))
+  fi
 done < "$lista"
 cat "$tabela"
 if [ "$falhas" -ne 0 ]; then

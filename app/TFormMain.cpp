@@ -183,11 +183,7 @@ void TFormMain::MontaMainMenu() {
    QMenuBar* menu = ui->MainMenu;
    menu->removeAction(ui->MenuItemAjuda->menuAction());
    const FabricaJanela fabricas[] = {
-       DLL_NewFormMod01,
-       DLL_NewFormMod03,
-       DLL_NewFormMod02,
-       DLL_NewFormMod05,
-       DLL_NewFormMod04,
+       DLL_NewFormMod01, DLL_NewFormMod03, DLL_NewFormMod02, DLL_NewFormMod05, DLL_NewFormMod04,
    };
    // Each factory appends its module's item; its answer, null included, is kept.
    for (FabricaJanela fabrica : fabricas)

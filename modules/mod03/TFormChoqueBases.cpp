@@ -20,63 +20,42 @@ TConfigExercicio Config() {
    return c;
 }
 
-void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
-   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
-}
-
 }  // namespace
 
 TFormChoqueBases::TFormChoqueBases(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormChoqueBases>()) {
    setObjectName(QStringLiteral("FormChoqueBases"));
    ui->setupUi(AreaCaso());
-   struct Linha {
-      QLineEdit* usuario;
-      QLineEdit* calculo;
-      const std::string& formato;
-      double maisLargo;
-      TTipoValor tipo;
-   };
-   const TTipoValor valor = TTipoValor::Valor;
-   const TTipoValor angulo = TTipoValor::Angulo;
-   const Linha linhas[] = {
-       {ui->EditUVabSecMod, ui->EditCVabSecMod, g_fmt_tensao_kv, 888.888, valor},
-       {ui->EditUVabSecFas, ui->EditCVabSecFas, g_fmt_angulo_grau, -888.88, angulo},
-       {ui->EditUIaT1Mod, ui->EditCIaT1Mod, g_fmt_corrente_ka, 888.88888, valor},
-       {ui->EditUIaT1Fas, ui->EditCIaT1Fas, g_fmt_angulo_grau, -888.88, angulo},
-       {ui->EditUIaGerMod, ui->EditCIaGerMod, g_fmt_corrente_ka, 888.88888, valor},
-       {ui->EditUIaGerFas, ui->EditCIaGerFas, g_fmt_angulo_grau, -888.88, angulo},
-       {ui->EditUPT1, ui->EditCPT1, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUQT1, ui->EditCQT1, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUST1, ui->EditCST1, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUPT2, ui->EditCPT2, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUQT2, ui->EditCQT2, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUST2, ui->EditCST2, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUPcarga, ui->EditCPcarga, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUQcarga, ui->EditCQcarga, g_fmt_pot_carga_mva, -8888.888, valor},
-       {ui->EditUScarga, ui->EditCScarga, g_fmt_pot_carga_mva, -8888.888, valor},
-   };
-   for (const Linha& l : linhas) {
-      InsereLinhaValor(l.usuario, l.calculo, l.formato, l.tipo);
-      // Its cases hold values wider than the format's own width: both edits
-      // are widened for the widest of them (the frame sized them for the format).
-      for (QLineEdit* e : {l.usuario, l.calculo})
-         AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
-   }
+   InsereLinhasLargas({
+       {ui->EditUVabSecMod, ui->EditCVabSecMod, g_fmt_tensao_kv, 888.888},
+       {ui->EditUVabSecFas, ui->EditCVabSecFas, g_fmt_angulo_grau, -888.88},
+       {ui->EditUIaT1Mod, ui->EditCIaT1Mod, g_fmt_corrente_ka, 888.88888},
+       {ui->EditUIaT1Fas, ui->EditCIaT1Fas, g_fmt_angulo_grau, -888.88},
+       {ui->EditUIaGerMod, ui->EditCIaGerMod, g_fmt_corrente_ka, 888.88888},
+       {ui->EditUIaGerFas, ui->EditCIaGerFas, g_fmt_angulo_grau, -888.88},
+       {ui->EditUPT1, ui->EditCPT1, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUQT1, ui->EditCQT1, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUST1, ui->EditCST1, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUPT2, ui->EditCPT2, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUQT2, ui->EditCQT2, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUST2, ui->EditCST2, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUPcarga, ui->EditCPcarga, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUQcarga, ui->EditCQcarga, g_fmt_pot_carga_mva, -8888.888},
+       {ui->EditUScarga, ui->EditCScarga, g_fmt_pot_carga_mva, -8888.888},
+   });
    for (QLineEdit* e : {ui->EditSnomT1, ui->EditSnomT2})
       AjustaEditValor(e, g_fmt_snom_mva);
-   for (QLineEdit* e : {ui->EditVnomPriT1, ui->EditVnomSecT1, ui->EditVnomPriT2, ui->EditVnomSecT2,
-                        ui->EditVABAplicMod})
+   for (QLineEdit* e : {ui->EditVnomPriT1, ui->EditVnomSecT1, ui->EditVnomPriT2, ui->EditVnomSecT2})
       AjustaEditValor(e, g_fmt_tensao_kv);
    for (QLineEdit* e : {ui->EditResistT1, ui->EditReatT1, ui->EditResistT2, ui->EditReatT2})
       AjustaEditValor(e, g_fmt_imped_pu);
    for (QLineEdit* e : {ui->EditPcarga, ui->EditQcarga})
       AjustaEditValor(e, g_fmt_pot_carga_mva);
-   AjustaEditValor(ui->EditVABAplicFas, g_fmt_angulo_grau);
+   AjustaEditsVabAplicada(ui->EditVABAplicMod, ui->EditVABAplicFas);
    AjustaEditValor(ui->EditVanSecMod, kFormatoVanSec);
-   AjustaEditTexto(ui->EditSequencia, "inversa");
+   AjustaEditSequencia(ui->EditSequencia);
    AjustaEditTexto(ui->EditEnrolVaplic, "primário");
    // Hidden load rows keep their place, so the window keeps its size.
    for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelCarga, ui->EditPcarga, ui->EditQcarga,
@@ -111,8 +90,7 @@ void TFormChoqueBases::SorteiaCaso() {
 void TFormChoqueBases::CalculaCaso() {
    caso.CalculaRespostas();
    seqFase = caso.seqFase;
-   for (int linha = 0; linha < TCasoChoqueBases::numLinhas; ++linha)
-      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+   DefineCalculados(caso.valorCalculado);
    Mostra(ui->EditVanSecMod, kFormatoVanSec, caso.VanSecMod);
 }
 
@@ -127,11 +105,9 @@ void TFormChoqueBases::PreencheDados() {
    Mostra(ui->EditVnomSecT2, g_fmt_tensao_kv, caso.VnomSecT2);
    Mostra(ui->EditResistT2, g_fmt_imped_pu, caso.ResistT2);
    Mostra(ui->EditReatT2, g_fmt_imped_pu, caso.ReatT2);
-   ui->EditSequencia->setText(caso.seqFase == 0 ? QStringLiteral("direta")
-                                                : QStringLiteral("inversa"));
+   MostraSequencia(ui->EditSequencia, caso.seqFase);
    ui->EditEnrolVaplic->setText(QString::fromUtf8("primário"));
-   Mostra(ui->EditVABAplicMod, g_fmt_tensao_kv, caso.VabAplic);
-   Mostra(ui->EditVABAplicFas, g_fmt_angulo_grau, 0.0);
+   MostraVabAplicada(ui->EditVABAplicMod, ui->EditVABAplicFas, caso.VabAplic);
    Mostra(ui->EditPcarga, g_fmt_pot_carga_mva, caso.Pcarga);
    Mostra(ui->EditQcarga, g_fmt_pot_carga_mva, caso.Qcarga);
 }

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "TCasoChoqueBases.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormChoqueBases;
 }
 
-class TFormChoqueBases : public TFormExercicio {
+class TFormChoqueBases : public TFormExercicioMod03 {
    Q_OBJECT
 
 public:

@@ -24,7 +24,7 @@ TConfigExercicio Config() {
 TFormRelacoesGrandezasBase::TFormRelacoesGrandezasBase(TComponent* owner, VTApl* apl,
                                                        const std::string& pastaEstudos,
                                                        TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormRelacoesGrandezasBase>()) {
    setObjectName(QStringLiteral("FormRelacoesGrandezasBase"));
    ui->setupUi(AreaCaso());
@@ -46,8 +46,7 @@ void TFormRelacoesGrandezasBase::SorteiaCaso() {
 
 void TFormRelacoesGrandezasBase::CalculaCaso() {
    caso.CalculaGrandezasDerivadas();
-   for (int linha = 0; linha < TCasoRelacoesGrandezasBase::numLinhas; ++linha)
-      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+   DefineCalculados(caso.valorCalculado);
 }
 
 void TFormRelacoesGrandezasBase::PreparaTela() {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "TCasoRelacoesGrandezasBase.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormRelacoesGrandezasBase;
 }
 
-class TFormRelacoesGrandezasBase : public TFormExercicio {
+class TFormRelacoesGrandezasBase : public TFormExercicioMod03 {
    Q_OBJECT
 
 public:

@@ -17,15 +17,11 @@ TConfigExercicio Config() {
    return c;
 }
 
-void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
-   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
-}
-
 }  // namespace
 
 TFormTrafo2Banco::TFormTrafo2Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo2Banco>()) {
    setObjectName(QStringLiteral("FormTrafo2Banco"));
    ui->setupUi(AreaCaso());
@@ -62,8 +58,7 @@ void TFormTrafo2Banco::SorteiaCaso() {
 
 void TFormTrafo2Banco::CalculaCaso() {
    caso.CalculaRespostas();
-   for (int linha = 0; linha < TCasoTrafo2Banco::numLinhas; ++linha)
-      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+   DefineCalculados(caso.valorCalculado);
 }
 
 void TFormTrafo2Banco::PreencheDados() {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "TCasoTrafo2Banco.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo2Banco;
 }
 
-class TFormTrafo2Banco : public TFormExercicio {
+class TFormTrafo2Banco : public TFormExercicioMod03 {
    Q_OBJECT
 
 public:

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "TCasoTrafo2Carga.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo2Carga;
 }
 
-class TFormTrafo2Carga : public TFormExercicio {
+class TFormTrafo2Carga : public TFormExercicioMod03 {
    Q_OBJECT
 
 public:

@@ -16,15 +16,11 @@ TConfigExercicio Config() {
    return c;
 }
 
-void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
-   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
-}
-
 }  // namespace
 
 TFormTrafo3Banco::TFormTrafo3Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo3Banco>()) {
    setObjectName(QStringLiteral("FormTrafo3Banco"));
    ui->setupUi(AreaCaso());
@@ -73,8 +69,7 @@ void TFormTrafo3Banco::SorteiaCaso() {
 
 void TFormTrafo3Banco::CalculaCaso() {
    caso.CalculaRespostas();
-   for (int linha = 0; linha < TCasoTrafo3Banco::numLinhas; ++linha)
-      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+   DefineCalculados(caso.valorCalculado);
 }
 
 void TFormTrafo3Banco::PreencheDados() {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "TCasoTrafo3Banco.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo3Banco;
 }
 
-class TFormTrafo3Banco : public TFormExercicio {
+class TFormTrafo3Banco : public TFormExercicioMod03 {
    Q_OBJECT
 
 public:

@@ -16,53 +16,32 @@ TConfigExercicio Config() {
    return c;
 }
 
-void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
-   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
-}
-
 }  // namespace
 
 TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo3Carga>()) {
    setObjectName(QStringLiteral("FormTrafo3Carga"));
    ui->setupUi(AreaCaso());
-   struct Linha {
-      QLineEdit* usuario;
-      QLineEdit* calculo;
-      const std::string& formato;
-      double maisLargo;
-      TTipoValor tipo;
-   };
-   const TTipoValor valor = TTipoValor::Valor;
-   const TTipoValor angulo = TTipoValor::Angulo;
-   const Linha linhas[] = {
-       {ui->EditUVbasePri, ui->EditCVbasePri, g_fmt_tensao_kv, 888.888, valor},
-       {ui->EditUVbaseSec, ui->EditCVbaseSec, g_fmt_tensao_kv, 888.888, valor},
-       {ui->EditUVbaseTer, ui->EditCVbaseTer, g_fmt_tensao_kv, 888.888, valor},
-       {ui->EditUVANPriMod, ui->EditCVANPriMod, g_fmt_tensao_pu, 8.888, valor},
-       {ui->EditUVANPriFas, ui->EditCVANPriFas, g_fmt_angulo_grau, -888.88, angulo},
-       {ui->EditUVANSecMod, ui->EditCVANSecMod, g_fmt_tensao_pu, 8.888, valor},
-       {ui->EditUVANSecFas, ui->EditCVANSecFas, g_fmt_angulo_grau, -888.88, angulo},
-       {ui->EditUVANTerMod, ui->EditCVANTerMod, g_fmt_tensao_pu, 8.888, valor},
-       {ui->EditUVANTerFas, ui->EditCVANTerFas, g_fmt_angulo_grau, -888.88, angulo},
-       {ui->EditUPPri, ui->EditCPPri, g_fmt_perda_mva, 888.88888, valor},
-       {ui->EditUPSec, ui->EditCPSec, g_fmt_perda_mva, 888.88888, valor},
-       {ui->EditUPTer, ui->EditCPTer, g_fmt_perda_mva, 888.88888, valor},
-       {ui->EditUQPri, ui->EditCQPri, g_fmt_perda_mva, 888.88888, valor},
-       {ui->EditUQSec, ui->EditCQSec, g_fmt_perda_mva, 888.88888, valor},
-       {ui->EditUQTer, ui->EditCQTer, g_fmt_perda_mva, 888.88888, valor},
-   };
-   for (const Linha& l : linhas) {
-      InsereLinhaValor(l.usuario, l.calculo, l.formato, l.tipo);
-      // Its cases hold values wider than the format's own width: both edits
-      // are widened for the widest of them (the frame sized them for the format).
-      for (QLineEdit* e : {l.usuario, l.calculo})
-         AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
-   }
-   for (QLineEdit* e :
-        {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer, ui->EditVbaseD, ui->EditVABAplicMod})
+   InsereLinhasLargas({
+       {ui->EditUVbasePri, ui->EditCVbasePri, g_fmt_tensao_kv, 888.888},
+       {ui->EditUVbaseSec, ui->EditCVbaseSec, g_fmt_tensao_kv, 888.888},
+       {ui->EditUVbaseTer, ui->EditCVbaseTer, g_fmt_tensao_kv, 888.888},
+       {ui->EditUVANPriMod, ui->EditCVANPriMod, g_fmt_tensao_pu, 8.888},
+       {ui->EditUVANPriFas, ui->EditCVANPriFas, g_fmt_angulo_grau, -888.88},
+       {ui->EditUVANSecMod, ui->EditCVANSecMod, g_fmt_tensao_pu, 8.888},
+       {ui->EditUVANSecFas, ui->EditCVANSecFas, g_fmt_angulo_grau, -888.88},
+       {ui->EditUVANTerMod, ui->EditCVANTerMod, g_fmt_tensao_pu, 8.888},
+       {ui->EditUVANTerFas, ui->EditCVANTerFas, g_fmt_angulo_grau, -888.88},
+       {ui->EditUPPri, ui->EditCPPri, g_fmt_perda_mva, 888.88888},
+       {ui->EditUPSec, ui->EditCPSec, g_fmt_perda_mva, 888.88888},
+       {ui->EditUPTer, ui->EditCPTer, g_fmt_perda_mva, 888.88888},
+       {ui->EditUQPri, ui->EditCQPri, g_fmt_perda_mva, 888.88888},
+       {ui->EditUQSec, ui->EditCQSec, g_fmt_perda_mva, 888.88888},
+       {ui->EditUQTer, ui->EditCQTer, g_fmt_perda_mva, 888.88888},
+   });
+   for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer, ui->EditVbaseD})
       AjustaEditValor(e, g_fmt_tensao_kv);
    for (QLineEdit* e : {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer, ui->EditSbase})
       AjustaEditValor(e, g_fmt_snom_mva);
@@ -71,12 +50,12 @@ TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::str
       AjustaEditValor(e, g_fmt_imped_pu);
    for (QLineEdit* e : {ui->EditPcargaSec, ui->EditQcargaSec, ui->EditPcargaTer, ui->EditQcargaTer})
       AjustaEditValor(e, g_fmt_pot_carga_mva);
-   AjustaEditValor(ui->EditVABAplicFas, g_fmt_angulo_grau);
+   AjustaEditsVabAplicada(ui->EditVABAplicMod, ui->EditVABAplicFas);
    for (QLineEdit* e : {ui->EditLigPri, ui->EditLigSec, ui->EditLigTer})
       AjustaEditTexto(e, "Triângulo");
    for (QLineEdit* e : {ui->EditEnrolVbaseD, ui->EditEnrolVaplic})
       AjustaEditTexto(e, "primário");
-   AjustaEditTexto(ui->EditSequencia, "inversa");
+   AjustaEditSequencia(ui->EditSequencia);
    ConcluiMontagem();
 }
 
@@ -89,8 +68,7 @@ void TFormTrafo3Carga::SorteiaCaso() {
 void TFormTrafo3Carga::CalculaCaso() {
    caso.CalculaRespostas();
    seqFase = caso.seqFase;
-   for (int linha = 0; linha < TCasoTrafo3Carga::numLinhas; ++linha)
-      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+   DefineCalculados(caso.valorCalculado);
 }
 
 void TFormTrafo3Carga::PreencheDados() {
@@ -110,8 +88,7 @@ void TFormTrafo3Carga::PreencheDados() {
    Mostra(ui->EditReatSec, g_fmt_imped_pu, caso.ReatSec);
    Mostra(ui->EditReatTer, g_fmt_imped_pu, caso.ReatTer);
    Mostra(ui->EditSbase, g_fmt_snom_mva, caso.Sbase);
-   ui->EditSequencia->setText(caso.seqFase == 0 ? QStringLiteral("direta")
-                                                : QStringLiteral("inversa"));
+   MostraSequencia(ui->EditSequencia, caso.seqFase);
    // Fixed texts: the case is always solved from the primary, whatever the
    // record's EnrolVbase and EnrolVaplic say.
    ui->EditEnrolVbaseD->setText(QString::fromUtf8("primário"));
@@ -121,8 +98,7 @@ void TFormTrafo3Carga::PreencheDados() {
    Mostra(ui->EditPcargaTer, g_fmt_pot_carga_mva, caso.PcargaTer);
    Mostra(ui->EditQcargaTer, g_fmt_pot_carga_mva, caso.QcargaTer);
    ui->EditEnrolVaplic->setText(QString::fromUtf8("primário"));
-   Mostra(ui->EditVABAplicMod, g_fmt_tensao_kv, caso.VabAplic);
-   Mostra(ui->EditVABAplicFas, g_fmt_angulo_grau, 0.0);
+   MostraVabAplicada(ui->EditVABAplicMod, ui->EditVABAplicFas, caso.VabAplic);
 }
 
 void TFormTrafo3Carga::PreencheFornecidos() {

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "TCasoTrafo3Carga.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo3Carga;
 }
 
-class TFormTrafo3Carga : public TFormExercicio {
+class TFormTrafo3Carga : public TFormExercicioMod03 {
    Q_OBJECT
 
 public:

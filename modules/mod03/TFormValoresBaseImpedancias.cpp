@@ -16,16 +16,12 @@ TConfigExercicio Config() {
    return c;
 }
 
-void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
-   edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
-}
-
 }  // namespace
 
 TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTApl* apl,
                                                          const std::string& pastaEstudos,
                                                          TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
+    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormValoresBaseImpedancias>()) {
    setObjectName(QStringLiteral("FormValoresBaseImpedancias"));
    ui->setupUi(AreaCaso());
@@ -46,12 +42,7 @@ TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTAp
    const double maisLargo[3] = {8888.888, 88888.88888, 8888.88888};
    for (int g = 0; g < 3; ++g) {
       for (int k = 0; k < 6; ++k) {
-         InsereLinhaValor(u[g][k], c[g][k], *formato[g]);
-         // Its cases hold values wider than the format's own width: both
-         // edits are widened for the widest of them (the frame sized them
-         // for the format).
-         for (QLineEdit* e : {u[g][k], c[g][k]})
-            AjustaEditTexto(e, DoubleToStr(*formato[g], maisLargo[g], '.'));
+         InsereLinhasLargas({{u[g][k], c[g][k], *formato[g], maisLargo[g]}});
       }
    }
    for (QLineEdit* e :
@@ -73,8 +64,7 @@ void TFormValoresBaseImpedancias::SorteiaCaso() {
 
 void TFormValoresBaseImpedancias::CalculaCaso() {
    caso.CalculaRespostas();
-   for (int linha = 0; linha < TCasoValoresBaseImpedancias::numLinhas; ++linha)
-      DefineCalculado(linha, caso.valorCalculado[static_cast<size_t>(linha)]);
+   DefineCalculados(caso.valorCalculado);
 }
 
 void TFormValoresBaseImpedancias::PreencheDados() {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "TCasoValoresBaseImpedancias.h"
-#include "TFormExercicio.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormValoresBaseImpedancias;
 }
 
-class TFormValoresBaseImpedancias : public TFormExercicio {
+class TFormValoresBaseImpedancias : public TFormExercicioMod03 {
    Q_OBJECT
 
 public:

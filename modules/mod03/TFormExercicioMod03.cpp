@@ -1,0 +1,37 @@
+#include "TFormExercicioMod03.h"
+
+#include <QLineEdit>
+
+#include "Funcao.h"
+#include "Globais.h"
+
+void TFormExercicioMod03::Mostra(QLineEdit* edit, const std::string& formato, double valor) {
+   edit->setText(QString::fromStdString(TextoValor(formato, valor)));
+}
+
+void TFormExercicioMod03::InsereLinhasLargas(std::initializer_list<TLinhaLarga> linhas) {
+   for (const TLinhaLarga& l : linhas) {
+      InsereLinhaValor(l.usuario, l.calculo, l.formato,
+                       &l.formato == &g_fmt_angulo_grau ? TTipoValor::Angulo : TTipoValor::Valor);
+      for (QLineEdit* e : {l.usuario, l.calculo})
+         AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
+   }
+}
+
+void TFormExercicioMod03::AjustaEditSequencia(QLineEdit* edit) {
+   AjustaEditTexto(edit, "inversa");
+}
+
+void TFormExercicioMod03::MostraSequencia(QLineEdit* edit, int seqFase) {
+   edit->setText(seqFase == 0 ? QStringLiteral("direta") : QStringLiteral("inversa"));
+}
+
+void TFormExercicioMod03::AjustaEditsVabAplicada(QLineEdit* modulo, QLineEdit* fase) {
+   AjustaEditValor(modulo, g_fmt_tensao_kv);
+   AjustaEditValor(fase, g_fmt_angulo_grau);
+}
+
+void TFormExercicioMod03::MostraVabAplicada(QLineEdit* modulo, QLineEdit* fase, double vabAplic) {
+   Mostra(modulo, g_fmt_tensao_kv, vabAplic);
+   Mostra(fase, g_fmt_angulo_grau, 0.0);
+}

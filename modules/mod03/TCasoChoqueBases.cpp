@@ -1,5 +1,7 @@
 #include "TCasoChoqueBases.h"
 
+#include "CasoMod03.h"
+
 #include <cmath>
 
 #include "Complexo.h"
@@ -7,16 +9,12 @@
 #include "Globais.h"
 #include "Rtl.h"
 
+using CasoMod03::kTol;
+using CasoMod03::Unitario;
+
 namespace {
 
 constexpr int kMaxSorteios = 1000;
-constexpr double kTol = 1e-10;
-
-std::complex<double> Unitario(double graus) {
-   const double rad = AngRad(graus);
-   return {std::cos(rad), std::sin(rad)};
-}
-
 }  // namespace
 
 double TCasoChoqueBases::QuocienteRelacoes(double vp1, double vs1, double vp2, double vs2) {
@@ -46,11 +44,8 @@ void TCasoChoqueBases::SorteiaDadosTransformadores() {
    VnomSecT2 = RoundTo(vs2, -g_round_tensao_kv);
    SnomT1 = PotenciaNominal[static_cast<size_t>(RandomInt(11))];
    SnomT2 = PotenciaNominal[static_cast<size_t>(RandomInt(11))];
-   const int pu = -g_round_imped_pu;
-   ResistT1 = RoundTo(RandomDouble(0.015) + 0.005, pu);
-   ReatT1 = RoundTo(RandomDouble(0.06) + 0.02, pu);
-   ResistT2 = RoundTo(RandomDouble(0.015) + 0.005, pu);
-   ReatT2 = RoundTo(RandomDouble(0.06) + 0.02, pu);
+   CasoMod03::SorteiaImpedancia(ResistT1, ReatT1);
+   CasoMod03::SorteiaImpedancia(ResistT2, ReatT2);
 }
 
 void TCasoChoqueBases::SorteiaDadosCaso() {
@@ -142,11 +137,7 @@ void TCasoChoqueBases::CalculaRespostas() {
 }
 
 TRegistroCaso TCasoChoqueBases::Registro() const {
-   TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
-   GravaRegistro(registro);
-   return registro;
+   return CasoMod03::RegistroCompleto(*this);
 }
 
 namespace {
@@ -174,22 +165,16 @@ bool TCasoChoqueBases::LeRegistro(const TRegistroCaso& registro) {
    TCasoChoqueBases lido;
    lido.seqFase = registro.GetInt32(8);
    lido.EnrolVaplic = registro.GetInt32(12);
-   const auto campos = CamposDouble(lido);
-   for (size_t k = 0; k < campos.size(); ++k) {
-      *campos[k] = registro.GetDouble(16 + 8 * k);
-      if (!std::isfinite(*campos[k]))
-         return false;
-   }
-   for (double divisor :
-        {lido.SnomT1, lido.SnomT2, lido.VnomPriT1, lido.VnomSecT1, lido.VnomPriT2, lido.VnomSecT2})
-      if (divisor == 0.0)
-         return false;
-   lido.CalculaRespostas();
-   if (!std::isfinite(lido.VanSecMod) || !std::isfinite(lido.t))
+   if (!CasoMod03::LeCamposFinitos(registro, CamposDouble(lido),
+                                   [](size_t k) { return 16 + 8 * k; }))
       return false;
-   for (double v : lido.valorCalculado)
-      if (!std::isfinite(v))
-         return false;
+   if (!CasoMod03::NenhumZero({lido.SnomT1, lido.SnomT2, lido.VnomPriT1, lido.VnomSecT1,
+                               lido.VnomPriT2, lido.VnomSecT2}))
+      return false;
+   lido.CalculaRespostas();
+   if (!std::isfinite(lido.VanSecMod) || !std::isfinite(lido.t) ||
+       !CasoMod03::Finitos(lido.valorCalculado))
+      return false;
    *this = lido;
    return true;
 }

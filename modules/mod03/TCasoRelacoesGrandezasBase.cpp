@@ -1,5 +1,7 @@
 #include "TCasoRelacoesGrandezasBase.h"
 
+#include "CasoMod03.h"
+
 #include <cmath>
 
 #include "Funcao.h"
@@ -65,11 +67,7 @@ bool TCasoRelacoesGrandezasBase::TemFornecidas() const {
 }
 
 TRegistroCaso TCasoRelacoesGrandezasBase::Registro() const {
-   TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
-   GravaRegistro(registro);
-   return registro;
+   return CasoMod03::RegistroCompleto(*this);
 }
 
 void TCasoRelacoesGrandezasBase::GravaRegistro(TRegistroCaso& registro) const {

@@ -1,5 +1,7 @@
 #include "TCasoTrafo2Banco.h"
 
+#include "CasoMod03.h"
+
 #include <cmath>
 
 #include "Funcao.h"
@@ -39,11 +41,7 @@ void TCasoTrafo2Banco::CalculaRespostas() {
 }
 
 TRegistroCaso TCasoTrafo2Banco::Registro() const {
-   TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
-   GravaRegistro(registro);
-   return registro;
+   return CasoMod03::RegistroCompleto(*this);
 }
 
 void TCasoTrafo2Banco::GravaRegistro(TRegistroCaso& registro) const {

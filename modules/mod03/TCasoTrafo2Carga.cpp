@@ -1,5 +1,7 @@
 #include "TCasoTrafo2Carga.h"
 
+#include "CasoMod03.h"
+
 #include <cmath>
 
 #include "Complexo.h"
@@ -7,20 +9,12 @@
 #include "Globais.h"
 #include "Rtl.h"
 
+using CasoMod03::kTol;
+using CasoMod03::Unitario;
+
 namespace {
 
 constexpr int kMaxSorteios = 1000;
-constexpr double kTol = 1e-10;
-
-std::complex<double> Unitario(double graus) {
-   const double rad = AngRad(graus);
-   return {std::cos(rad), std::sin(rad)};
-}
-
-bool Finito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
 }  // namespace
 
 int TCasoTrafo2Carga::SorteiaIndiceSecundario(int indicePrimario,
@@ -40,8 +34,7 @@ void TCasoTrafo2Carga::SorteiaDadosTransformador() {
    const int i = RandomInt(12);
    VnomPri = TensaoNominal[static_cast<size_t>(i)];
    VnomSec = TensaoNominal[static_cast<size_t>(SorteiaIndiceSecundario(i, RandomInt))];
-   Resist = RoundTo(RandomDouble(0.015) + 0.005, -g_round_imped_pu);
-   Reat = RoundTo(RandomDouble(0.06) + 0.02, -g_round_imped_pu);
+   CasoMod03::SorteiaImpedancia(Resist, Reat);
 }
 
 void TCasoTrafo2Carga::SorteiaDadosCaso() {
@@ -57,12 +50,7 @@ void TCasoTrafo2Carga::SorteiaDadosCaso() {
       VbaseSec = RoundTo(k * VnomSec, kv);
       VbasePri = RoundTo(VbaseSec * VnomPri / VnomSec, kv);
    }
-   const double p = (RandomDouble(0.5) + 0.7) * Snom;
-   double q = (RandomDouble(1.0) + 0.15) * p;
-   if (RandomDouble(1.0) > 0.65)
-      q = -q;
-   Pcarga = RoundTo(p, -g_round_pot_carga_mva);
-   Qcarga = RoundTo(q, -g_round_pot_carga_mva);
+   CasoMod03::SorteiaCarga(Snom, 0.7, Pcarga, Qcarga);
    EnrolVaplic = RandomInt(1);
    if (AplicadaNoSecundario())
       VabAplic = RoundTo((RandomDouble(0.35) + 0.7) * VnomSec, kv);
@@ -84,12 +72,8 @@ void TCasoTrafo2Carga::CalculaRespostas() {
    Rs = Resist * zn / zb;
    Xs = Reat * zn / zb;
    const std::complex<double> z(Rs, Xs);
-   const std::complex<double> carga(Pcarga, Qcarga);
    // No load: an open secondary.
-   const std::complex<double> zl =
-       (IsComplexZero(carga, kTol) ? std::complex<double>(1e10, 0.0)
-                                   : VnomSec * VnomSec / std::conj(carga)) /
-       zb;
+   const std::complex<double> zl = CasoMod03::CargaPu(Pcarga, Qcarga, VnomSec, VbaseSec, Sbase);
    if (AplicadaNoSecundario()) {
       Vs = (VabAplic / VbaseSec) * Unitario(-delta);
       Is = Vs / zl;
@@ -131,11 +115,7 @@ void TCasoTrafo2Carga::CalculaRespostas() {
 }
 
 TRegistroCaso TCasoTrafo2Carga::Registro() const {
-   TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
-   GravaRegistro(registro);
-   return registro;
+   return CasoMod03::RegistroCompleto(*this);
 }
 
 void TCasoTrafo2Carga::GravaRegistro(TRegistroCaso& registro) const {
@@ -164,28 +144,19 @@ bool TCasoTrafo2Carga::LeRegistro(const TRegistroCaso& registro) {
    lido.EnrolVbase = registro.GetInt32(12);
    lido.EnrolVaplic = registro.GetInt32(16);
    lido.Ligacao = registro.GetInt32(72);
-   struct Campo {
-      size_t offset;
-      double* valor;
-      bool divide;  // zero would divide
-   };
-   const Campo campos[] = {
-       {24, &lido.Sbase, true},     {32, &lido.VbasePri, true}, {40, &lido.VbaseSec, true},
-       {48, &lido.VabAplic, false}, {56, &lido.Pcarga, false},  {64, &lido.Qcarga, false},
-       {80, &lido.Snom, true},      {88, &lido.VnomPri, false}, {96, &lido.VnomSec, true},
-       {104, &lido.Resist, false},  {112, &lido.Reat, false}};
-   for (const Campo& c : campos) {
-      *c.valor = registro.GetDouble(c.offset);
-      if (!std::isfinite(*c.valor) || (c.divide && *c.valor == 0.0))
-         return false;
-   }
+   // The doubles from offset 24 on; Ligacao sits at 72, between Qcarga and Snom.
+   const std::array campos{&lido.Sbase,   &lido.VbasePri, &lido.VbaseSec, &lido.VabAplic,
+                           &lido.Pcarga,  &lido.Qcarga,   &lido.Snom,     &lido.VnomPri,
+                           &lido.VnomSec, &lido.Resist,   &lido.Reat};
+   if (!CasoMod03::LeCamposFinitos(registro, campos,
+                                   [](size_t k) { return 24 + 8 * k + (k >= 6 ? 8 : 0); }))
+      return false;
+   if (!CasoMod03::NenhumZero({lido.Sbase, lido.VbasePri, lido.VbaseSec, lido.Snom, lido.VnomSec}))
+      return false;
    lido.CalculaRespostas();
-   for (std::complex<double> z : {lido.Vp, lido.Vs, lido.Ip, lido.Is})
-      if (!Finito(z))
-         return false;
-   for (double v : lido.valorCalculado)
-      if (!std::isfinite(v))
-         return false;
+   if (!CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Ip, lido.Is}) ||
+       !CasoMod03::Finitos(lido.valorCalculado))
+      return false;
    *this = lido;
    return true;
 }

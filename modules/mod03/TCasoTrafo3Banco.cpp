@@ -1,5 +1,7 @@
 #include "TCasoTrafo3Banco.h"
 
+#include "CasoMod03.h"
+
 #include <cmath>
 
 #include "Funcao.h"
@@ -91,11 +93,7 @@ void TCasoTrafo3Banco::CalculaRespostas() {
 }
 
 TRegistroCaso TCasoTrafo3Banco::Registro() const {
-   TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
-   GravaRegistro(registro);
-   return registro;
+   return CasoMod03::RegistroCompleto(*this);
 }
 
 void TCasoTrafo3Banco::GravaRegistro(TRegistroCaso& registro) const {

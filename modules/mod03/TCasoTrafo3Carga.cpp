@@ -1,5 +1,7 @@
 #include "TCasoTrafo3Carga.h"
 
+#include "CasoMod03.h"
+
 #include <cmath>
 
 #include "Complexo.h"
@@ -7,39 +9,9 @@
 #include "Globais.h"
 #include "Rtl.h"
 
-namespace {
-
-constexpr double kTol = 1e-10;
-
-std::complex<double> Unitario(double graus) {
-   const double rad = AngRad(graus);
-   return {std::cos(rad), std::sin(rad)};
-}
-
-bool Finito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
-// A nominal load at nominal voltage drawn from the winding's rated power.
-void SorteiaCarga(double snom, double& p, double& q) {
-   const double pp = (RandomDouble(0.5) + 0.6) * snom;
-   double qq = (RandomDouble(1.0) + 0.15) * pp;
-   if (RandomDouble(1.0) > 0.65)
-      qq = -qq;
-   p = RoundTo(pp, -g_round_pot_carga_mva);
-   q = RoundTo(qq, -g_round_pot_carga_mva);
-}
-
-// The load in per unit of the winding's base impedance; no load is an open
-// branch.
-std::complex<double> CargaPu(double p, double q, double vnom, double vbase, double sbase) {
-   const std::complex<double> s(p, q);
-   const std::complex<double> zl =
-       IsComplexZero(s, kTol) ? std::complex<double>(1e10, 0.0) : vnom * vnom / std::conj(s);
-   return zl / (vbase * vbase / sbase);
-}
-
-}  // namespace
+using CasoMod03::CargaPu;
+using CasoMod03::kTol;
+using CasoMod03::Unitario;
 
 void TCasoTrafo3Carga::SorteiaDadosTransformador() {
    const auto i = static_cast<size_t>(RandomInt(9));
@@ -50,12 +22,9 @@ void TCasoTrafo3Carga::SorteiaDadosTransformador() {
    SnomPri = PotenciaNominal[0][j];
    SnomSec = PotenciaNominal[1][j];
    SnomTer = PotenciaNominal[2][j];
-   const int pu = -g_round_imped_pu;
-   for (auto [r, x] : {std::pair{&ResistPri, &ReatPri}, std::pair{&ResistSec, &ReatSec},
-                       std::pair{&ResistTer, &ReatTer}}) {
-      *r = RoundTo(RandomDouble(0.015) + 0.005, pu);
-      *x = RoundTo(RandomDouble(0.06) + 0.02, pu);
-   }
+   CasoMod03::SorteiaImpedancia(ResistPri, ReatPri);
+   CasoMod03::SorteiaImpedancia(ResistSec, ReatSec);
+   CasoMod03::SorteiaImpedancia(ResistTer, ReatTer);
 }
 
 void TCasoTrafo3Carga::SorteiaDadosCaso() {
@@ -67,8 +36,8 @@ void TCasoTrafo3Carga::SorteiaDadosCaso() {
    VbaseSec = RoundTo(VbasePri * VnomSec / VnomPri, kv);
    VbaseTer = RoundTo(VbasePri * VnomTer / VnomPri, kv);
    CargaPri = {0.0, 0.0};
-   SorteiaCarga(SnomSec, PcargaSec, QcargaSec);
-   SorteiaCarga(SnomTer, PcargaTer, QcargaTer);
+   CasoMod03::SorteiaCarga(SnomSec, 0.6, PcargaSec, QcargaSec);
+   CasoMod03::SorteiaCarga(SnomTer, 0.6, PcargaTer, QcargaTer);
    EnrolVaplic = 0;
    VabAplic = RoundTo((RandomDouble(0.1) + 0.95) * VnomPri, kv);
 }
@@ -124,11 +93,7 @@ void TCasoTrafo3Carga::CalculaRespostas() {
 }
 
 TRegistroCaso TCasoTrafo3Carga::Registro() const {
-   TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
-   GravaRegistro(registro);
-   return registro;
+   return CasoMod03::RegistroCompleto(*this);
 }
 
 namespace {
@@ -168,25 +133,18 @@ bool TCasoTrafo3Carga::LeRegistro(const TRegistroCaso& registro) {
    lido.seqFase = registro.GetInt32(8);
    lido.EnrolVbase = registro.GetInt32(12);
    lido.EnrolVaplic = registro.GetInt32(16);
-   const auto campos = CamposDouble(lido);
-   for (size_t k = 0; k < campos.size(); ++k) {
-      *campos[k] = registro.GetDouble(OffsetCampo(k));
-      if (!std::isfinite(*campos[k]))
-         return false;
-   }
-   lido.CargaPri = {registro.GetDouble(64), registro.GetDouble(72)};
-   if (!Finito(lido.CargaPri))
+   if (!CasoMod03::LeCamposFinitos(registro, CamposDouble(lido), OffsetCampo))
       return false;
-   for (double divisor : {lido.Sbase, lido.SnomPri, lido.VbasePri, lido.VbaseSec, lido.VbaseTer})
-      if (divisor == 0.0)
-         return false;
+   lido.CargaPri = {registro.GetDouble(64), registro.GetDouble(72)};
+   if (!CasoMod03::Finitos({lido.CargaPri}))
+      return false;
+   if (!CasoMod03::NenhumZero(
+           {lido.Sbase, lido.SnomPri, lido.VbasePri, lido.VbaseSec, lido.VbaseTer}))
+      return false;
    lido.CalculaRespostas();
-   for (std::complex<double> z : {lido.Vp, lido.Vs, lido.Vt, lido.Ip, lido.Is, lido.It})
-      if (!Finito(z))
-         return false;
-   for (double v : lido.valorCalculado)
-      if (!std::isfinite(v))
-         return false;
+   if (!CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Vt, lido.Ip, lido.Is, lido.It}) ||
+       !CasoMod03::Finitos(lido.valorCalculado))
+      return false;
    *this = lido;
    return true;
 }

@@ -1,5 +1,7 @@
 #include "TCasoValoresBaseImpedancias.h"
 
+#include "CasoMod03.h"
+
 #include <cmath>
 
 #include "Funcao.h"
@@ -109,11 +111,7 @@ void TCasoValoresBaseImpedancias::CalculaRespostas() {
 }
 
 TRegistroCaso TCasoValoresBaseImpedancias::Registro() const {
-   TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
-   GravaRegistro(registro);
-   return registro;
+   return CasoMod03::RegistroCompleto(*this);
 }
 
 void TCasoValoresBaseImpedancias::GravaRegistro(TRegistroCaso& registro) const {

@@ -1,0 +1,53 @@
+#include "CasoMod03.h"
+
+#include <cmath>
+
+#include "Complexo.h"
+#include "Funcao.h"
+#include "Globais.h"
+#include "Rtl.h"
+
+namespace CasoMod03 {
+
+std::complex<double> Unitario(double graus) {
+   const double rad = AngRad(graus);
+   return {std::cos(rad), std::sin(rad)};
+}
+
+void SorteiaImpedancia(double& resist, double& reat) {
+   const int pu = -g_round_imped_pu;
+   resist = RoundTo(RandomDouble(0.015) + 0.005, pu);
+   reat = RoundTo(RandomDouble(0.06) + 0.02, pu);
+}
+
+void SorteiaCarga(double snom, double fatorMinimo, double& p, double& q) {
+   const double pp = (RandomDouble(0.5) + fatorMinimo) * snom;
+   double qq = (RandomDouble(1.0) + 0.15) * pp;
+   if (RandomDouble(1.0) > 0.65)
+      qq = -qq;
+   p = RoundTo(pp, -g_round_pot_carga_mva);
+   q = RoundTo(qq, -g_round_pot_carga_mva);
+}
+
+std::complex<double> CargaPu(double p, double q, double vnom, double vbase, double sbase) {
+   const std::complex<double> s(p, q);
+   const std::complex<double> zl =
+       IsComplexZero(s, kTol) ? std::complex<double>(1e10, 0.0) : vnom * vnom / std::conj(s);
+   return zl / (vbase * vbase / sbase);
+}
+
+bool Finitos(std::initializer_list<std::complex<double>> valores) {
+   for (std::complex<double> z : valores)
+      if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
+         return false;
+   return true;
+}
+
+bool NenhumZero(std::initializer_list<double> divisores) {
+   for (double d : divisores)
+      if (d == 0.0)
+         return false;
+   return true;
+}
+
+}  // namespace CasoMod03

@@ -1,0 +1,70 @@
+#pragma once
+// What the plain case classes of module 3 compute, draw and read the same
+// way: phasors at an angle, a transformer's drawn impedance, a load drawn and
+// taken into per unit, the whole record of a case, and the checks a record's
+// reader makes before it takes a case. Free of widgets.
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <initializer_list>
+
+#include "RegistroCaso.h"
+
+namespace CasoMod03 {
+
+// Below this a complex is zero, an angle of nothing is 0.
+inline constexpr double kTol = 1e-10;
+
+// The unit phasor at an angle in degrees.
+std::complex<double> Unitario(double graus);
+
+// A transformer's resistance and reactance, in pu of its ratings, drawn
+// and rounded: resistance first.
+void SorteiaImpedancia(double& resist, double& reat);
+
+// A load at nominal voltage drawn from the winding's rated power: P from
+// fatorMinimo to fatorMinimo + 0.5 of it, Q inductive or, at times,
+// capacitive.
+void SorteiaCarga(double snom, double fatorMinimo, double& p, double& q);
+
+// The load in per unit of the winding's base impedance; no load is an open
+// branch.
+std::complex<double> CargaPu(double p, double q, double vnom, double vbase, double sbase);
+
+bool Finitos(std::initializer_list<std::complex<double>> valores);
+bool NenhumZero(std::initializer_list<double> divisores);
+
+template <std::size_t N>
+bool Finitos(const std::array<double, N>& valores) {
+   for (double v : valores)
+      if (!std::isfinite(v))
+         return false;
+   return true;
+}
+
+// The doubles of a record read into the case's fields, field k at
+// offset(k); false at the first one that is not finite.
+template <std::size_t N, class Offset>
+bool LeCamposFinitos(const TRegistroCaso& registro, const std::array<double*, N>& campos,
+                     Offset offset) {
+   for (std::size_t k = 0; k < N; ++k) {
+      *campos[k] = registro.GetDouble(offset(k));
+      if (!std::isfinite(*campos[k]))
+         return false;
+   }
+   return true;
+}
+
+// The case's whole record: its module and submodule, then its own fields.
+template <class Caso>
+TRegistroCaso RegistroCompleto(const Caso& caso) {
+   TRegistroCaso registro(Caso::TamanhoRegistro);
+   registro.PutInt32(0, Caso::NumModulo);
+   registro.PutInt32(4, Caso::NumSubmodulo);
+   caso.GravaRegistro(registro);
+   return registro;
+}
+
+}  // namespace CasoMod03

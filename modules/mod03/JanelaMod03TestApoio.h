@@ -1,18 +1,18 @@
 #pragma once
 // What the tests of module 3's windows share: the fixture on module 3's
 // study folder, writing a case's record as a file and reading it through
-// "   Ler de Arquivo", and the check that every edit shows its text whole.
+// "   Ler de Arquivo", and the check that every edit shows its text whole
+// (measured as VerificaEditsValor.h measures it).
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <string>
 
 #include "ExercicioTestApoio.h"
 #include "RegistroCaso.h"
+#include "VerificaEditsValor.h"
 
 template <class TJanela>
 class TJanelaMod03 : public TJanelaTeste<TJanela> {
@@ -35,23 +35,6 @@ protected:
       return HexArquivo(this->amb.Arquivo(nome));
    }
 };
-
-// The width an edit has for its text: inside the frame, without the text
-// margins, the inner margin of 2 on each side and a pixel for the cursor.
-inline int LarguraVisivel(const QLineEdit* edit) {
-   QStyleOptionFrame opcao;
-   opcao.initFrom(edit);
-   opcao.rect = edit->rect();
-   opcao.lineWidth = edit->hasFrame()
-                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, edit)
-                         : 0;
-   opcao.midLineWidth = 0;
-   opcao.state |= QStyle::State_Sunken;
-   const QRect conteudo = edit->style()
-                              ->subElementRect(QStyle::SE_LineEditContents, &opcao, edit)
-                              .marginsRemoved(edit->textMargins());
-   return conteudo.width() - 2 * 2 - 1;
-}
 
 // Every edit of a shown window holds its text whole.
 inline void VerificaTextosInteiros(QWidget& janela, const std::string& contexto) {

@@ -228,16 +228,10 @@ TEST(CasoChoqueBases, RecordBytesAreTheGoldenOnes) {
 }
 
 TEST(CasoChoqueBases, RecordRoundTripGivesTheSameCase) {
-   RandSeed(61082);
-   for (int n = 0; n < 300; ++n) {
-      TCasoChoqueBases original;
-      original.IniciaExercicio();
-      TCasoChoqueBases lido;
-      ASSERT_TRUE(lido.LeRegistro(original.Registro())) << n;
-      EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes());
-      EXPECT_EQ(lido.valorCalculado, original.valorCalculado);
-      EXPECT_EQ(lido.VanSecMod, original.VanSecMod);
-   }
+   VerificaIdaEVolta<TCasoChoqueBases>(
+       61082, 300, [](const TCasoChoqueBases& lido, const TCasoChoqueBases& original) {
+          EXPECT_EQ(lido.VanSecMod, original.VanSecMod);
+       });
    TCasoChoqueBases estranho = Golden();
    estranho.EnrolVaplic = 5;
    estranho.seqFase = 2;
@@ -250,29 +244,21 @@ TEST(CasoChoqueBases, RecordRoundTripGivesTheSameCase) {
 TEST(CasoChoqueBases, RecordsThatCannotBeShownSoundlyAreRefused) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
-   struct Recusa {
-      const char* nome;
-      size_t offset;
-      double valor;
-   };
-   const Recusa recusas[] = {
-       {"applied voltage nan", 16, nan}, {"load inf", 24, inf},
-       {"load -inf", 32, -inf},          {"T1 rating 0", 40, 0.0},
-       {"T1 primary 0", 48, 0.0},        {"T1 secondary 0", 56, 0.0},
-       {"T1 resistance nan", 64, nan},   {"T2 rating 0", 80, 0.0},
-       {"T2 primary 0", 88, 0.0},        {"T2 secondary 0", 96, 0.0},
-       {"T2 reactance inf", 112, inf},   {"T2 rating -0", 80, -0.0},
-   };
-   for (const auto& r : recusas) {
-      TCasoChoqueBases caso = Golden();
-      const std::string antes = caso.Registro().Bytes();
-      const auto valores = caso.valorCalculado;
-      TRegistroCaso registro = Paralelo(1.03, 0, 50.0, 10.0).Registro();
-      registro.PutDouble(r.offset, r.valor);
-      EXPECT_FALSE(caso.LeRegistro(registro)) << r.nome;
-      EXPECT_EQ(caso.Registro().Bytes(), antes) << r.nome;
-      EXPECT_EQ(caso.valorCalculado, valores) << r.nome;
-   }
+   VerificaRecusas(Golden(), Paralelo(1.03, 0, 50.0, 10.0).Registro(),
+                   {
+                       {"applied voltage nan", 16, nan},
+                       {"load inf", 24, inf},
+                       {"load -inf", 32, -inf},
+                       {"T1 rating 0", 40, 0.0},
+                       {"T1 primary 0", 48, 0.0},
+                       {"T1 secondary 0", 56, 0.0},
+                       {"T1 resistance nan", 64, nan},
+                       {"T2 rating 0", 80, 0.0},
+                       {"T2 primary 0", 88, 0.0},
+                       {"T2 secondary 0", 96, 0.0},
+                       {"T2 reactance inf", 112, inf},
+                       {"T2 rating -0", 80, -0.0},
+                   });
    TCasoChoqueBases caso;
    EXPECT_FALSE(caso.LeRegistro(TRegistroCaso(119)));
    // A transformer without impedance has no admittance to put in parallel.

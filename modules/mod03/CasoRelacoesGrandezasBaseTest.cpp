@@ -180,11 +180,7 @@ TEST(CasoRelacoesGrandezasBase, RecordsThatCannotBeShownAreRefused) {
    };
    const TCaso antes = Caso(1, 2e4, 380.0);
    for (const auto& r : recusas) {
-      TCaso caso = antes;
-      TCaso outro = Caso(r.tipo, r.s, r.v);
-      EXPECT_FALSE(caso.LeRegistro(outro.Registro())) << r.motivo;
-      EXPECT_EQ(caso.Registro().Bytes(), antes.Registro().Bytes()) << r.motivo;
-      EXPECT_EQ(caso.valorCalculado, antes.valorCalculado) << r.motivo;
+      VerificaRecusado(antes, Caso(r.tipo, r.s, r.v).Registro(), r.motivo);
    }
    TCaso caso = antes;
    TRegistroCaso curto(TCaso::TamanhoRegistro - 1);

@@ -247,15 +247,7 @@ TEST(CasoTrafo2Carga, RecordBytesAreTheGoldenOnes) {
 }
 
 TEST(CasoTrafo2Carga, RecordRoundTripKeepsEveryField) {
-   RandSeed(61060);
-   for (int n = 0; n < 300; ++n) {
-      TCasoTrafo2Carga original;
-      original.IniciaExercicio();
-      TCasoTrafo2Carga lido;
-      ASSERT_TRUE(lido.LeRegistro(original.Registro())) << n;
-      EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes());
-      EXPECT_EQ(lido.valorCalculado, original.valorCalculado);
-   }
+   VerificaIdaEVolta<TCasoTrafo2Carga>(61060, 300);
    // Integer fields count as 0 or not 0 and are saved back as read.
    TCasoTrafo2Carga estranho = Golden();
    estranho.Ligacao = 7;
@@ -273,37 +265,23 @@ TEST(CasoTrafo2Carga, RecordRoundTripKeepsEveryField) {
 TEST(CasoTrafo2Carga, RecordsThatCannotBeShownSoundlyAreRefused) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
-   struct Recusa {
-      const char* nome;
-      size_t offset;
-      double valor;
-   };
-   const Recusa recusas[] = {
-       {"base power 0", 24, 0.0},
-       {"primary base 0", 32, 0.0},
-       {"secondary base 0", 40, 0.0},
-       {"rated power 0", 80, 0.0},
-       {"secondary rating 0", 96, 0.0},
-       {"applied voltage nan", 48, nan},
-       {"load inf", 56, inf},
-       {"load -inf", 64, -inf},
-       {"primary rating nan", 88, nan},
-       {"resistance nan", 104, nan},
-       {"reactance inf", 112, inf},
-       // Z + zL = 0: a resistance of -zL shorts the applied voltage.
-       {"impedance that cancels the load", 104, -1.0},
-       {"secondary base that squares to 0", 40, 1e-300},
-   };
-   for (const auto& r : recusas) {
-      TCasoTrafo2Carga caso = Golden();
-      const std::string antes = caso.Registro().Bytes();
-      const auto valores = caso.valorCalculado;
-      TRegistroCaso registro = Unitario(0, 0, 0, 0.0, 0.0, 1.0, 0.0).Registro();
-      registro.PutDouble(r.offset, r.valor);
-      EXPECT_FALSE(caso.LeRegistro(registro)) << r.nome;
-      EXPECT_EQ(caso.Registro().Bytes(), antes) << r.nome;
-      EXPECT_EQ(caso.valorCalculado, valores) << r.nome;
-   }
+   VerificaRecusas(Golden(), Unitario(0, 0, 0, 0.0, 0.0, 1.0, 0.0).Registro(),
+                   {
+                       {"base power 0", 24, 0.0},
+                       {"primary base 0", 32, 0.0},
+                       {"secondary base 0", 40, 0.0},
+                       {"rated power 0", 80, 0.0},
+                       {"secondary rating 0", 96, 0.0},
+                       {"applied voltage nan", 48, nan},
+                       {"load inf", 56, inf},
+                       {"load -inf", 64, -inf},
+                       {"primary rating nan", 88, nan},
+                       {"resistance nan", 104, nan},
+                       {"reactance inf", 112, inf},
+                       // Z + zL = 0: a resistance of -zL shorts the applied voltage.
+                       {"impedance that cancels the load", 104, -1.0},
+                       {"secondary base that squares to 0", 40, 1e-300},
+                   });
    TCasoTrafo2Carga caso;
    EXPECT_FALSE(caso.LeRegistro(TRegistroCaso(119)));
    // A zero primary rating divides nothing and is shown as it stands.

@@ -198,15 +198,7 @@ TEST(CasoTrafo3Carga, RecordBytesAreTheGoldenOnes) {
 }
 
 TEST(CasoTrafo3Carga, RecordRoundTripKeepsTheRecordOnlyFields) {
-   RandSeed(61071);
-   for (int n = 0; n < 300; ++n) {
-      TCasoTrafo3Carga original;
-      original.IniciaExercicio();
-      TCasoTrafo3Carga lido;
-      ASSERT_TRUE(lido.LeRegistro(original.Registro())) << n;
-      EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes());
-      EXPECT_EQ(lido.valorCalculado, original.valorCalculado);
-   }
+   VerificaIdaEVolta<TCasoTrafo3Carga>(61071, 300);
    // EnrolVbase, EnrolVaplic and CargaPri come back as read and change
    // nothing that is computed.
    TCasoTrafo3Carga estranho = Golden();
@@ -222,30 +214,22 @@ TEST(CasoTrafo3Carga, RecordRoundTripKeepsTheRecordOnlyFields) {
 TEST(CasoTrafo3Carga, RecordsThatCannotBeShownSoundlyAreRefused) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
-   struct Recusa {
-      const char* nome;
-      size_t offset;
-      double valor;
-   };
-   const Recusa recusas[] = {
-       {"base power 0", 24, 0.0},         {"applied voltage nan", 32, nan},
-       {"primary base 0", 40, 0.0},       {"secondary base 0", 48, 0.0},
-       {"tertiary base 0", 56, 0.0},      {"primary load nan", 64, nan},
-       {"primary load inf", 72, inf},     {"secondary load inf", 80, inf},
-       {"tertiary load nan", 104, nan},   {"primary rating 0", 112, 0.0},
-       {"tertiary rating inf", 128, inf}, {"nominal voltage nan", 144, nan},
-       {"reactance -inf", 200, -inf},
-   };
-   for (const auto& r : recusas) {
-      TCasoTrafo3Carga caso = Golden();
-      const std::string antes = caso.Registro().Bytes();
-      const auto valores = caso.valorCalculado;
-      TRegistroCaso registro = Golden().Registro();
-      registro.PutDouble(r.offset, r.valor);
-      EXPECT_FALSE(caso.LeRegistro(registro)) << r.nome;
-      EXPECT_EQ(caso.Registro().Bytes(), antes) << r.nome;
-      EXPECT_EQ(caso.valorCalculado, valores) << r.nome;
-   }
+   VerificaRecusas(Golden(), Golden().Registro(),
+                   {
+                       {"base power 0", 24, 0.0},
+                       {"applied voltage nan", 32, nan},
+                       {"primary base 0", 40, 0.0},
+                       {"secondary base 0", 48, 0.0},
+                       {"tertiary base 0", 56, 0.0},
+                       {"primary load nan", 64, nan},
+                       {"primary load inf", 72, inf},
+                       {"secondary load inf", 80, inf},
+                       {"tertiary load nan", 104, nan},
+                       {"primary rating 0", 112, 0.0},
+                       {"tertiary rating inf", 128, inf},
+                       {"nominal voltage nan", 144, nan},
+                       {"reactance -inf", 200, -inf},
+                   });
    TCasoTrafo3Carga caso;
    EXPECT_FALSE(caso.LeRegistro(TRegistroCaso(207)));
    // A primary branch that cancels the two loads in parallel leaves no

@@ -179,15 +179,7 @@ TEST(CasoValoresBaseImpedancias, RecordBytesAreTheGoldenOnes) {
 }
 
 TEST(CasoValoresBaseImpedancias, RecordRoundTripGivesTheSameCase) {
-   RandSeed(61050);
-   for (int n = 0; n < 300; ++n) {
-      TCasoValoresBaseImpedancias original;
-      original.IniciaExercicio();
-      TCasoValoresBaseImpedancias lido;
-      ASSERT_TRUE(lido.LeRegistro(original.Registro())) << n;
-      EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes());
-      EXPECT_EQ(lido.valorCalculado, original.valorCalculado);
-   }
+   VerificaIdaEVolta<TCasoValoresBaseImpedancias>(61050, 300);
 }
 
 TEST(CasoValoresBaseImpedancias, RecordsThatCannotBeShownSoundlyAreRefused) {
@@ -221,17 +213,12 @@ TEST(CasoValoresBaseImpedancias, RecordsThatCannotBeShownSoundlyAreRefused) {
        {"ohms overflow", 88, 1e200},
    };
    for (const auto& r : recusas) {
-      TCasoValoresBaseImpedancias caso = Exemplo(2);
-      const std::string antes = caso.Registro().Bytes();
-      const auto valores = caso.valorCalculado;
       TRegistroCaso registro = Exemplo(r.offset == 32 ? 0 : 3).Registro();
       if (r.offset == 16)
          registro.PutInt32(16, static_cast<int32_t>(r.valor));
       else
          registro.PutDouble(r.offset, r.valor);
-      EXPECT_FALSE(caso.LeRegistro(registro)) << r.nome;
-      EXPECT_EQ(caso.Registro().Bytes(), antes) << r.nome;
-      EXPECT_EQ(caso.valorCalculado, valores) << r.nome;
+      VerificaRecusado(Exemplo(2), registro, r.nome);
    }
    TCasoValoresBaseImpedancias caso;
    EXPECT_FALSE(caso.LeRegistro(TRegistroCaso(135))) << "short record";

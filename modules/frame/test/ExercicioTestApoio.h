@@ -3,7 +3,8 @@
 // opens a window on a fixed first case and reaches its controls by
 // objectName, screen snapshots (every edit's text, whether it is read-only
 // and its font colour, and every drop-down's index, by objectName), record
-// bytes as hexadecimal and the font colours.
+// bytes as hexadecimal, the font colours, and the record checks of a plain
+// case class (Registro, LeRegistro, valorCalculado).
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include <QPalette>
 #include <QToolButton>
 #include <QWidget>
+#include <cstddef>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -22,6 +26,7 @@
 
 #include "Forms.h"
 #include "Funcao.h"
+#include "RegistroCaso.h"
 #include "TAmbienteExercicio.h"
 
 class VTApl;
@@ -123,6 +128,56 @@ inline void GravaHex(const std::string& path, const std::string& hex) {
       bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
    std::ofstream out(path, std::ios::binary | std::ios::trunc);
    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A case reading a record it must refuse: false, and the case stays as it
+// was (its record and its computed values).
+template <class TCaso>
+void VerificaRecusado(TCaso caso, const TRegistroCaso& registro, const std::string& motivo) {
+   const std::string antes = caso.Registro().Bytes();
+   const auto valores = caso.valorCalculado;
+   EXPECT_FALSE(caso.LeRegistro(registro)) << motivo;
+   EXPECT_EQ(caso.Registro().Bytes(), antes) << motivo;
+   EXPECT_EQ(caso.valorCalculado, valores) << motivo;
+}
+
+// A record refused for one double: why, the double's offset and its value.
+struct TRecusaDouble {
+   const char* motivo;
+   std::size_t offset;
+   double valor;
+};
+
+// Each double put into a copy of the sound record, which the case must
+// refuse (VerificaRecusado).
+template <class TCaso>
+void VerificaRecusas(const TCaso& caso, const TRegistroCaso& sadio,
+                     std::initializer_list<TRecusaDouble> recusas) {
+   for (const TRecusaDouble& r : recusas) {
+      TRegistroCaso registro = sadio;
+      registro.PutDouble(r.offset, r.valor);
+      VerificaRecusado(caso, registro, r.motivo);
+   }
+}
+
+// Cases drawn from the seed on, each read back from its record: taken, with
+// the same bytes and the same computed values; mais checks what else a
+// case derives.
+template <class TCaso>
+void VerificaIdaEVolta(
+    unsigned semente, int casos,
+    const std::function<void(const TCaso& lido, const TCaso& original)>& mais = {}) {
+   RandSeed(semente);
+   for (int n = 0; n < casos; ++n) {
+      TCaso original;
+      original.IniciaExercicio();
+      TCaso lido;
+      ASSERT_TRUE(lido.LeRegistro(original.Registro())) << n;
+      EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes());
+      EXPECT_EQ(lido.valorCalculado, original.valorCalculado);
+      if (mais)
+         mais(lido, original);
+   }
 }
 
 inline const QRgb kPreto = QColor(Qt::black).rgb();

@@ -104,22 +104,11 @@ TEST_F(JanelaTPC, EqualRatiosAndAZeroLoad) {
 }
 
 TEST_F(JanelaTPC, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
-   for (int n = 0; n < 5; ++n) {
-      form.findChild<QToolButton*>("ToolButton3")->click();
-      const auto tela = Tela(form);
-      const std::string bytes = Salva();
-      EXPECT_EQ(bytes, HexBytes(form.PM_GetCaso().Registro().Bytes()));
-      form.GeraCasoInicial();
-      Le(amb.Arquivo("salvo.dat"));
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
+   VerificaNovosCasosSalvosELidos(5);
    const auto antes = Tela(form);
    TCasoChoqueBases zero = Caso(10.0, 1.0);
    zero.VnomPriT2 = 0.0;
-   amb.avisos.clear();
-   LeRegistro(zero.Registro(), "zero.dat");
-   EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."});
-   EXPECT_EQ(Tela(form), antes);
+   VerificaRecusaNaJanela(zero.Registro(), "zero.dat", antes);
 }
 
 TEST_F(JanelaTPC, EveryDrawnValueIsShownWhole) {

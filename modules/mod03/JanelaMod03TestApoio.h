@@ -1,18 +1,55 @@
 #pragma once
-// What the tests of module 3's windows share: the fixture on module 3's
-// study folder, writing a case's record as a file and reading it through
+// What the tests of module 3's windows share: the module window in a main
+// window's menu bar, closing the modal window a handler opens, the fixture on
+// module 3's study folder, writing a case's record as a file and reading it through
 // "   Ler de Arquivo", and the check that every edit shows its text whole
 // (measured as VerificaEditsValor.h measures it).
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ExercicioTestApoio.h"
 #include "RegistroCaso.h"
+#include "TAmbienteExercicio.h"
+#include "TFormMod03.h"
 #include "VerificaEditsValor.h"
+
+// The exercise windows are modal: whatever opens is closed as soon as the
+// event loop runs, so the handlers return.
+inline void FechaJanelaModal() {
+   QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget())
+         w->close();
+   });
+}
+
+// Module 3's window in the menu bar of a main window, after its "Fechar".
+class TModuloMod03Teste : public ::testing::Test {
+protected:
+   TAmbienteExercicio amb;
+   std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
+   QMenuBar* barra = new QMenuBar(principal.get());
+   TFormMod03* modulo = nullptr;
+
+   void SetUp() override {
+      barra->addMenu(QStringLiteral("Fechar"));
+      modulo = new TFormMod03(principal.get(), amb.apl, barra);
+   }
+   // The module's menu.
+   QMenu* Menu() { return barra->actions()[1]->menu(); }
+};
 
 template <class TJanela>
 class TJanelaMod03 : public TJanelaTeste<TJanela> {
@@ -33,6 +70,63 @@ protected:
       this->amb.respostaDialogo = this->amb.Arquivo(nome);
       this->form.ActionSalvaCasoExecute();
       return HexArquivo(this->amb.Arquivo(nome));
+   }
+
+   // A record the window must refuse: the one warning, and the screen as it
+   // was (antes).
+   void VerificaRecusaNaJanela(const TRegistroCaso& registro, const std::string& nome,
+                               const std::map<std::string, TEstadoEdit>& antes) {
+      this->amb.avisos.clear();
+      LeRegistro(registro, nome);
+      EXPECT_EQ(this->amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
+          << nome;
+      EXPECT_EQ(Tela(this->form), antes) << nome;
+   }
+
+   // New cases through "   Gerar Novo Caso", each saved (the file holds the
+   // case's record) and read back over another case: the same screen.
+   void VerificaNovosCasosSalvosELidos(int casos) {
+      for (int n = 0; n < casos; ++n) {
+         this->form.template findChild<QToolButton*>("ToolButton3")->click();
+         const auto tela = Tela(this->form);
+         const std::string bytes = Salva();
+         EXPECT_EQ(bytes, HexBytes(this->form.PM_GetCaso().Registro().Bytes()));
+         this->form.GeraCasoInicial();
+         this->Le(this->amb.Arquivo("salvo.dat"));
+         EXPECT_EQ(Tela(this->form), tela) << n;
+      }
+   }
+
+   // The case on screen saved into the case folder's subPasta: the golden
+   // bytes.
+   void VerificaSalvoComoGolden(const char* golden, const std::string& subPasta) {
+      const std::string path = this->amb.Arquivo("salvo.dat");
+      this->amb.respostaDialogo = path;
+      this->form.ActionSalvaCasoExecute();
+      ASSERT_EQ(this->amb.avisos,
+                std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
+      EXPECT_EQ(HexArquivo(path), golden);
+      EXPECT_EQ(this->amb.dialogosSalvar.at(0).pastaInicial,
+                this->amb.dirBase + "/Estudos/ValoresPU/" + subPasta);
+   }
+
+   // Drawn cases with their results shown, each saved and read back over
+   // another case: the same screen. muda(n) varies case n before it is shown.
+   void VerificaSorteadosSalvosELidos(int casos, const std::function<void(int)>& muda = {}) {
+      const std::string path = this->amb.Arquivo("salvo.dat");
+      for (int n = 0; n < casos; ++n) {
+         this->form.GeraCasoInicial();
+         if (muda)
+            muda(n);
+         this->Exibe();
+         const auto tela = Tela(this->form);
+         this->amb.respostaDialogo = path;
+         this->form.ActionSalvaCasoExecute();
+         this->form.GeraCasoInicial();
+         this->Le(path);
+         this->Exibe();
+         EXPECT_EQ(Tela(this->form), tela) << n;
+      }
    }
 };
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "ExercicioTestApoio.h"
+#include "JanelaMod03TestApoio.h"
 #include "TCasoTrafo2Banco.h"
 #include "TFormExercicioFasor.h"
 #include "TFormRelacoesGrandezasBase.h"
@@ -31,9 +31,9 @@ const char* kGolden =
     "00000000006af840"
     "0000000000408f40";
 
-class RelacoesJanela : public TJanelaTeste<TFormRelacoesGrandezasBase> {
+class RelacoesJanela : public TJanelaMod03<TFormRelacoesGrandezasBase> {
 protected:
-   RelacoesJanela() : TJanelaTeste(606, "/Estudos/ValoresPU") {}
+   RelacoesJanela() : TJanelaMod03(606) {}
 
    QComboBox* Tipo() { return form.findChild<QComboBox*>("CBoxTipoSistema"); }
    std::string U(int linha) { return std::string("EditU") + kLinhas[linha]; }
@@ -48,11 +48,6 @@ protected:
          caso.vBase = v;
          return caso.Registro();
       }());
-   }
-   void LeRegistro(const TRegistroCaso& registro) {
-      const std::string path = amb.Arquivo("caso.dat");
-      ASSERT_TRUE(registro.Grava(path));
-      Le(path);
    }
 };
 
@@ -228,24 +223,9 @@ TEST_F(RelacoesJanela, SavedCaseReadsBackToTheSameScreen) {
    const std::string golden = amb.Arquivo("golden.dat");
    GravaHex(golden, kGolden);
    Le(golden);
-   const std::string path = amb.Arquivo("salvo.dat");
-   amb.respostaDialogo = path;
-   form.ActionSalvaCasoExecute();
-   ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
-   EXPECT_EQ(HexArquivo(path), kGolden);
-   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/ValoresPU/RGB");
-
-   for (int n = 0; n < 20; ++n) {
-      form.GeraCasoInicial();
+   ASSERT_NO_FATAL_FAILURE(VerificaSalvoComoGolden(kGolden, "RGB"));
+   VerificaSorteadosSalvosELidos(20, [this](int n) {
       if (n % 2)
          Tipo()->setCurrentIndex(1 - Tipo()->currentIndex());
-      Exibe();
-      const auto tela = Tela(form);
-      amb.respostaDialogo = path;
-      form.ActionSalvaCasoExecute();
-      form.GeraCasoInicial();
-      Le(path);
-      Exibe();
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
+   });
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ExercicioTestApoio.h"
+#include "JanelaMod03TestApoio.h"
 #include "TFormChoqueBases.h"
 #include "TFormMod03.h"
 #include "TFormRelacoesGrandezasBase.h"
@@ -22,26 +22,7 @@
 
 namespace {
 
-void FechaJanelaModal() {
-   QTimer::singleShot(0, [] {
-      if (QWidget* w = QApplication::activeModalWidget())
-         w->close();
-   });
-}
-
-class EntradasMod03 : public ::testing::Test {
-protected:
-   TAmbienteExercicio amb;
-   std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
-   QMenuBar* barra = new QMenuBar(principal.get());
-   TFormMod03* modulo = nullptr;
-
-   void SetUp() override {
-      barra->addMenu(QStringLiteral("Fechar"));
-      modulo = new TFormMod03(principal.get(), amb.apl, barra);
-   }
-   QMenu* Menu() { return barra->actions()[1]->menu(); }
-};
+using EntradasMod03 = TModuloMod03Teste;
 
 }  // namespace
 

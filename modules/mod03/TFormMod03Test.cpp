@@ -13,7 +13,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "ExercicioTestApoio.h"
+#include "JanelaMod03TestApoio.h"
 #include "TFormExercicio.h"
 #include "TFormExercicioFasor.h"
 #include "TFormRelacoesGrandezasBase.h"
@@ -30,27 +30,7 @@ QMenu* Submenu(QMenu* menu, const QString& titulo) {
    return nullptr;
 }
 
-// The exercise windows are modal: whatever opens is closed as soon as the
-// event loop runs, so the handlers return.
-void FechaJanelaModal() {
-   QTimer::singleShot(0, [] {
-      if (QWidget* w = QApplication::activeModalWidget())
-         w->close();
-   });
-}
-
-class ModuloMod03 : public ::testing::Test {
-protected:
-   TAmbienteExercicio amb;
-   std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
-   QMenuBar* barra = new QMenuBar(principal.get());
-   TFormMod03* modulo = nullptr;
-
-   void SetUp() override {
-      barra->addMenu(QStringLiteral("Fechar"));
-      modulo = new TFormMod03(principal.get(), amb.apl, barra);
-   }
-};
+using ModuloMod03 = TModuloMod03Teste;
 
 TEST_F(ModuloMod03, MenuVaiParaOMenuPrincipal) {
    ASSERT_EQ(barra->actions().size(), 2);

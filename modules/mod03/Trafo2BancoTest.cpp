@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ExercicioTestApoio.h"
+#include "JanelaMod03TestApoio.h"
 #include "TFormTrafo2Banco.h"
 
 namespace {
@@ -26,9 +26,9 @@ const char* kGolden =
     "7b14ae47e17a843f"
     "7b14ae47e17aa43f";
 
-class Trafo2BancoJanela : public TJanelaTeste<TFormTrafo2Banco> {
+class Trafo2BancoJanela : public TJanelaMod03<TFormTrafo2Banco> {
 protected:
-   Trafo2BancoJanela() : TJanelaTeste(8080, "/Estudos/ValoresPU") {}
+   Trafo2BancoJanela() : TJanelaMod03(8080) {}
 
    std::string U(int linha) { return std::string("EditU") + kLinhas[linha]; }
    std::string C(int linha) { return std::string("EditC") + kLinhas[linha]; }
@@ -41,9 +41,7 @@ protected:
       caso.vnomSecUnidade = vsec;
       caso.resistencia = r;
       caso.reatancia = x;
-      const std::string path = amb.Arquivo("caso.dat");
-      ASSERT_TRUE(caso.Registro().Grava(path));
-      Le(path);
+      LeRegistro(caso.Registro());
    }
 };
 
@@ -149,24 +147,8 @@ TEST_F(Trafo2BancoJanela, SavedCaseReadsBackToTheSameScreen) {
    Le(golden);
    ASSERT_TRUE(amb.avisos.empty());
    EXPECT_EQ(Texto("EditLigPri"), "Triângulo");
-   const std::string path = amb.Arquivo("salvo.dat");
-   amb.respostaDialogo = path;
-   form.ActionSalvaCasoExecute();
-   ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
-   EXPECT_EQ(HexArquivo(path), kGolden);
-   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/ValoresPU/B2");
-
-   for (int n = 0; n < 20; ++n) {
-      form.GeraCasoInicial();
-      Exibe();
-      const auto tela = Tela(form);
-      amb.respostaDialogo = path;
-      form.ActionSalvaCasoExecute();
-      form.GeraCasoInicial();
-      Le(path);
-      Exibe();
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
+   ASSERT_NO_FATAL_FAILURE(VerificaSalvoComoGolden(kGolden, "B2"));
+   VerificaSorteadosSalvosELidos(20);
 }
 
 TEST_F(Trafo2BancoJanela, AFailedSaveSaysSoAndKeepsTheFileThatWasThere) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ExercicioTestApoio.h"
+#include "JanelaMod03TestApoio.h"
 #include "TFormTrafo3Banco.h"
 
 namespace {
@@ -37,15 +37,9 @@ std::string Linha(const char* coluna, int r) {
    return std::string(coluna) + kGrandezas[r / 3] + kEnrolamentos[r % 3];
 }
 
-class Trafo3BancoJanela : public TJanelaTeste<TFormTrafo3Banco> {
+class Trafo3BancoJanela : public TJanelaMod03<TFormTrafo3Banco> {
 protected:
-   Trafo3BancoJanela() : TJanelaTeste(303, "/Estudos/ValoresPU") {}
-
-   void LeRegistro(const TRegistroCaso& registro) {
-      const std::string path = amb.Arquivo("caso.dat");
-      ASSERT_TRUE(registro.Grava(path));
-      Le(path);
-   }
+   Trafo3BancoJanela() : TJanelaMod03(303) {}
    void LeGolden() {
       GravaHex(amb.Arquivo("golden.dat"), kGolden);
       Le(amb.Arquivo("golden.dat"));
@@ -142,22 +136,6 @@ TEST_F(Trafo3BancoJanela, RecordsThatAreNotFiniteChangeNothing) {
 
 TEST_F(Trafo3BancoJanela, SavedCaseReadsBackToTheSameScreen) {
    LeGolden();
-   const std::string path = amb.Arquivo("salvo.dat");
-   amb.respostaDialogo = path;
-   form.ActionSalvaCasoExecute();
-   ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
-   EXPECT_EQ(HexArquivo(path), kGolden);
-   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/ValoresPU/B3");
-
-   for (int n = 0; n < 20; ++n) {
-      form.GeraCasoInicial();
-      Exibe();
-      const auto tela = Tela(form);
-      amb.respostaDialogo = path;
-      form.ActionSalvaCasoExecute();
-      form.GeraCasoInicial();
-      Le(path);
-      Exibe();
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
+   ASSERT_NO_FATAL_FAILURE(VerificaSalvoComoGolden(kGolden, "B3"));
+   VerificaSorteadosSalvosELidos(20);
 }

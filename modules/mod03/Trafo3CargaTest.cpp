@@ -107,21 +107,11 @@ TEST_F(JanelaT3, RecordOnlyFieldsAreKeptAndTheWindowNamesThePrimary) {
 }
 
 TEST_F(JanelaT3, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
-   for (int n = 0; n < 5; ++n) {
-      form.findChild<QToolButton*>("ToolButton3")->click();
-      const auto tela = Tela(form);
-      Salva();
-      form.GeraCasoInicial();
-      Le(amb.Arquivo("salvo.dat"));
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
+   VerificaNovosCasosSalvosELidos(5);
    const auto antes = Tela(form);
    TCasoTrafo3Carga zero = Caso();
    zero.VbaseTer = 0.0;
-   amb.avisos.clear();
-   LeRegistro(zero.Registro(), "zero.dat");
-   EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."});
-   EXPECT_EQ(Tela(form), antes);
+   VerificaRecusaNaJanela(zero.Registro(), "zero.dat", antes);
 }
 
 TEST_F(JanelaT3, EveryDrawnValueIsShownWhole) {

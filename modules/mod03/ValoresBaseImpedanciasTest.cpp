@@ -135,10 +135,7 @@ TEST_F(JanelaVBZ, FixedPointOutsideTheNetworkIsRefusedAndTheScreenStays) {
    // A zero rating is refused the same way.
    TCasoValoresBaseImpedancias zero = Exemplo(3);
    zero.T2Snom = 0.0;
-   amb.avisos.clear();
-   LeRegistro(zero.Registro(), "zero.dat");
-   EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."});
-   EXPECT_EQ(Tela(form), antes);
+   VerificaRecusaNaJanela(zero.Registro(), "zero.dat", antes);
 }
 
 TEST_F(JanelaVBZ, SavedCaseIsTheGoldenRecordAndReadsBackToTheSameScreen) {

@@ -8,23 +8,12 @@
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
 #include "Globais.h"
+#include "Mod03TestApoio.h"
 #include "TCasoTrafo2Banco.h"
 
 namespace {
 
 using TCaso = TCasoTrafo2Banco;
-
-TCaso Caso(int32_t ligacao, double snom, double vpri, double vsec, double r, double x) {
-   TCaso caso;
-   caso.ligacao = ligacao;
-   caso.snomUnidade = snom;
-   caso.vnomPriUnidade = vpri;
-   caso.vnomSecUnidade = vsec;
-   caso.resistencia = r;
-   caso.reatancia = x;
-   caso.CalculaRespostas();
-   return caso;
-}
 
 bool Contem(const std::array<double, TCaso::TamanhoTabela>& tabela, double v) {
    return std::find(tabela.begin(), tabela.end(), v) != tabela.end();
@@ -57,7 +46,7 @@ TEST(CasoTrafo2Banco, WorkedExamples) {
        {"connection 7 is star-delta", 7, 1.0, 7.967, 0.38, " 13.799", "  0.380", "  3.0"},
    };
    for (const auto& e : exemplos) {
-      const TCaso caso = Caso(e.ligacao, e.snom, e.vpri, e.vsec, 0.0123, 0.0456);
+      const TCaso caso = CasoBanco2(e.ligacao, e.snom, e.vpri, e.vsec, 0.0123, 0.0456);
       SCOPED_TRACE(e.nome);
       EXPECT_EQ(DoubleToStr(g_fmt_tensao_kv, caso.vnomPriBanco), e.pri);
       EXPECT_EQ(DoubleToStr(g_fmt_tensao_kv, caso.vnomSecBanco), e.sec);
@@ -73,8 +62,8 @@ TEST(CasoTrafo2Banco, WorkedExamples) {
       for (int k = 0; k < TCaso::numLinhas; ++k)
          EXPECT_EQ(caso.valorCalculado[static_cast<size_t>(k)], linhas[k]) << k;
    }
-   EXPECT_DOUBLE_EQ(Caso(0, 5.0, 13.8, 7.967, 0, 0).vnomSecBanco, 13.799);
-   EXPECT_DOUBLE_EQ(Caso(1, 5.0, 19.981, 13.8, 0, 0).vnomPriBanco, 34.608);
+   EXPECT_DOUBLE_EQ(CasoBanco2(0, 5.0, 13.8, 7.967, 0, 0).vnomSecBanco, 13.799);
+   EXPECT_DOUBLE_EQ(CasoBanco2(1, 5.0, 19.981, 13.8, 0, 0).vnomPriBanco, 34.608);
 }
 
 TEST(CasoTrafo2Banco, DrawnCasesComeFromTheTables) {
@@ -104,7 +93,7 @@ TEST(CasoTrafo2Banco, DrawnCasesComeFromTheTables) {
 }
 
 TEST(CasoTrafo2Banco, RecordBytesAndRoundTrip) {
-   const TCaso caso = Caso(0, 5.0, 13.8, 7.967, 0.01, 0.04);
+   const TCaso caso = CasoBanco2(0, 5.0, 13.8, 7.967, 0.01, 0.04);
    const std::string golden =
        "03000000"
        "02000000"  // identifiers
@@ -123,7 +112,7 @@ TEST(CasoTrafo2Banco, RecordBytesAndRoundTrip) {
    EXPECT_EQ(lido.valorCalculado, caso.valorCalculado);
 
    // a connection other than 0 and 1 is kept as it was stored
-   const TCaso sete = Caso(7, 1.0, 7.967, 0.38, 0.01, 0.04);
+   const TCaso sete = CasoBanco2(7, 1.0, 7.967, 0.38, 0.01, 0.04);
    ASSERT_TRUE(lido.LeRegistro(sete.Registro()));
    EXPECT_EQ(lido.ligacao, 7);
    EXPECT_FALSE(lido.PrimarioTriangulo());
@@ -133,10 +122,10 @@ TEST(CasoTrafo2Banco, RecordBytesAndRoundTrip) {
 TEST(CasoTrafo2Banco, RecordsWithValuesThatAreNotFiniteAreRefused) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
-   const TCaso antes = Caso(1, 25.0, 7.967, 13.8, 0.015, 0.05);
+   const TCaso antes = CasoBanco2(1, 25.0, 7.967, 13.8, 0.015, 0.05);
    for (size_t offset = 16; offset <= 48; offset += 8) {
       for (double ruim : {nan, inf, -inf}) {
-         TRegistroCaso registro = Caso(0, 5.0, 13.8, 7.967, 0.01, 0.04).Registro();
+         TRegistroCaso registro = CasoBanco2(0, 5.0, 13.8, 7.967, 0.01, 0.04).Registro();
          registro.PutDouble(offset, ruim);
          TCaso caso = antes;
          EXPECT_FALSE(caso.LeRegistro(registro)) << offset << " " << ruim;
@@ -145,7 +134,7 @@ TEST(CasoTrafo2Banco, RecordsWithValuesThatAreNotFiniteAreRefused) {
    }
    // finite, but the star voltage of the bank is beyond the doubles
    TCaso caso = antes;
-   EXPECT_FALSE(caso.LeRegistro(Caso(1, 5.0, 1.7e308, 13.8, 0.01, 0.04).Registro()));
+   EXPECT_FALSE(caso.LeRegistro(CasoBanco2(1, 5.0, 1.7e308, 13.8, 0.01, 0.04).Registro()));
    EXPECT_FALSE(caso.LeRegistro(TRegistroCaso(TCaso::TamanhoRegistro - 1)));
    EXPECT_EQ(caso.Registro().Bytes(), antes.Registro().Bytes());
 }

@@ -6,34 +6,10 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod03TestApoio.h"
 #include "TCasoValoresBaseImpedancias.h"
 
 namespace {
-
-// The network of the worked example: generator 50 MVA 13.8 kV 0.2 pu, T1
-// 60 MVA 13.2/132 kV 0.08 pu, line 50 MVA 138 kV 0.1 pu, T2 40 MVA
-// 138/13.8 kV 0.08 pu, 100 MVA of base.
-TCasoValoresBaseImpedancias Exemplo(int32_t pontoFixo) {
-   TCasoValoresBaseImpedancias c;
-   c.Sbase = 100.0;
-   c.PontoFixo = pontoFixo;
-   c.GerSnom = 50.0;
-   c.GerVnom = 13.8;
-   c.GerReat = 0.2;
-   c.T1Snom = 60.0;
-   c.T1Vnom1 = 13.2;
-   c.T1Vnom2 = 132.0;
-   c.T1Reat = 0.08;
-   c.LinhaSnom = 50.0;
-   c.LinhaVnom = 138.0;
-   c.LinhaReat = 0.1;
-   c.T2Snom = 40.0;
-   c.T2Vnom1 = 138.0;
-   c.T2Vnom2 = 13.8;
-   c.T2Reat = 0.08;
-   c.CalculaRespostas();
-   return c;
-}
 
 template <size_t N>
 bool NaTabela(const std::array<double, N>& tabela, double v) {

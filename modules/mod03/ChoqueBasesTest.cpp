@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TFormChoqueBases.h"
 
 namespace {

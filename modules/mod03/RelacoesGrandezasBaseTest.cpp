@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TCasoTrafo2Banco.h"
 #include "TFormExercicioFasor.h"
 #include "TFormRelacoesGrandezasBase.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TFormChoqueBases.h"
 #include "TFormMod03.h"
 #include "TFormRelacoesGrandezasBase.h"

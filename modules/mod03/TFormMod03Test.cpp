@@ -13,7 +13,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TFormExercicio.h"
 #include "TFormExercicioFasor.h"
 #include "TFormRelacoesGrandezasBase.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TFormTrafo2Banco.h"
 
 namespace {
@@ -34,14 +34,7 @@ protected:
    std::string C(int linha) { return std::string("EditC") + kLinhas[linha]; }
 
    void LeCaso(int32_t ligacao, double snom, double vpri, double vsec, double r, double x) {
-      TCaso caso;
-      caso.ligacao = ligacao;
-      caso.snomUnidade = snom;
-      caso.vnomPriUnidade = vpri;
-      caso.vnomSecUnidade = vsec;
-      caso.resistencia = r;
-      caso.reatancia = x;
-      LeRegistro(caso.Registro());
+      LeRegistro(CasoBanco2(ligacao, snom, vpri, vsec, r, x).Registro());
    }
 };
 

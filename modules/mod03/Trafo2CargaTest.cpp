@@ -3,7 +3,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TFormTrafo2Carga.h"
 
 namespace {

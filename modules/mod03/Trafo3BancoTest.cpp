@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TFormTrafo3Banco.h"
 
 namespace {

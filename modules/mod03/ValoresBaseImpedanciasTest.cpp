@@ -3,31 +3,10 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "JanelaMod03TestApoio.h"
+#include "Mod03TestApoio.h"
 #include "TFormValoresBaseImpedancias.h"
 
 namespace {
-
-TCasoValoresBaseImpedancias Exemplo(int32_t ponto) {
-   TCasoValoresBaseImpedancias c;
-   c.Sbase = 100.0;
-   c.PontoFixo = ponto;
-   c.GerSnom = 50.0;
-   c.GerVnom = 13.8;
-   c.GerReat = 0.2;
-   c.T1Snom = 60.0;
-   c.T1Vnom1 = 13.2;
-   c.T1Vnom2 = 132.0;
-   c.T1Reat = 0.08;
-   c.LinhaSnom = 50.0;
-   c.LinhaVnom = 138.0;
-   c.LinhaReat = 0.1;
-   c.T2Snom = 40.0;
-   c.T2Vnom1 = 138.0;
-   c.T2Vnom2 = 13.8;
-   c.T2Reat = 0.08;
-   return c;
-}
 
 const char* const kPontos[] = {"Ger", "T1Pri", "T1Sec", "Linha", "T2Pri", "T2Sec"};
 

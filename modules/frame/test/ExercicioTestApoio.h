@@ -173,8 +173,8 @@ void VerificaIdaEVolta(
       original.IniciaExercicio();
       TCaso lido;
       ASSERT_TRUE(lido.LeRegistro(original.Registro())) << n;
-      EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes());
-      EXPECT_EQ(lido.valorCalculado, original.valorCalculado);
+      EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes()) << n;
+      EXPECT_EQ(lido.valorCalculado, original.valorCalculado) << n;
       if (mais)
          mais(lido, original);
    }

@@ -24,7 +24,7 @@ TConfigExercicio Config() {
 
 TFormChoqueBases::TFormChoqueBases(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormChoqueBases>()) {
    setObjectName(QStringLiteral("FormChoqueBases"));
    ui->setupUi(AreaCaso());
@@ -83,10 +83,6 @@ void TFormChoqueBases::CheckBoxCargaClick() {
    AtualizaExibicaoCarga();
 }
 
-void TFormChoqueBases::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
-
 void TFormChoqueBases::CalculaCaso() {
    caso.CalculaRespostas();
    seqFase = caso.seqFase;
@@ -110,12 +106,4 @@ void TFormChoqueBases::PreencheDados() {
    MostraVabAplicada(ui->EditVABAplicMod, ui->EditVABAplicFas, caso.VabAplic);
    Mostra(ui->EditPcarga, g_fmt_pot_carga_mva, caso.Pcarga);
    Mostra(ui->EditQcarga, g_fmt_pot_carga_mva, caso.Qcarga);
-}
-
-void TFormChoqueBases::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormChoqueBases::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

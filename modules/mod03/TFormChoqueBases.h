@@ -9,21 +9,19 @@
 #include <string>
 
 #include "TCasoChoqueBases.h"
-#include "TFormExercicioMod03.h"
+#include "TFormCasoMod03.h"
 
 namespace Ui {
 class TFormChoqueBases;
 }
 
-class TFormChoqueBases : public TFormExercicioMod03 {
+class TFormChoqueBases : public TFormCasoMod03<TCasoChoqueBases> {
    Q_OBJECT
 
 public:
    TFormChoqueBases(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                     TWinControl* parent);
    ~TFormChoqueBases() override;
-
-   const TCasoChoqueBases& PM_GetCaso() const { return caso; }
 
    // The load's label and edits and the load panel follow the check box.
    void AtualizaExibicaoCarga();
@@ -32,15 +30,11 @@ public slots:
    void CheckBoxCargaClick();
 
 protected:
-   void SorteiaCaso() override;
    // Also shows |VAN| on the loaded secondary, given to the student.
    void CalculaCaso() override;
    // The transformers' and the case's data (AtualizaEditDados).
    void PreencheDados() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    std::unique_ptr<Ui::TFormChoqueBases> ui;
-   TCasoChoqueBases caso;
 };

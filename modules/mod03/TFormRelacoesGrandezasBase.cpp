@@ -24,7 +24,7 @@ TConfigExercicio Config() {
 TFormRelacoesGrandezasBase::TFormRelacoesGrandezasBase(TComponent* owner, VTApl* apl,
                                                        const std::string& pastaEstudos,
                                                        TWinControl* parent)
-    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormRelacoesGrandezasBase>()) {
    setObjectName(QStringLiteral("FormRelacoesGrandezasBase"));
    ui->setupUi(AreaCaso());
@@ -39,10 +39,6 @@ TFormRelacoesGrandezasBase::TFormRelacoesGrandezasBase(TComponent* owner, VTApl*
 }
 
 TFormRelacoesGrandezasBase::~TFormRelacoesGrandezasBase() = default;
-
-void TFormRelacoesGrandezasBase::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
 
 void TFormRelacoesGrandezasBase::CalculaCaso() {
    caso.CalculaGrandezasDerivadas();
@@ -78,12 +74,4 @@ void TFormRelacoesGrandezasBase::CBoxTipoSistemaChange() {
                           ? TCasoRelacoesGrandezasBase::Trifasico
                           : TCasoRelacoesGrandezasBase::Monofasico;
    MontaCaso();
-}
-
-void TFormRelacoesGrandezasBase::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormRelacoesGrandezasBase::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

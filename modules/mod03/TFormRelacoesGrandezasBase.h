@@ -8,21 +8,19 @@
 #include <string>
 
 #include "TCasoRelacoesGrandezasBase.h"
-#include "TFormExercicioMod03.h"
+#include "TFormCasoMod03.h"
 
 namespace Ui {
 class TFormRelacoesGrandezasBase;
 }
 
-class TFormRelacoesGrandezasBase : public TFormExercicioMod03 {
+class TFormRelacoesGrandezasBase : public TFormCasoMod03<TCasoRelacoesGrandezasBase> {
    Q_OBJECT
 
 public:
    TFormRelacoesGrandezasBase(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                               TWinControl* parent);
    ~TFormRelacoesGrandezasBase() override;
-
-   const TCasoRelacoesGrandezasBase& PM_GetCaso() const { return caso; }
 
    // The frame's reset, and the drop-down shows the case's system type.
    void PreparaTela() override;
@@ -33,18 +31,14 @@ public slots:
    void CBoxTipoSistemaChange();
 
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    void PreencheFornecidos() override;
    // Every row is coloured, the given ones too.
    bool LinhaColorida(int linha) const override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    // The two given rows, when both lie in 0 to 4.
    void AtualizaEditFundamentais();
 
    std::unique_ptr<Ui::TFormRelacoesGrandezasBase> ui;
-   TCasoRelacoesGrandezasBase caso;
 };

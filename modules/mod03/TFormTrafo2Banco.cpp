@@ -21,7 +21,7 @@ TConfigExercicio Config() {
 
 TFormTrafo2Banco::TFormTrafo2Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo2Banco>()) {
    setObjectName(QStringLiteral("FormTrafo2Banco"));
    ui->setupUi(AreaCaso());
@@ -52,10 +52,6 @@ TFormTrafo2Banco::TFormTrafo2Banco(TComponent* owner, VTApl* apl, const std::str
 
 TFormTrafo2Banco::~TFormTrafo2Banco() = default;
 
-void TFormTrafo2Banco::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
-
 void TFormTrafo2Banco::CalculaCaso() {
    caso.CalculaRespostas();
    DefineCalculados(caso.valorCalculado);
@@ -74,12 +70,4 @@ void TFormTrafo2Banco::AtualizaEditDados() {
    Mostra(ui->EditSnom, g_fmt_snom_mva, caso.snomUnidade);
    Mostra(ui->EditResist, g_fmt_imped_pu, caso.resistencia);
    Mostra(ui->EditReat, g_fmt_imped_pu, caso.reatancia);
-}
-
-void TFormTrafo2Banco::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormTrafo2Banco::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "TCasoTrafo2Banco.h"
-#include "TFormExercicioMod03.h"
+#include "TFormCasoMod03.h"
 
 namespace Ui {
 class TFormTrafo2Banco;
 }
 
-class TFormTrafo2Banco : public TFormExercicioMod03 {
+class TFormTrafo2Banco : public TFormCasoMod03<TCasoTrafo2Banco> {
    Q_OBJECT
 
 public:
@@ -21,19 +21,13 @@ public:
                     TWinControl* parent);
    ~TFormTrafo2Banco() override;
 
-   const TCasoTrafo2Banco& PM_GetCaso() const { return caso; }
-
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    void PreencheDados() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    // The connection and the unit's data in the case-data panel.
    void AtualizaEditDados();
 
    std::unique_ptr<Ui::TFormTrafo2Banco> ui;
-   TCasoTrafo2Banco caso;
 };

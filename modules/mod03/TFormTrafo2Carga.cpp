@@ -24,7 +24,7 @@ QString Enrolamento(bool primario) {
 
 TFormTrafo2Carga::TFormTrafo2Carga(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo2Carga>()) {
    setObjectName(QStringLiteral("FormTrafo2Carga"));
    ui->setupUi(AreaCaso());
@@ -65,10 +65,6 @@ TFormTrafo2Carga::TFormTrafo2Carga(TComponent* owner, VTApl* apl, const std::str
 
 TFormTrafo2Carga::~TFormTrafo2Carga() = default;
 
-void TFormTrafo2Carga::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
-
 void TFormTrafo2Carga::CalculaCaso() {
    caso.CalculaRespostas();
    seqFase = caso.seqFase;
@@ -99,12 +95,4 @@ void TFormTrafo2Carga::PreencheFornecidos() {
    const int linha = caso.LinhaVabAplicada();
    MarcaFornecida(linha, TextoValor(g_fmt_tensao_kv, caso.VabAplic));
    MarcaFornecida(linha + 1, TextoValor(g_fmt_angulo_grau, 0.0));
-}
-
-void TFormTrafo2Carga::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormTrafo2Carga::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

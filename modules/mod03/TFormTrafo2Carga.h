@@ -8,13 +8,13 @@
 #include <string>
 
 #include "TCasoTrafo2Carga.h"
-#include "TFormExercicioMod03.h"
+#include "TFormCasoMod03.h"
 
 namespace Ui {
 class TFormTrafo2Carga;
 }
 
-class TFormTrafo2Carga : public TFormExercicioMod03 {
+class TFormTrafo2Carga : public TFormCasoMod03<TCasoTrafo2Carga> {
    Q_OBJECT
 
 public:
@@ -22,20 +22,14 @@ public:
                     TWinControl* parent);
    ~TFormTrafo2Carga() override;
 
-   const TCasoTrafo2Carga& PM_GetCaso() const { return caso; }
-
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    // The transformer's and the case's data, and row 0's winding name
    // (AtualizaEditDados).
    void PreencheDados() override;
    // The applied VAB in both columns of its two rows (AtualizaEditVabAplicada).
    void PreencheFornecidos() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    std::unique_ptr<Ui::TFormTrafo2Carga> ui;
-   TCasoTrafo2Carga caso;
 };

@@ -20,7 +20,7 @@ TConfigExercicio Config() {
 
 TFormTrafo3Banco::TFormTrafo3Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo3Banco>()) {
    setObjectName(QStringLiteral("FormTrafo3Banco"));
    ui->setupUi(AreaCaso());
@@ -63,10 +63,6 @@ TFormTrafo3Banco::TFormTrafo3Banco(TComponent* owner, VTApl* apl, const std::str
 
 TFormTrafo3Banco::~TFormTrafo3Banco() = default;
 
-void TFormTrafo3Banco::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
-
 void TFormTrafo3Banco::CalculaCaso() {
    caso.CalculaRespostas();
    DefineCalculados(caso.valorCalculado);
@@ -90,12 +86,4 @@ void TFormTrafo3Banco::AtualizaEditDados() {
       Mostra(r[k], g_fmt_imped_ohm, caso.ensaio.r[k]);
       Mostra(x[k], g_fmt_imped_ohm, caso.ensaio.x[k]);
    }
-}
-
-void TFormTrafo3Banco::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormTrafo3Banco::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

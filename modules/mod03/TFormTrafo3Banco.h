@@ -8,13 +8,13 @@
 #include <string>
 
 #include "TCasoTrafo3Banco.h"
-#include "TFormExercicioMod03.h"
+#include "TFormCasoMod03.h"
 
 namespace Ui {
 class TFormTrafo3Banco;
 }
 
-class TFormTrafo3Banco : public TFormExercicioMod03 {
+class TFormTrafo3Banco : public TFormCasoMod03<TCasoTrafo3Banco> {
    Q_OBJECT
 
 public:
@@ -22,19 +22,13 @@ public:
                     TWinControl* parent);
    ~TFormTrafo3Banco() override;
 
-   const TCasoTrafo3Banco& PM_GetCaso() const { return caso; }
-
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    void PreencheDados() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    // The unit's connections, ratings and tests in the case-data panel.
    void AtualizaEditDados();
 
    std::unique_ptr<Ui::TFormTrafo3Banco> ui;
-   TCasoTrafo3Banco caso;
 };

@@ -20,7 +20,7 @@ TConfigExercicio Config() {
 
 TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo3Carga>()) {
    setObjectName(QStringLiteral("FormTrafo3Carga"));
    ui->setupUi(AreaCaso());
@@ -61,10 +61,6 @@ TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::str
 
 TFormTrafo3Carga::~TFormTrafo3Carga() = default;
 
-void TFormTrafo3Carga::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
-
 void TFormTrafo3Carga::CalculaCaso() {
    caso.CalculaRespostas();
    seqFase = caso.seqFase;
@@ -103,12 +99,4 @@ void TFormTrafo3Carga::PreencheDados() {
 
 void TFormTrafo3Carga::PreencheFornecidos() {
    MarcaFornecida(0, TextoValor(g_fmt_tensao_kv, caso.VbasePri));
-}
-
-void TFormTrafo3Carga::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormTrafo3Carga::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

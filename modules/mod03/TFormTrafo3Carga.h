@@ -11,13 +11,13 @@
 #include <string>
 
 #include "TCasoTrafo3Carga.h"
-#include "TFormExercicioMod03.h"
+#include "TFormCasoMod03.h"
 
 namespace Ui {
 class TFormTrafo3Carga;
 }
 
-class TFormTrafo3Carga : public TFormExercicioMod03 {
+class TFormTrafo3Carga : public TFormCasoMod03<TCasoTrafo3Carga> {
    Q_OBJECT
 
 public:
@@ -25,19 +25,13 @@ public:
                     TWinControl* parent);
    ~TFormTrafo3Carga() override;
 
-   const TCasoTrafo3Carga& PM_GetCaso() const { return caso; }
-
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    // The transformer's and the case's data (AtualizaEditDados).
    void PreencheDados() override;
    // The primary's base voltage in both columns of row 0 (AtualizaEditVbase).
    void PreencheFornecidos() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    std::unique_ptr<Ui::TFormTrafo3Carga> ui;
-   TCasoTrafo3Carga caso;
 };

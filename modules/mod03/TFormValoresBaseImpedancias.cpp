@@ -21,7 +21,7 @@ TConfigExercicio Config() {
 TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTApl* apl,
                                                          const std::string& pastaEstudos,
                                                          TWinControl* parent)
-    : TFormExercicioMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormValoresBaseImpedancias>()) {
    setObjectName(QStringLiteral("FormValoresBaseImpedancias"));
    ui->setupUi(AreaCaso());
@@ -58,10 +58,6 @@ TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTAp
 
 TFormValoresBaseImpedancias::~TFormValoresBaseImpedancias() = default;
 
-void TFormValoresBaseImpedancias::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
-
 void TFormValoresBaseImpedancias::CalculaCaso() {
    caso.CalculaRespostas();
    DefineCalculados(caso.valorCalculado);
@@ -91,12 +87,4 @@ void TFormValoresBaseImpedancias::PreencheFornecidos() {
    const int linha = caso.PontoFixo;
    MarcaFornecida(linha,
                   TextoValor(g_fmt_tensao_kv, caso.valorCalculado[static_cast<size_t>(linha)]));
-}
-
-void TFormValoresBaseImpedancias::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormValoresBaseImpedancias::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "TCasoValoresBaseImpedancias.h"
-#include "TFormExercicioMod03.h"
+#include "TFormCasoMod03.h"
 
 namespace Ui {
 class TFormValoresBaseImpedancias;
 }
 
-class TFormValoresBaseImpedancias : public TFormExercicioMod03 {
+class TFormValoresBaseImpedancias : public TFormCasoMod03<TCasoValoresBaseImpedancias> {
    Q_OBJECT
 
 public:
@@ -22,19 +22,13 @@ public:
                                TWinControl* parent);
    ~TFormValoresBaseImpedancias() override;
 
-   const TCasoValoresBaseImpedancias& PM_GetCaso() const { return caso; }
-
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    // The network's data and the base power (AtualizaEditDados).
    void PreencheDados() override;
    // The fixed point's base voltage in both columns (AtualizaEditVbaseFixada).
    void PreencheFornecidos() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    std::unique_ptr<Ui::TFormValoresBaseImpedancias> ui;
-   TCasoValoresBaseImpedancias caso;
 };

@@ -151,14 +151,7 @@ TEST(CasoRelacoesGrandezasBase, RecordBytesAndRoundTrip) {
    EXPECT_EQ(lido.Registro().Bytes(), caso.Registro().Bytes());
    EXPECT_EQ(lido.valorCalculado, caso.valorCalculado);
 
-   RandSeed(77);
-   for (int n = 0; n < 200; ++n) {
-      TCaso sorteado;
-      sorteado.IniciaExercicio();
-      TCaso copia;
-      ASSERT_TRUE(copia.LeRegistro(sorteado.Registro())) << n;
-      EXPECT_EQ(copia.Registro().Bytes(), sorteado.Registro().Bytes()) << n;
-   }
+   VerificaRegistrosSorteados<TCaso>(77, 200);
 }
 
 TEST(CasoRelacoesGrandezasBase, RecordsThatCannotBeShownAreRefused) {

@@ -169,14 +169,7 @@ TEST(CasoTrafo3Banco, RecordBytesAndRoundTrip) {
    EXPECT_EQ(lido.Registro().Bytes(), caso.Registro().Bytes());
    EXPECT_EQ(lido.valorCalculado, caso.valorCalculado);
 
-   RandSeed(5);
-   for (int n = 0; n < 200; ++n) {
-      TCaso sorteado;
-      sorteado.IniciaExercicio();
-      TCaso copia;
-      ASSERT_TRUE(copia.LeRegistro(sorteado.Registro())) << n;
-      EXPECT_EQ(copia.Registro().Bytes(), sorteado.Registro().Bytes()) << n;
-   }
+   VerificaRegistrosSorteados<TCaso>(5, 200);
 }
 
 TEST(CasoTrafo3Banco, RecordsWithValuesThatAreNotFiniteAreRefused) {

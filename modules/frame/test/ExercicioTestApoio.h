@@ -161,10 +161,9 @@ void VerificaRecusas(const TCaso& caso, const TRegistroCaso& sadio,
 }
 
 // Cases drawn from the seed on, each read back from its record: taken, with
-// the same bytes and the same computed values; mais checks what else a
-// case derives.
+// the same bytes; mais checks what else the read case must give back.
 template <class TCaso>
-void VerificaIdaEVolta(
+void VerificaRegistrosSorteados(
     unsigned semente, int casos,
     const std::function<void(const TCaso& lido, const TCaso& original)>& mais = {}) {
    RandSeed(semente);
@@ -174,10 +173,22 @@ void VerificaIdaEVolta(
       TCaso lido;
       ASSERT_TRUE(lido.LeRegistro(original.Registro())) << n;
       EXPECT_EQ(lido.Registro().Bytes(), original.Registro().Bytes()) << n;
-      EXPECT_EQ(lido.valorCalculado, original.valorCalculado) << n;
       if (mais)
          mais(lido, original);
    }
+}
+
+// The same for cases that a draw also computes: the read case gives back
+// the same computed values too.
+template <class TCaso>
+void VerificaIdaEVolta(
+    unsigned semente, int casos,
+    const std::function<void(const TCaso& lido, const TCaso& original)>& mais = {}) {
+   VerificaRegistrosSorteados<TCaso>(semente, casos, [&](const TCaso& lido, const TCaso& original) {
+      EXPECT_EQ(lido.valorCalculado, original.valorCalculado);
+      if (mais)
+         mais(lido, original);
+   });
 }
 
 inline const QRgb kPreto = QColor(Qt::black).rgb();

@@ -19,10 +19,10 @@ class TFormExercicioMod03 : public TFormExercicio {
 public:
    using TFormExercicio::TFormExercicio;
 
+protected:
    // A value as the case-data panel shows it ("---" when not finite).
    static void Mostra(QLineEdit* edit, const std::string& formato, double valor);
 
-protected:
    // One answer row: its two edits, its format and the widest value its
    // cases hold. A row in degrees is judged as an angle.
    struct TLinhaLarga {

@@ -446,38 +446,21 @@ bool TFormExercicio::SalvaArquivo(const std::string& path) {
 
 bool TFormExercicio::LeArquivo(const std::string& path) {
    try {
-      TRegistroCaso registro = protocolo_->NovoRegistro();
-      switch (protocolo_->Le(path, registro)) {
-         case TProtocoloCaso::TLeitura::Erro:
-            return false;
-         case TProtocoloCaso::TLeitura::OutroModulo:
-            TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::OutroModulo);
-            return true;
-         case TProtocoloCaso::TLeitura::Ok:
-            return LeRegistro(registro);
-      }
+      return protocolo_->LeArquivo(
+          path, [this](const TRegistroCaso& registro) { return LeRegistro(registro); });
    } catch (const std::exception&) {
    }
    return false;
 }
 
 void TFormExercicio::ActionSalvaCasoExecute() {
-   std::string path = protocolo_->EscolheArquivoSalvar(this);
-   if (path.empty())
-      return;
-   TProtocoloCaso::AvisaGravacao(SalvaArquivo(path));
+   protocolo_->SalvaArquivo(this, [this](const std::string& path) { return SalvaArquivo(path); });
 }
 
 void TFormExercicio::ActionLeCasoExecute() {
    EscondeFasores();
-   std::string path = protocolo_->EscolheArquivoAbrir(this);
-   if (path.empty())
-      return;
-   if (!LeArquivo(path)) {
-      TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Erro);
-      return;
-   }
-   MontaCaso();
+   if (protocolo_->AbreArquivo(this, [this](const std::string& path) { return LeArquivo(path); }))
+      MontaCaso();
 }
 
 // ---- new case and closing ---------------------------------------------------------------------

@@ -78,6 +78,39 @@ TProtocoloCaso::TLeitura TProtocoloCaso::Le(const std::string& path,
    return TLeitura::Ok;
 }
 
+bool TProtocoloCaso::LeArquivo(const std::string& path,
+                               const std::function<bool(const TRegistroCaso&)>& aplica) const {
+   TRegistroCaso registro = NovoRegistro();
+   const TLeitura leitura = Le(path, registro);
+   if (leitura == TLeitura::Erro)
+      return false;
+   if (leitura == TLeitura::OutroModulo) {
+      AvisaLeitura(leitura);
+      return true;
+   }
+   return aplica(registro);
+}
+
+bool TProtocoloCaso::AbreArquivo(TForm* janela, const std::function<bool(const std::string&)>& le) {
+   const std::string path = EscolheArquivoAbrir(janela);
+   if (path.empty())
+      return false;
+   if (!le(path)) {
+      AvisaLeitura(TLeitura::Erro);
+      return false;
+   }
+   return true;
+}
+
+bool TProtocoloCaso::SalvaArquivo(TForm* janela,
+                                  const std::function<bool(const std::string&)>& salva) {
+   const std::string path = EscolheArquivoSalvar(janela);
+   if (path.empty())
+      return false;
+   AvisaGravacao(salva(path));
+   return true;
+}
+
 void TProtocoloCaso::AvisaGravacao(bool gravou) {
    Aviso(gravou ? MsgGravado : MsgErroGravacao);
 }

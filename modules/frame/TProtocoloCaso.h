@@ -17,9 +17,16 @@
 //    path = protocolo.EscolheArquivoAbrir(this);
 //    TRegistroCaso lido = protocolo.NovoRegistro();
 //    switch (protocolo.Le(path, lido)) { ... }
+//    // or, the dialogs, outcomes and messages together
+//    protocolo.SalvaArquivo(this, [this](const std::string& p) { return Salva(p); });
+//    if (protocolo.AbreArquivo(this, [this](const std::string& p) {
+//           return protocolo.LeArquivo(p, [this](const TRegistroCaso& r) { return Aplica(r); });
+//        }))
+//       MostraCaso();
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Forms.h"
@@ -80,6 +87,24 @@ public:
    // Reads the record's size into registro (resized to the protocol's size).
    // On Erro and OutroModulo the caller keeps its case unchanged.
    TLeitura Le(const std::string& path, TRegistroCaso& registro) const;
+
+   // Reads the file and hands a record of this exercise to aplica, which
+   // answers false to refuse it. False when the file cannot be read as a
+   // record or aplica refused it (the caller shows the read error); a record
+   // of another module shows the mismatch message here and answers true, with
+   // nothing taken from it.
+   bool LeArquivo(const std::string& path,
+                  const std::function<bool(const TRegistroCaso&)>& aplica) const;
+
+   // The open dialog, then le on the chosen path (the window's reading, as a
+   // rule through LeArquivo), with the read error when le answers false.
+   // True when the window should bring its screen up to date (le answered
+   // true); false when the user cancelled or the read failed.
+   bool AbreArquivo(TForm* janela, const std::function<bool(const std::string&)>& le);
+
+   // The save dialog, then salva on the chosen path, with the message of how
+   // it went. False when the user cancelled.
+   bool SalvaArquivo(TForm* janela, const std::function<bool(const std::string&)>& salva);
 
    // The messages of a save and of a read. AvisaLeitura shows the mismatch
    // message for OutroModulo and the read error for Erro; nothing for Ok.

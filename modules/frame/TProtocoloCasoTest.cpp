@@ -157,6 +157,76 @@ TEST_F(Protocol, Messages) {
                      }));
 }
 
+// The dialog, the read, the window's answer and the messages together: what
+// the window is handed, what it must do next and what the student reads.
+TEST_F(Protocol, OpenAndReadThroughTheWindow) {
+   TRegistroCaso bom = protocolo.NovoRegistro();
+   bom.PutDouble(8, 2.5);
+   ASSERT_TRUE(protocolo.Grava(bom, Arquivo("bom.dat")));
+   TRegistroCaso outro(24);
+   outro.PutInt32(0, 4);
+   outro.PutInt32(4, 2);
+   Grava(Arquivo("outro.dat"), outro.Bytes());
+   const std::string erro = "Erro na leitura do caso de estudo.";
+   const std::string outroModulo = "O arquivo selecionado não corresponde a este módulo/submódulo.";
+   struct Caso {
+      std::string resposta;  // "" = cancelled
+      bool aceita;           // the window's answer to the record
+      bool entregue;         // the window was handed the record
+      bool atualiza;         // AbreArquivo's answer
+      std::vector<std::string> avisos;
+   };
+   const Caso casos[] = {
+       {"", true, false, false, {}},
+       {Arquivo("bom.dat"), true, true, true, {}},
+       {Arquivo("bom.dat"), false, true, false, {erro}},
+       {Arquivo("nenhum.dat"), true, false, false, {erro}},
+       {Arquivo("outro.dat"), true, false, true, {outroModulo}},
+   };
+   for (const Caso& c : casos) {
+      resposta = c.resposta;
+      avisos.clear();
+      bool entregue = false;
+      const bool atualiza = protocolo.AbreArquivo(nullptr, [&](const std::string& path) {
+         return protocolo.LeArquivo(path, [&](const TRegistroCaso& r) {
+            entregue = true;
+            EXPECT_EQ(r.Bytes(), bom.Bytes());
+            return c.aceita;
+         });
+      });
+      EXPECT_EQ(atualiza, c.atualiza) << c.resposta;
+      EXPECT_EQ(entregue, c.entregue) << c.resposta;
+      EXPECT_EQ(avisos, c.avisos) << c.resposta;
+   }
+}
+
+TEST_F(Protocol, SaveThroughTheWindow) {
+   struct Caso {
+      std::string resposta;  // "" = cancelled
+      bool gravou;           // the window's answer
+      bool escolheu;         // SalvaArquivo's answer
+      std::vector<std::string> avisos;
+   };
+   const Caso casos[] = {
+       {"", true, false, {}},
+       {Arquivo("a.dat"), true, true, {"O caso de estudo foi salvo corretamente."}},
+       {Arquivo("a.dat"), false, true, {"Erro na gravação do caso de estudo."}},
+   };
+   for (const Caso& c : casos) {
+      resposta = c.resposta;
+      avisos.clear();
+      std::string salvo;
+      EXPECT_EQ(protocolo.SalvaArquivo(nullptr,
+                                       [&](const std::string& path) {
+                                          salvo = path;
+                                          return c.gravou;
+                                       }),
+                c.escolheu);
+      EXPECT_EQ(salvo, c.resposta);
+      EXPECT_EQ(avisos, c.avisos);
+   }
+}
+
 TEST(ProtocolDouble, OnlyFiniteValues) {
    TRegistroCaso r(24);
    r.PutDouble(8, 1.25);

@@ -402,10 +402,9 @@ void TFormMod04::closeEvent(QCloseEvent* event) {
 void TFormMod04::ActionSalvarArquivoExecute() {
    if (formFasor)
       formFasor->hide();
-   const std::string path = protocolo.EscolheArquivoSalvar(this);
-   if (path.empty())
+   if (!protocolo.SalvaArquivo(this,
+                               [this](const std::string& path) { return GravaArquivo(path); }))
       return;
-   TProtocoloCaso::AvisaGravacao(GravaArquivo(path));
    show();
    raise();
    activateWindow();
@@ -445,13 +444,8 @@ bool TFormMod04::GravaArquivo(const std::string& path) {
 void TFormMod04::ActionLerArquivoExecute() {
    if (formFasor)
       formFasor->hide();
-   const std::string path = protocolo.EscolheArquivoAbrir(this);
-   if (path.empty())
+   if (!protocolo.AbreArquivo(this, [this](const std::string& path) { return LeArquivo(path); }))
       return;
-   if (!LeArquivo(path)) {
-      TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Erro);
-      return;
-   }
    activateWindow();
    setFocus();
 }
@@ -459,19 +453,13 @@ void TFormMod04::ActionLerArquivoExecute() {
 // False only when the file cannot be read as a record; a record of another
 // module shows its message here and changes nothing.
 bool TFormMod04::LeArquivo(const std::string& path) {
-   TRegistroCaso registro = protocolo.NovoRegistro();
-   const auto leitura = protocolo.Le(path, registro);
-   if (leitura == TProtocoloCaso::TLeitura::Erro)
-      return false;
-   if (leitura == TProtocoloCaso::TLeitura::OutroModulo) {
-      TProtocoloCaso::AvisaLeitura(leitura);
+   return protocolo.LeArquivo(path, [this](const TRegistroCaso& registro) {
+      DadosArquivoMod04 d;
+      if (!d.LeRegistro(registro))
+         return false;
+      AplicaRegistro(d);
       return true;
-   }
-   DadosArquivoMod04 d;
-   if (!d.LeRegistro(registro))
-      return false;
-   AplicaRegistro(d);
-   return true;
+   });
 }
 
 // The choices go through the same handling as the student's clicks; the

@@ -400,10 +400,9 @@ void TFormMod05::ActionSalvarArquivoExecute() {
       Aviso(MsgSemTrecho);
       return;
    }
-   const std::string path = protocolo.EscolheArquivoSalvar(this);
-   if (path.empty())
+   if (!protocolo.SalvaArquivo(this,
+                               [this](const std::string& path) { return SalvaArquivo(path); }))
       return;
-   TProtocoloCaso::AvisaGravacao(SalvaArquivo(path));
    show();
    raise();
    activateWindow();
@@ -441,13 +440,8 @@ bool TFormMod05::SalvaArquivo(const std::string& path) {
 }
 
 void TFormMod05::ActionLerArquivoExecute() {
-   const std::string path = protocolo.EscolheArquivoAbrir(this);
-   if (path.empty())
+   if (!protocolo.AbreArquivo(this, [this](const std::string& path) { return LeArquivo(path); }))
       return;
-   if (!LeArquivo(path)) {
-      TProtocoloCaso::AvisaLeitura(TProtocoloCaso::TLeitura::Erro);
-      return;
-   }
    activateWindow();
    setFocus();
 }
@@ -457,19 +451,13 @@ void TFormMod05::ActionLerArquivoExecute() {
 // module shows its message and answers true. Either way nothing on screen
 // changes unless the record was taken.
 bool TFormMod05::LeArquivo(const std::string& path) {
-   TRegistroCaso registro = protocolo.NovoRegistro();
-   const auto leitura = protocolo.Le(path, registro);
-   if (leitura == TProtocoloCaso::TLeitura::Erro)
-      return false;
-   if (leitura == TProtocoloCaso::TLeitura::OutroModulo) {
-      TProtocoloCaso::AvisaLeitura(leitura);
+   return protocolo.LeArquivo(path, [this](const TRegistroCaso& registro) {
+      DadosArquivoMod05 d;
+      if (!d.LeRegistro(registro))
+         return false;
+      AplicaRegistro(d);
       return true;
-   }
-   DadosArquivoMod05 d;
-   if (!d.LeRegistro(registro))
-      return false;
-   AplicaRegistro(d);
-   return true;
+   });
 }
 
 void TFormMod05::AplicaRegistro(const DadosArquivoMod05& d) {

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <memory>
 
 #include "ExercicioTestApoio.h"
@@ -19,35 +17,9 @@
 
 namespace {
 
-QMenu* Submenu(QMenu* menu, const QString& titulo) {
-   for (QAction* a : menu->actions()) {
-      if (a->menu() && a->text() == titulo)
-         return a->menu();
-   }
-   return nullptr;
-}
-
-// The exercise windows are modal: whatever opens is closed as soon as the
-// event loop runs, so the handlers return.
-void FechaJanelaModal() {
-   QTimer::singleShot(0, [] {
-      if (QWidget* w = QApplication::activeModalWidget())
-         w->close();
-   });
-}
-
-class Mod01Window : public ::testing::Test {
-protected:
-   TAmbienteExercicio amb;
-   std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
-   QMenuBar* barra = new QMenuBar(principal.get());
-   TFormMod01* modulo = nullptr;
-
-   void SetUp() override {
-      barra->addMenu(QStringLiteral("Fechar"));
-      modulo = new TFormMod01(principal.get(), amb.apl, barra);
-   }
-};
+using apoio::FechaJanelaModal;
+using apoio::Submenu;
+using Mod01Window = apoio::TModuloTeste<TFormMod01>;
 
 TEST_F(Mod01Window, MenuGoesIntoTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 2);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -19,27 +18,8 @@
 
 namespace {
 
-// The exercise windows are modal: whatever opens is closed as soon as the
-// event loop runs, so the handlers return.
-void FechaJanelaModal() {
-   QTimer::singleShot(0, [] {
-      if (QWidget* w = QApplication::activeModalWidget())
-         w->close();
-   });
-}
-
-class ModuloMod02 : public ::testing::Test {
-protected:
-   TAmbienteExercicio amb;
-   std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
-   QMenuBar* barra = new QMenuBar(principal.get());
-   TFormMod02* modulo = nullptr;
-
-   void SetUp() override {
-      barra->addMenu(QStringLiteral("Fechar"));
-      modulo = new TFormMod02(principal.get(), amb.apl, barra);
-   }
-};
+using apoio::FechaJanelaModal;
+using ModuloMod02 = apoio::TModuloTeste<TFormMod02>;
 
 TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
    ASSERT_EQ(barra->actions().size(), 2);

@@ -4,14 +4,22 @@
 // objectName, screen snapshots (every edit's text, whether it is read-only
 // and its font colour, and every drop-down's index, by objectName), record
 // bytes as hexadecimal, the font colours, and the record checks of a plain
-// case class (Registro, LeRegistro, valorCalculado).
+// case class (Registro, LeRegistro, valorCalculado); and for the module
+// windows' tests, the fixture that plugs a module window into a main menu,
+// submenus by title and the closing of the modal window a handler opens.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
+#include <QString>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <cstddef>
@@ -194,3 +202,44 @@ void VerificaIdaEVolta(
 inline const QRgb kPreto = QColor(Qt::black).rgb();
 inline const QRgb kVerde = QColor(0, 128, 0).rgb();
 inline const QRgb kVermelho = QColor(255, 0, 0).rgb();
+
+// The module windows' test support sits in a namespace of its own: test
+// files that still define helpers of these names in their anonymous
+// namespace keep compiling (an unqualified call would be ambiguous).
+namespace apoio {
+
+// The submenu of a menu by its title; null when there is none.
+inline QMenu* Submenu(const QMenu* menu, const QString& titulo) {
+   for (QAction* a : menu->actions()) {
+      if (a->menu() && a->text() == titulo)
+         return a->menu();
+   }
+   return nullptr;
+}
+
+// The exercise windows are modal: whatever opens is closed as soon as the
+// event loop runs, so the handlers return.
+inline void FechaJanelaModal() {
+   QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget())
+         w->close();
+   });
+}
+
+// A module window built as the main window builds it, on a main menu that
+// holds a "Fechar" menu before it; the main window owns both.
+template <class TModulo>
+class TModuloTeste : public testing::Test {
+protected:
+   TAmbienteExercicio amb;
+   std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
+   QMenuBar* barra = new QMenuBar(principal.get());
+   TModulo* modulo = nullptr;
+
+   void SetUp() override {
+      barra->addMenu(QStringLiteral("Fechar"));
+      modulo = new TModulo(principal.get(), amb.apl, barra);
+   }
+};
+
+}  // namespace apoio

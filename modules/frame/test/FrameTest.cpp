@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 #include <limits>
 #include <vector>
@@ -228,12 +227,7 @@ public:
    std::unique_ptr<TFormTeste> formB;
 };
 
-void FechaJanelaModal() {
-   QTimer::singleShot(0, [] {
-      if (QWidget* w = QApplication::activeModalWidget())
-         w->close();
-   });
-}
+using apoio::FechaJanelaModal;
 
 TEST(FrameModuleWindow, MenuGoesIntoTheMainMenuAndWindowsAreReused) {
    TAmbienteExercicio amb;

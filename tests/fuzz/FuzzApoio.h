@@ -1,7 +1,8 @@
 #pragma once
 // What every fuzz target shares: the check of a reader's promise, a scratch
-// folder for the readers that take a path, and the byte comparison of a
-// study-case record's fields.
+// folder for the readers that take a path, the byte comparison of a
+// study-case record's fields, and the reading of a record through a case
+// class with the promise of a refused record.
 //
 //    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
 //       if (n < TCasoW::TamanhoRegistro)
@@ -15,12 +16,15 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +57,58 @@ inline TRegistroCaso Registro(const uint8_t* dados, size_t tamanho) {
       registro.PutInt32(i, static_cast<int32_t>(v));
    }
    return registro;
+}
+
+inline bool Finito(std::complex<double> z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+// Reads the input's first TCaso::TamanhoRegistro bytes, as a record of the
+// case's exercise (the protocol hands on only those, so the two numbers are
+// written over the input's), into the case that inicia draws; a refused
+// record must leave the case as it was, as grava saves it. Answers the record
+// read when the case accepted it; nothing for a short input or a refusal.
+//
+//    TCasoW caso;
+//    const auto registro = fuzz::LeCaso(
+//        caso, dados, n, TCasoW::NumModulo, TCasoW::NumSubmodulo,
+//        [](TCasoW& c) { RandSeed(1); c.IniciaExercicio(); },
+//        [](const TCasoW& c) { return c.Registro(); });
+//    if (!registro)
+//       return 0;
+// What the case saves, in a record of its size with the two numbers first.
+template <class TCaso>
+TRegistroCaso Gravado(const TCaso& caso, int32_t numModulo, int32_t numSubmodulo) {
+   TRegistroCaso registro(TCaso::TamanhoRegistro);
+   registro.PutInt32(0, numModulo);
+   registro.PutInt32(4, numSubmodulo);
+   caso.GravaRegistro(registro);
+   return registro;
+}
+
+template <class TCaso, class FInicia, class FGrava>
+std::optional<TRegistroCaso> LeCaso(TCaso& caso, const uint8_t* dados, size_t n, int32_t numModulo,
+                                    int32_t numSubmodulo, FInicia inicia, FGrava grava) {
+   if (n < TCaso::TamanhoRegistro)
+      return std::nullopt;
+   TRegistroCaso registro = Registro(dados, TCaso::TamanhoRegistro);
+   registro.PutInt32(0, numModulo);
+   registro.PutInt32(4, numSubmodulo);
+   inicia(caso);
+   const std::string antes = grava(caso).Bytes();
+   if (!caso.LeRegistro(registro)) {
+      QV_PROMESSA(grava(caso).Bytes() == antes);
+      return std::nullopt;
+   }
+   return registro;
+}
+
+// The same, the case saved through its GravaRegistro as Gravado does.
+template <class TCaso, class FInicia>
+std::optional<TRegistroCaso> LeCaso(TCaso& caso, const uint8_t* dados, size_t n, int32_t numModulo,
+                                    int32_t numSubmodulo, FInicia inicia) {
+   return LeCaso(caso, dados, n, numModulo, numSubmodulo, inicia,
+                 [=](const TCaso& c) { return Gravado(c, numModulo, numSubmodulo); });
 }
 
 // A field of a record: its offset and its size in bytes.

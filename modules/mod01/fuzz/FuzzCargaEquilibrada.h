@@ -21,20 +21,15 @@ inline bool AnguloDobrado(double graus) {
 // when the record was accepted (the checks common to both cases done).
 template <class TCaso>
 bool LeCargaEquilibrada(TCaso& caso, const uint8_t* dados, size_t n) {
-   if (n < TCasoCargaEquilibrada::TamanhoRegistro)
+   const auto registro = LeCaso(
+       caso, dados, n, TCasoCargaEquilibrada::NumModulo, TCaso::NumSubmodulo,
+       [](TCaso& c) {
+          RandSeed(1);
+          c.IniciaExercicio();
+       },
+       [](const TCaso& c) { return c.Registro(); });
+   if (!registro)
       return false;
-   TRegistroCaso registro = Registro(dados, TCasoCargaEquilibrada::TamanhoRegistro);
-   // The protocol hands on only records of this exercise.
-   registro.PutInt32(0, TCasoCargaEquilibrada::NumModulo);
-   registro.PutInt32(4, TCaso::NumSubmodulo);
-
-   RandSeed(1);
-   caso.IniciaExercicio();
-   const std::string antes = caso.Registro().Bytes();
-   if (!caso.LeRegistro(registro)) {
-      QV_PROMESSA(caso.Registro().Bytes() == antes);
-      return false;
-   }
    for (size_t i = 0; i < caso.valorCalculado.size(); ++i) {
       QV_PROMESSA(std::isfinite(caso.valorCalculado[i]));
       if (TCasoCargaEquilibrada::EhAngulo(static_cast<int>(i)))
@@ -43,7 +38,7 @@ bool LeCargaEquilibrada(TCaso& caso, const uint8_t* dados, size_t n) {
    QV_PROMESSA(caso.valorCalculado[0] == caso.zFase.real());
    QV_PROMESSA(caso.valorCalculado[1] == caso.zFase.imag());
    QV_PROMESSA(caso.LinhaFornecida() == 0 || caso.LinhaFornecida() == 1);
-   QV_PROMESSA(MesmosCampos(registro, caso.Registro(),
+   QV_PROMESSA(MesmosCampos(*registro, caso.Registro(),
                             {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}}));
    return true;
 }

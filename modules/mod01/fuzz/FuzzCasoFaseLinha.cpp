@@ -13,21 +13,14 @@
 
 namespace {
 
-void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const TRegistroCaso& entrada) {
-   TRegistroCaso registro = entrada;
-   registro.PutInt32(0, 1);
-   registro.PutInt32(4, submodulo);
-   RandSeed(1);
+void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const uint8_t* dados, size_t n) {
    TCasoFaseLinha caso(ligacao);
-   caso.Sorteia();
-   TRegistroCaso antes(TCasoFaseLinha::TamanhoRegistro);
-   caso.GravaRegistro(antes);
-   if (!caso.LeRegistro(registro)) {
-      TRegistroCaso depois(TCasoFaseLinha::TamanhoRegistro);
-      caso.GravaRegistro(depois);
-      QV_PROMESSA(depois.Bytes() == antes.Bytes());
+   const auto registro = fuzz::LeCaso(caso, dados, n, 1, submodulo, [](TCasoFaseLinha& c) {
+      RandSeed(1);
+      c.Sorteia();
+   });
+   if (!registro)
       return;
-   }
    QV_PROMESSA(std::isfinite(caso.moduloFornecido) && std::isfinite(caso.faseFornecida));
    caso.Calcula();
    for (int i = 0; i < TCasoFaseLinha::NumLinhas; ++i) {
@@ -35,21 +28,14 @@ void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const TRegistroCaso
       QV_PROMESSA(caso.angulo[i] > -180.0 - 1e-9 && caso.angulo[i] <= 180.0 + 1e-9);
       QV_PROMESSA(!std::isnan(caso.modulo[i]));
    }
-   TRegistroCaso gravado(TCasoFaseLinha::TamanhoRegistro);
-   gravado.PutInt32(0, 1);
-   gravado.PutInt32(4, submodulo);
-   caso.GravaRegistro(gravado);
-   QV_PROMESSA(
-       fuzz::MesmosCampos(registro, gravado, {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}}));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, fuzz::Gravado(caso, 1, submodulo),
+                                  {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}}));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   if (n < TCasoFaseLinha::TamanhoRegistro)
-      return 0;
-   const TRegistroCaso registro = fuzz::Registro(dados, TCasoFaseLinha::TamanhoRegistro);
-   Le(TCasoFaseLinha::TLigacao::Estrela, 1, registro);
-   Le(TCasoFaseLinha::TLigacao::Triangulo, 3, registro);
+   Le(TCasoFaseLinha::TLigacao::Estrela, 1, dados, n);
+   Le(TCasoFaseLinha::TLigacao::Triangulo, 3, dados, n);
    return 0;
 }

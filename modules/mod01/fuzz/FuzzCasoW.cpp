@@ -11,35 +11,25 @@
 #include "FuzzApoio.h"
 #include "TCasoW.h"
 
-namespace {
-bool Finito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   if (n < TCasoW::TamanhoRegistro)
-      return 0;
-   TRegistroCaso registro = fuzz::Registro(dados, TCasoW::TamanhoRegistro);
-   registro.PutInt32(0, TCasoW::NumModulo);
-   registro.PutInt32(4, TCasoW::NumSubmodulo);
-
-   RandSeed(1);
    TCasoW caso;
-   caso.IniciaExercicio();
-   const std::string antes = caso.Registro().Bytes();
-   if (!caso.LeRegistro(registro)) {
-      QV_PROMESSA(caso.Registro().Bytes() == antes);
+   const auto registro = fuzz::LeCaso(
+       caso, dados, n, TCasoW::NumModulo, TCasoW::NumSubmodulo,
+       [](TCasoW& c) {
+          RandSeed(1);
+          c.IniciaExercicio();
+       },
+       [](const TCasoW& c) { return c.Registro(); });
+   if (!registro)
       return 0;
-   }
    const auto& b = caso.faseBobina;
    QV_PROMESSA(b[0] >= 0 && b[0] <= 2 && b[1] >= 0 && b[1] <= 2 && b[0] != b[1]);
    QV_PROMESSA(caso.faseComum == 3 - b[0] - b[1]);
    for (double v : caso.valorCalculado)
       QV_PROMESSA(std::isfinite(v));
    for (int i = 0; i < 3; ++i)
-      QV_PROMESSA(Finito(caso.tensaoFase[i]) && Finito(caso.tensaoLinha[i]) &&
-                  Finito(caso.correnteLinha[i]));
+      QV_PROMESSA(fuzz::Finito(caso.tensaoFase[i]) && fuzz::Finito(caso.tensaoLinha[i]) &&
+                  fuzz::Finito(caso.correnteLinha[i]));
    QV_PROMESSA(caso.fatorPotencia >= -1.0 && caso.fatorPotencia <= 1.0);
    QV_PROMESSA(caso.naturezaFP == TCasoW::Resistiva || caso.naturezaFP == TCasoW::Indutiva ||
                caso.naturezaFP == TCasoW::Capacitiva);
@@ -47,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    QV_PROMESSA(caso.S >= 0.0);
    // The gap at bytes 12 to 15 is blank in what is saved.
    QV_PROMESSA(fuzz::MesmosCampos(
-       registro, caso.Registro(),
+       *registro, caso.Registro(),
        {{0, 4}, {4, 4}, {8, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}, {48, 4}, {52, 4}}));
    return 0;
 }

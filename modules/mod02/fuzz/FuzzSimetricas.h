@@ -15,34 +15,21 @@
 
 namespace fuzz {
 
-inline bool FasorFinito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
 inline int LeSimetricas(TCasoSimetricas::TGrandeza grandeza, int32_t submodulo,
                         const uint8_t* dados, size_t n) {
-   if (n < TCasoSimetricas::TamanhoRegistro)
-      return 0;
-   TRegistroCaso registro = Registro(dados, TCasoSimetricas::TamanhoRegistro);
-   registro.PutInt32(0, 2);
-   registro.PutInt32(4, submodulo);
-
-   RandSeed(1);
    TCasoSimetricas caso(grandeza);
-   caso.Sorteia(true);
-   caso.Monta();
-   TRegistroCaso antes(TCasoSimetricas::TamanhoRegistro);
-   caso.GravaRegistro(antes);
-   if (!caso.LeRegistro(registro)) {
-      TRegistroCaso depois(TCasoSimetricas::TamanhoRegistro);
-      caso.GravaRegistro(depois);
-      QV_PROMESSA(depois.Bytes() == antes.Bytes());
+   const auto lido = LeCaso(caso, dados, n, 2, submodulo, [](TCasoSimetricas& c) {
+      RandSeed(1);
+      c.Sorteia(true);
+      c.Monta();
+   });
+   if (!lido)
       return 0;
-   }
+   const TRegistroCaso& registro = *lido;
    QV_PROMESSA(TCasoSimetricas::TipoValido(caso.grandezaFornecida));
    for (size_t i = 0; i < 3; ++i) {
-      QV_PROMESSA(FasorFinito(caso.fasorFase[i]) && FasorFinito(caso.fasorLinha[i]) &&
-                  FasorFinito(caso.simFase[i]) && FasorFinito(caso.simLinha[i]));
+      QV_PROMESSA(Finito(caso.fasorFase[i]) && Finito(caso.fasorLinha[i]) &&
+                  Finito(caso.simFase[i]) && Finito(caso.simLinha[i]));
    }
    for (int linha = 0; linha < TCasoSimetricas::NumLinhas; ++linha) {
       const double m = caso.modulo[static_cast<size_t>(linha)];
@@ -51,10 +38,7 @@ inline int LeSimetricas(TCasoSimetricas::TGrandeza grandeza, int32_t submodulo,
       QV_PROMESSA(std::isfinite(a) && a >= -180.0 && a <= 180.0);
    }
    QV_PROMESSA(caso.modulo[9] == 0.0 && caso.angulo[9] == 0.0);
-   TRegistroCaso gravado(TCasoSimetricas::TamanhoRegistro);
-   gravado.PutInt32(0, 2);
-   gravado.PutInt32(4, submodulo);
-   caso.GravaRegistro(gravado);
+   const TRegistroCaso gravado = Gravado(caso, 2, submodulo);
    if (caso.SemSequenciaZero()) {
       // The fields up to the third phasor as read; the third one recomputed.
       QV_PROMESSA(registro.Bytes().compare(0, 48, gravado.Bytes(), 0, 48) == 0);

@@ -11,39 +11,19 @@
 #include "FuzzApoio.h"
 #include "TCasoTrafoDY.h"
 
-namespace {
-bool Finito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
-TRegistroCaso Gravado(const TCasoTrafoDY& caso) {
-   TRegistroCaso r(TCasoTrafoDY::TamanhoRegistro);
-   r.PutInt32(0, TCasoTrafoDY::NumModulo);
-   r.PutInt32(4, TCasoTrafoDY::NumSubmodulo);
-   caso.GravaRegistro(r);
-   return r;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   if (n < TCasoTrafoDY::TamanhoRegistro)
-      return 0;
-   TRegistroCaso registro = fuzz::Registro(dados, TCasoTrafoDY::TamanhoRegistro);
-   registro.PutInt32(0, TCasoTrafoDY::NumModulo);
-   registro.PutInt32(4, TCasoTrafoDY::NumSubmodulo);
-
-   RandSeed(1);
    TCasoTrafoDY caso;
-   caso.IniciaExercicio();
-   const std::string antes = Gravado(caso).Bytes();
-   if (!caso.LeRegistro(registro)) {
-      QV_PROMESSA(Gravado(caso).Bytes() == antes);
+   const auto registro = fuzz::LeCaso(caso, dados, n, TCasoTrafoDY::NumModulo,
+                                      TCasoTrafoDY::NumSubmodulo, [](TCasoTrafoDY& c) {
+                                         RandSeed(1);
+                                         c.IniciaExercicio();
+                                      });
+   if (!registro)
       return 0;
-   }
    QV_PROMESSA(TCasoTrafoDY::CargaValida(caso.tipoCarga));
    for (size_t k = 0; k < 3; ++k) {
-      QV_PROMESSA(Finito(caso.Isec[k]) && Finito(caso.Vsec[k]) && Finito(caso.Idelta[k]) &&
-                  Finito(caso.Ilinha[k]));
+      QV_PROMESSA(fuzz::Finito(caso.Isec[k]) && fuzz::Finito(caso.Vsec[k]) &&
+                  fuzz::Finito(caso.Idelta[k]) && fuzz::Finito(caso.Ilinha[k]));
    }
    for (int linha = 0; linha < TCasoTrafoDY::numLinhas; ++linha) {
       const double m = caso.modulo[static_cast<size_t>(linha)];
@@ -53,22 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
       if (!caso.LinhaVisivel(linha))
          QV_PROMESSA(m == 0.0 && a == 0.0);
    }
-   QV_PROMESSA(fuzz::MesmosCampos(registro, Gravado(caso),
-                                  {{0, 4},
-                                   {4, 4},
-                                   {8, 4},
-                                   {16, 8},
-                                   {24, 8},
-                                   {32, 8},
-                                   {40, 8},
-                                   {48, 8},
-                                   {56, 8},
-                                   {64, 8},
-                                   {72, 8},
-                                   {80, 8},
-                                   {88, 8},
-                                   {96, 8},
-                                   {104, 8},
-                                   {112, 8}}));
+   QV_PROMESSA(fuzz::MesmosCampos(
+       *registro, fuzz::Gravado(caso, TCasoTrafoDY::NumModulo, TCasoTrafoDY::NumSubmodulo),
+       {{0, 4},
+        {4, 4},
+        {8, 4},
+        {16, 8},
+        {24, 8},
+        {32, 8},
+        {40, 8},
+        {48, 8},
+        {56, 8},
+        {64, 8},
+        {72, 8},
+        {80, 8},
+        {88, 8},
+        {96, 8},
+        {104, 8},
+        {112, 8}}));
    return 0;
 }

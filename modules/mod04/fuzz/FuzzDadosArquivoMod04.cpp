@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
       return 0;
    }
    for (int i = 0; i < 3; ++i) {
-      QV_PROMESSA(std::isfinite(d.seq[i].real()) && std::isfinite(d.seq[i].imag()));
+      QV_PROMESSA(fuzz::Finito(d.seq[i]));
       for (int j = 0; j < 3; ++j)
-         QV_PROMESSA(std::isfinite(d.mat[i][j].real()) && std::isfinite(d.mat[i][j].imag()));
+         QV_PROMESSA(fuzz::Finito(d.mat[i][j]));
    }
    QV_PROMESSA(fuzz::MesmosCampos(registro, d.MontaRegistro(),
                                   {{0, 4},

@@ -8,28 +8,19 @@
 #include <cstdint>
 
 #include "DadosArquivoMod05.h"
+#include "FuzzApoio.h"
 
 namespace {
 // The gaps of the record: the blanks after the section count and after W3.
 bool NaLacuna(size_t i) {
    return (i >= 20 && i < 24) || (i >= 36 && i < 40);
 }
-
-bool Finito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
    // The record helper writes whole words; a tail of fewer than four bytes
    // stays blank, which no reader can tell from the file's own blanks.
-   TRegistroCaso registro(size);
-   for (size_t i = 0; i + 4 <= size; i += 4) {
-      const uint32_t palavra =
-          static_cast<uint32_t>(data[i]) | static_cast<uint32_t>(data[i + 1]) << 8 |
-          static_cast<uint32_t>(data[i + 2]) << 16 | static_cast<uint32_t>(data[i + 3]) << 24;
-      registro.PutInt32(i, static_cast<int32_t>(palavra));
-   }
+   const TRegistroCaso registro = fuzz::Registro(data, size);
 
    DadosArquivoMod05 d;
    if (!d.LeRegistro(registro))
@@ -40,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
    if (!std::isfinite(d.vanMod) || !std::isfinite(d.vanFas))
       __builtin_trap();
    for (const auto& z : d.zCarga) {
-      if (!Finito(z))
+      if (!fuzz::Finito(z))
          __builtin_trap();
    }
    for (const auto& linha : d.zRede) {
       for (const auto& z : linha) {
-         if (!Finito(z))
+         if (!fuzz::Finito(z))
             __builtin_trap();
       }
    }

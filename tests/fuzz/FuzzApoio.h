@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "RegistroCaso.h"
 #include "Rtl.h"
@@ -117,10 +118,19 @@ struct Campo {
    size_t tamanho;
 };
 
+// The fields given, followed by doubles (8 bytes each) from inicio up to fim.
+inline std::vector<Campo> ComDoubles(std::initializer_list<Campo> campos, size_t inicio,
+                                     size_t fim) {
+   std::vector<Campo> todos(campos);
+   for (size_t offset = inicio; offset + 8 <= fim; offset += 8)
+      todos.push_back({offset, 8});
+   return todos;
+}
+
 // Whether the saved record holds the read record's bytes in every field and
 // blanks everywhere else ("an accepted record saves back to the same bytes").
-inline bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado,
-                         std::initializer_list<Campo> campos) {
+template <class TCampos>
+bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado, const TCampos& campos) {
    if (lido.Tamanho() != gravado.Tamanho())
       return false;
    const std::string& a = lido.Bytes();
@@ -137,6 +147,11 @@ inline bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado
       if (mascara[i] == '\0' && b[i] != '\x20')
          return false;
    return true;
+}
+
+inline bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado,
+                         std::initializer_list<Campo> campos) {
+   return MesmosCampos<std::initializer_list<Campo>>(lido, gravado, campos);
 }
 
 // A folder of the process's own for the readers that take a path, made at

@@ -35,21 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    }
    QV_PROMESSA(fuzz::MesmosCampos(
        *registro, fuzz::Gravado(caso, TCasoTrafoDY::NumModulo, TCasoTrafoDY::NumSubmodulo),
-       {{0, 4},
-        {4, 4},
-        {8, 4},
-        {16, 8},
-        {24, 8},
-        {32, 8},
-        {40, 8},
-        {48, 8},
-        {56, 8},
-        {64, 8},
-        {72, 8},
-        {80, 8},
-        {88, 8},
-        {96, 8},
-        {104, 8},
-        {112, 8}}));
+       fuzz::ComDoubles({{0, 4}, {4, 4}, {8, 4}}, 16, TCasoTrafoDY::TamanhoRegistro)));
    return 0;
 }

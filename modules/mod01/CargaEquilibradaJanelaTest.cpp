@@ -107,8 +107,7 @@ TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    const auto telaLida = Tela(form);
 
    const std::string path = amb.Arquivo("salvo.dat");
-   amb.respostaDialogo = path;
-   form.ActionSalvaCasoExecute();
+   this->SalvaCaso(path);
    ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    EXPECT_EQ(HexArquivo(path), TypeParam::exemplo);
    ASSERT_FALSE(amb.dialogosSalvar.empty());
@@ -117,15 +116,7 @@ TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
              "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");
 
    // drawn cases too: save, draw another, read back
-   for (int n = 0; n < 20; ++n) {
-      form.GeraCasoInicial();
-      const auto tela = Tela(form);
-      amb.respostaDialogo = path;
-      form.ActionSalvaCasoExecute();
-      form.GeraCasoInicial();
-      this->Le(path);
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
+   this->VerificaReleitura(path, 20, false);
    this->LeExemplo();
    EXPECT_EQ(Tela(form), telaLida);
 }

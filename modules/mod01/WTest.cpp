@@ -180,23 +180,12 @@ TEST_F(WJanela, SavedCaseReadsBackToTheSameScreen) {
    EXPECT_EQ(Texto("EditFaseComumBobV"), "A");
 
    const std::string path = amb.Arquivo("salvo.dat");
-   amb.respostaDialogo = path;
-   form.ActionSalvaCasoExecute();
+   SalvaCaso(path);
    ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    EXPECT_EQ(HexArquivo(path), kGolden);
    EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/W");
 
-   for (int n = 0; n < 20; ++n) {
-      form.GeraCasoInicial();
-      Exibe();
-      const auto tela = Tela(form);
-      amb.respostaDialogo = path;
-      form.ActionSalvaCasoExecute();
-      form.GeraCasoInicial();
-      Le(path);
-      Exibe();
-      EXPECT_EQ(Tela(form), tela) << n;
-   }
+   VerificaReleitura(path, 20, true);
 
    // another exercise's record: the mismatch message, the case stays
    TRegistroCaso outro(56);

@@ -82,6 +82,27 @@ protected:
       form.ActionLeCasoExecute();
    }
    void Exibe() { ExibeResultados(form); }
+   // Saves through "   Salvar em Arquivo" with the dialog answering path.
+   void SalvaCaso(const std::string& path) {
+      amb.respostaDialogo = path;
+      form.ActionSalvaCasoExecute();
+   }
+   // Draws vezes cases, each saved to path and read back over a new draw:
+   // the screen is the one saved (with the results shown when exibe).
+   void VerificaReleitura(const std::string& path, int vezes, bool exibe) {
+      for (int n = 0; n < vezes; ++n) {
+         form.GeraCasoInicial();
+         if (exibe)
+            Exibe();
+         const auto tela = Tela(form);
+         SalvaCaso(path);
+         form.GeraCasoInicial();
+         Le(path);
+         if (exibe)
+            Exibe();
+         EXPECT_EQ(Tela(form), tela) << n;
+      }
+   }
 
    TAmbienteExercicio amb;
 

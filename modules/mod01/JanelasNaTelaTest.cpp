@@ -25,15 +25,8 @@ TCria Cria() {
    return [](VTApl* apl) { return NovaJanela<T>(apl, "/Estudos/TrifasicosEquil"); };
 }
 
-QRect Externa(const QWidget* w) {
-   return QRect(w->frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(w));
-}
-
-class JanelasNaTela : public ::testing::TestWithParam<QRect> {
-protected:
-   void SetUp() override { TPosicaoJanela::DefineAreaTeste(GetParam()); }
-   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
-};
+using apoio::RetanguloExterno;
+using JanelasNaTela = apoio::TTelaTeste;
 
 TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInside) {
    const QRect area = GetParam();
@@ -47,15 +40,15 @@ TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInside) {
       RandSeed(3);
       auto form = cria(amb.apl);
       form->GeraCasoInicial();
-      EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+      EXPECT_TRUE(area.contains(RetanguloExterno(form.get()))) << nome;
       form->show();
       ExibeResultados(*form);
-      EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+      EXPECT_TRUE(area.contains(RetanguloExterno(form.get()))) << nome;
       if (auto* comFasor = dynamic_cast<TFormExercicioFasor*>(form.get())) {
          QWidget* fasor = comFasor->PM_GetFormFasor();
          ASSERT_NE(fasor, nullptr) << nome;
          EXPECT_TRUE(fasor->isVisible()) << nome;
-         EXPECT_TRUE(area.contains(Externa(fasor))) << nome;
+         EXPECT_TRUE(area.contains(RetanguloExterno(fasor))) << nome;
       }
    }
 }

@@ -6,7 +6,8 @@
 // bytes as hexadecimal, the font colours, and the record checks of a plain
 // case class (Registro, LeRegistro, valorCalculado); and for the module
 // windows' tests, the fixture that plugs a module window into a main menu,
-// submenus by title and the closing of the modal window a handler opens.
+// submenus by title, the closing of the modal window a handler opens and
+// the fixture of a screen's available area.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +31,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -36,6 +39,7 @@
 #include "Funcao.h"
 #include "RegistroCaso.h"
 #include "TAmbienteExercicio.h"
+#include "TPosicaoJanela.h"
 
 class VTApl;
 
@@ -261,6 +265,20 @@ protected:
       barra->addMenu(QStringLiteral("Fechar"));
       modulo = new TModulo(principal.get(), amb.apl, barra);
    }
+};
+
+// A window's place and outer size (frame included): what must lie inside the
+// screen's available area.
+inline QRect RetanguloExterno(const QWidget* janela) {
+   return QRect(janela->frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(janela));
+}
+
+// The tests of a screen's available area, the parameter: the windows are
+// placed in it while the test runs.
+class TTelaTeste : public testing::TestWithParam<QRect> {
+protected:
+   void SetUp() override { TPosicaoJanela::DefineAreaTeste(GetParam()); }
+   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
 };
 
 }  // namespace apoio

@@ -67,27 +67,11 @@ inline TCasoTrafo2Banco CasoBanco2(int32_t ligacao, double snom, double vpri, do
    return caso;
 }
 
-// The exercise windows are modal: whatever opens is closed as soon as the
-// event loop runs, so the handlers return.
-inline void FechaJanelaModal() {
-   QTimer::singleShot(0, [] {
-      if (QWidget* w = QApplication::activeModalWidget())
-         w->close();
-   });
-}
+using apoio::FechaJanelaModal;
 
 // Module 3's window in the menu bar of a main window, after its "Fechar".
-class TModuloMod03Teste : public ::testing::Test {
+class TModuloMod03Teste : public apoio::TModuloTeste<TFormMod03> {
 protected:
-   TAmbienteExercicio amb;
-   std::unique_ptr<QWidget> principal = std::make_unique<QWidget>();
-   QMenuBar* barra = new QMenuBar(principal.get());
-   TFormMod03* modulo = nullptr;
-
-   void SetUp() override {
-      barra->addMenu(QStringLiteral("Fechar"));
-      modulo = new TFormMod03(principal.get(), amb.apl, barra);
-   }
    // The module's menu.
    QMenu* Menu() { return barra->actions()[1]->menu(); }
 };

@@ -26,8 +26,8 @@ private:
 // Destructors may raise, as in the framework these classes stand for; the
 // object registry frees its objects one by one and swallows what they raise.
 // The destructors with noexcept(false) have empty bodies, not "= default":
-// Clang 14 refuses an explicit exception specification on a destructor
-// defaulted inside its class, which it cannot check before the class ends.
+// Clang 14 refuses a noexcept(false) destructor defaulted inside its class,
+// which it cannot check before the class ends.
 class TObject {
 public:
    TObject() = default;

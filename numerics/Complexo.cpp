@@ -56,6 +56,15 @@ std::complex<double> Czero() {
    return {0.0, 0.0};
 }
 
+std::complex<double> Fasor(double modulo, double graus) {
+   const double rad = AngRad(graus);
+   return {modulo * std::cos(rad), modulo * std::sin(rad)};
+}
+
+bool IsComplexFinite(std::complex<double> z) {
+   return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
 bool IsComplexZero(std::complex<double> z, double tol) {
    if (PartesZero(z, tol))
       return true;

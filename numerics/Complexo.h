@@ -18,6 +18,10 @@ double Arg(std::complex<double> z, double tol);
 // Angle in degrees, in [-180, 180]; 0 like Arg.
 double ArgGrau(std::complex<double> z, double tol);
 std::complex<double> Cum();
+// The phasor of a magnitude at an angle in degrees.
+std::complex<double> Fasor(double modulo, double graus);
+// True when both parts are finite numbers.
+bool IsComplexFinite(std::complex<double> z);
 std::complex<double> Czero();
 // True when both parts are within tol, or when the magnitude is not above 0
 // (a magnitude that is not a number counts as zero too).

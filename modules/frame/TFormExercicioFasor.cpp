@@ -74,7 +74,7 @@ void TFormExercicioFasor::InsereConjunto(int grupo, const std::string& titulo,
    // A value that is not finite would wreck the diagram's scale: draw it as 0.
    std::complex<double> f[4] = {Czero(), Czero(), Czero(), Czero()};
    for (int i = 0; i < 3; ++i) {
-      if (std::isfinite(fasores[i].real()) && std::isfinite(fasores[i].imag()))
+      if (IsComplexFinite(fasores[i]))
          f[i] = fasores[i];
    }
    objFasores->InsereFasores(grupo, titulo, unidade, f, std::isfinite(escala) ? escala : 0.0);
@@ -86,10 +86,8 @@ void TFormExercicioFasor::InsereConjuntoPolar(int grupo, const std::string& titu
    if (!modulo || !anguloGrau)
       return;
    std::complex<double> f[4] = {Czero(), Czero(), Czero(), Czero()};
-   for (int i = 0; i < 3; ++i) {
-      double a = AngRad(anguloGrau[i]);
-      f[i] = std::complex<double>(modulo[i] * std::cos(a), modulo[i] * std::sin(a));
-   }
+   for (int i = 0; i < 3; ++i)
+      f[i] = Fasor(modulo[i], anguloGrau[i]);
    InsereConjunto(grupo, titulo, unidade, f, escala);
 }
 

@@ -10,11 +10,6 @@
 namespace {
 constexpr double kTolFasor = 1e-10;
 
-std::complex<double> Fasor(double modulo, double graus) {
-   const double rad = AngRad(graus);
-   return {modulo * std::cos(rad), modulo * std::sin(rad)};
-}
-
 bool TodosFinitos(const double* v, size_t n) {
    for (size_t i = 0; i < n; ++i)
       if (!std::isfinite(v[i]))

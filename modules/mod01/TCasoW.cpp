@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Complexo.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -9,18 +10,10 @@
 namespace {
 constexpr int kMaxSorteiosBobina = 1000;
 
-std::complex<double> Fasor(double modulo, double graus) {
-   const double rad = AngRad(graus);
-   return {modulo * std::cos(rad), modulo * std::sin(rad)};
-}
-
 bool FaseValida(int32_t fase) {
    return fase >= 0 && fase <= 2;
 }
 
-bool FasorFinito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
 }  // namespace
 
 void TCasoW::IniciaExercicio() {
@@ -151,8 +144,8 @@ bool TCasoW::Finito() const {
       if (!std::isfinite(v))
          return false;
    for (int i = 0; i < 3; ++i)
-      if (!FasorFinito(tensaoFase[i]) || !FasorFinito(tensaoLinha[i]) ||
-          !FasorFinito(correnteLinha[i]))
+      if (!IsComplexFinite(tensaoFase[i]) || !IsComplexFinite(tensaoLinha[i]) ||
+          !IsComplexFinite(correnteLinha[i]))
          return false;
    for (double v : valorCalculado)
       if (!std::isfinite(v))

@@ -11,23 +11,9 @@ namespace {
 
 constexpr double kTolFasor = 1e-10;
 
-std::complex<double> Polar(double modulo, double graus) {
-   const double rad = AngRad(graus);
-   return {modulo * std::cos(rad), modulo * std::sin(rad)};
-}
-
 // A uniform angle from -90 to 90 degrees.
 double Angulo90() {
    return (RandomDouble(2.0) - 1.0) * 90.0;
-}
-
-// A value rounded to zero from below shows as 0, never as "-0.000".
-double SemMenosZero(double v) {
-   return v + 0.0;
-}
-
-bool FasorFinito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
 }
 
 }  // namespace
@@ -38,26 +24,26 @@ void TCasoPotencia::IniciaExercicio() {
    if (ligacaoCarga != Triangulo)
       V /= Raiz3();
    const double theta1 = Angulo90();
-   Vseq[1] = Polar(V, theta1);
+   Vseq[1] = Fasor(V, theta1);
    const double modV2 = (RandomDouble(0.6) + 0.4) * V;
    const double theta2 = Angulo90();
-   Vseq[2] = Polar(modV2, theta2);
+   Vseq[2] = Fasor(modV2, theta2);
    double theta0 = 0.0;
    Vseq[0] = Czero();
    if (ligacaoCarga != Triangulo) {
       const double modV0 = (RandomDouble(0.6) + 0.4) * V;
       theta0 = Angulo90();
-      Vseq[0] = Polar(modV0, theta0);
+      Vseq[0] = Fasor(modV0, theta0);
    }
    // Each sequence current within 90 degrees of its own sequence voltage.
    const double modI1 = RandomDouble(900.0) + 100.0;
-   Iseq[1] = Polar(modI1, Angulo90() + theta1);
+   Iseq[1] = Fasor(modI1, Angulo90() + theta1);
    const double modI2 = (RandomDouble(0.8) + 0.2) * modI1;
-   Iseq[2] = Polar(modI2, Angulo90() + theta2);
+   Iseq[2] = Fasor(modI2, Angulo90() + theta2);
    Iseq[0] = Czero();
    if (ligacaoCarga == EstrelaAterrada) {
       const double modI0 = (RandomDouble(0.8) + 0.2) * modI1;
-      Iseq[0] = Polar(modI0, theta0 + Angulo90());
+      Iseq[0] = Fasor(modI0, theta0 + Angulo90());
    }
    Monta();
 }
@@ -77,8 +63,7 @@ void TCasoPotencia::Monta() {
        Abs(Sseq[0], kTolFasor), Abs(Sseq[1], kTolFasor),
        Abs(Sseq[2], kTolFasor), std::sqrt(Ptot * Ptot + Qtot * Qtot)};
    for (int i = 0; i < numLinhas; ++i)
-      valorCalculado[static_cast<size_t>(i)] =
-          SemMenosZero(RoundTo(valores[i], -g_round_pot_carga_va));
+      valorCalculado[static_cast<size_t>(i)] = RoundTo(valores[i], -g_round_pot_carga_va);
 }
 
 std::string TCasoPotencia::TextoLigacao() const {
@@ -120,7 +105,7 @@ bool TCasoPotencia::LeRegistro(const TRegistroCaso& registro) {
    for (size_t k = 0; k < 3; ++k) {
       lido.Iseq[k] = {registro.GetDouble(16 + 16 * k), registro.GetDouble(24 + 16 * k)};
       lido.Vseq[k] = {registro.GetDouble(64 + 16 * k), registro.GetDouble(72 + 16 * k)};
-      if (!FasorFinito(lido.Iseq[k]) || !FasorFinito(lido.Vseq[k]))
+      if (!IsComplexFinite(lido.Iseq[k]) || !IsComplexFinite(lido.Vseq[k]))
          return false;
    }
    lido.Monta();

@@ -11,20 +11,6 @@ namespace {
 
 constexpr double kTolFasor = 1e-10;
 
-std::complex<double> Polar(double modulo, double graus) {
-   const double rad = AngRad(graus);
-   return {modulo * std::cos(rad), modulo * std::sin(rad)};
-}
-
-// A value rounded to zero from below shows as 0, never as "-0.00".
-double SemMenosZero(double v) {
-   return v + 0.0;
-}
-
-bool FasorFinito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
 }  // namespace
 
 bool TCasoSimetricas::LinhaFornecida(int linha) const {
@@ -74,7 +60,7 @@ void TCasoSimetricas::SorteiaFasores() {
    const double modC = RoundTo(fatorC * modA, -dec);
    const double desvioC = RandomDouble(40.0) - 20.0;
    const double angC = Angulo180(RoundTo(angA - passoFase + desvioC, -decAng));
-   fasorFase = {Polar(modA, angA), Polar(modB, angB), Polar(modC, angC)};
+   fasorFase = {Fasor(modA, angA), Fasor(modB, angB), Fasor(modC, angC)};
 }
 
 void TCasoSimetricas::Monta() {
@@ -90,8 +76,8 @@ void TCasoSimetricas::Monta() {
    CompFaseSim(fasorFase.data(), simFase.data());
    // The line sequence components follow from the phase ones with root 3 and
    // a fixed 30 degrees, whatever the sequence the case was drawn with.
-   const std::complex<double> mais30 = Raiz3() * Polar(1.0, 30.0);
-   const std::complex<double> menos30 = Raiz3() * Polar(1.0, -30.0);
+   const std::complex<double> mais30 = Raiz3() * Fasor(1.0, 30.0);
+   const std::complex<double> menos30 = Raiz3() * Fasor(1.0, -30.0);
    simLinha[0] = Czero();
    simLinha[1] = (tensao ? mais30 : menos30) * simFase[1];
    simLinha[2] = (tensao ? menos30 : mais30) * simFase[2];
@@ -101,9 +87,8 @@ void TCasoSimetricas::Monta() {
    const int dec = DecimaisModulo();
    for (int linha = 0; linha < NumLinhas; ++linha) {
       const std::complex<double> f = (*grupos[linha / 3])[static_cast<size_t>(linha % 3)];
-      modulo[static_cast<size_t>(linha)] = SemMenosZero(RoundTo(Abs(f, kTolFasor), -dec));
-      angulo[static_cast<size_t>(linha)] =
-          SemMenosZero(RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau));
+      modulo[static_cast<size_t>(linha)] = RoundTo(Abs(f, kTolFasor), -dec);
+      angulo[static_cast<size_t>(linha)] = RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau);
    }
 }
 
@@ -127,7 +112,7 @@ bool TCasoSimetricas::LeRegistro(const TRegistroCaso& registro) {
       return false;
    for (size_t i = 0; i < 3; ++i) {
       lido.fasorFase[i] = {registro.GetDouble(16 + 16 * i), registro.GetDouble(24 + 16 * i)};
-      if (!FasorFinito(lido.fasorFase[i]))
+      if (!IsComplexFinite(lido.fasorFase[i]))
          return false;
    }
    lido.Monta();
@@ -139,8 +124,8 @@ bool TCasoSimetricas::LeRegistro(const TRegistroCaso& registro) {
 
 bool TCasoSimetricas::Finito() const {
    for (size_t i = 0; i < 3; ++i) {
-      if (!FasorFinito(fasorFase[i]) || !FasorFinito(fasorLinha[i]) || !FasorFinito(simFase[i]) ||
-          !FasorFinito(simLinha[i]))
+      if (!IsComplexFinite(fasorFase[i]) || !IsComplexFinite(fasorLinha[i]) ||
+          !IsComplexFinite(simFase[i]) || !IsComplexFinite(simLinha[i]))
          return false;
    }
    for (int linha = 0; linha < NumLinhas; ++linha) {

@@ -15,21 +15,12 @@ constexpr double kTolFasor = 1e-10;
 // A divisor smaller than this is taken as zero: the case has no solution.
 constexpr double kTolDivisor = 1e-12;
 
-Complexo Polar(double modulo, double graus) {
-   const double rad = AngRad(graus);
-   return {modulo * std::cos(rad), modulo * std::sin(rad)};
-}
-
 bool Finito(double v) {
    return std::isfinite(v);
 }
 
-bool Finito(Complexo z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
 bool Divisor(Complexo z) {
-   return Finito(z) && std::abs(z) > kTolDivisor;
+   return IsComplexFinite(z) && std::abs(z) > kTolDivisor;
 }
 
 bool Divisor(double x) {
@@ -80,7 +71,7 @@ bool TCasoTrafoDY::CalculaRede() {
    const double Zbase = Vnoms * Vnoms / Snom;
    if (!Divisor(Zbase))
       return false;
-   const Complexo E = Polar(modVab, angVab);
+   const Complexo E = Fasor(modVab, angVab);
    const Complexo zL1 = Zcarga1 / Zbase;
 
    Complexo I0, I1, I2;
@@ -120,8 +111,8 @@ bool TCasoTrafoDY::CalculaRede() {
 
    const double Ibs = Snom / (Raiz3() * Vnoms);
    const double Ibp = Snom / (Raiz3() * Vnomp);
-   const Complexo mais30 = Polar(1.0, 30.0);
-   const Complexo menos30 = Polar(1.0, -30.0);
+   const Complexo mais30 = Fasor(1.0, 30.0);
+   const Complexo menos30 = Fasor(1.0, -30.0);
 
    TCasoTrafoDY r = *this;
    r.Iseq = {I0, I1, I2};
@@ -140,7 +131,8 @@ bool TCasoTrafoDY::CalculaRede() {
    r.MontaVetorResultados();
 
    for (size_t k = 0; k < 3; ++k) {
-      if (!Finito(r.Isec[k]) || !Finito(r.Vsec[k]) || !Finito(r.Idelta[k]) || !Finito(r.Ilinha[k]))
+      if (!IsComplexFinite(r.Isec[k]) || !IsComplexFinite(r.Vsec[k]) ||
+          !IsComplexFinite(r.Idelta[k]) || !IsComplexFinite(r.Ilinha[k]))
          return false;
    }
    for (int l = 0; l < numLinhas; ++l) {
@@ -155,10 +147,8 @@ void TCasoTrafoDY::MontaVetorResultados() {
    modulo.fill(0.0);
    angulo.fill(0.0);
    auto define = [this](int linha, Complexo f, int decimais) {
-      // + 0.0: a value rounded to zero from below shows as 0, never as "-0.00".
-      modulo[static_cast<size_t>(linha)] = RoundTo(Abs(f, kTolFasor), -decimais) + 0.0;
-      angulo[static_cast<size_t>(linha)] =
-          RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau) + 0.0;
+      modulo[static_cast<size_t>(linha)] = RoundTo(Abs(f, kTolFasor), -decimais);
+      angulo[static_cast<size_t>(linha)] = RoundTo(ArgGrau(f, kTolFasor), -g_round_angulo_grau);
    };
    const int ka = g_round_corrente_ka;
    switch (tipoCarga) {
@@ -223,7 +213,7 @@ bool TCasoTrafoDY::LeRegistro(const TRegistroCaso& registro) {
    Complexo* z[4] = {&lido.z0, &lido.z1, &lido.Zcarga1, &lido.Zcarga2};
    for (size_t k = 0; k < 4; ++k) {
       *z[k] = {registro.GetDouble(56 + 16 * k), registro.GetDouble(64 + 16 * k)};
-      if (!Finito(*z[k]))
+      if (!IsComplexFinite(*z[k]))
          return false;
    }
    if (!lido.CalculaRede())

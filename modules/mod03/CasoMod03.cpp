@@ -10,8 +10,7 @@
 namespace CasoMod03 {
 
 std::complex<double> Unitario(double graus) {
-   const double rad = AngRad(graus);
-   return {std::cos(rad), std::sin(rad)};
+   return Fasor(1.0, graus);
 }
 
 void SorteiaImpedancia(double& resist, double& reat) {

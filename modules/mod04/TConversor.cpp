@@ -14,9 +14,6 @@ const std::string kNomeProduto = "Matriz_Produto";
 // the transforms then reads 0.000000 with the angle 0.00.
 constexpr double kTolTexto = 1e-10;
 
-bool Finito(std::complex<double> z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
 }  // namespace
 
 TConversor::TConversor() : fmtAngulo(g_fmt_angulo_grau) {
@@ -124,7 +121,7 @@ TConversor::Complexo TConversor::LePar(const std::string& primeiro, const std::s
 }
 
 TConversor::ParTextos TConversor::EscrevePar(Complexo valor, int forma) const {
-   if (!Finito(valor))
+   if (!IsComplexFinite(valor))
       return {TextoSemValor, TextoSemValor};
    if (forma != Polar) {
       return {DoubleToStr(fmtNumero, valor.real(), '.'), DoubleToStr(fmtNumero, valor.imag(), '.')};

@@ -14,10 +14,6 @@ using Matriz = std::unique_ptr<VTMatriz>;
 // then cancel up to rounding, and dividing by the sum would give noise.
 constexpr double kTolCancelamento = 1e-12;
 
-bool Finito(Complexo z) {
-   return std::isfinite(z.real()) && std::isfinite(z.imag());
-}
-
 bool Cancela(Complexo soma, double escala) {
    return std::abs(soma) <= kTolCancelamento * escala;
 }
@@ -239,14 +235,15 @@ void TRedeTrifasica::ZeraResultados() {
 
 bool TRedeTrifasica::ResultadosFinitos() const {
    for (int k = 0; k < 4; ++k) {
-      if (!Finito(correntesRede[k]) || !Finito(tensoesCarga[k]))
+      if (!IsComplexFinite(correntesRede[k]) || !IsComplexFinite(tensoesCarga[k]))
          return false;
    }
    for (int k = 0; k < dimensao; ++k) {
-      if (!Finito(sGeracao[k]) || !Finito(sCarga[k]) || !Finito(sPerdas[k]) ||
-          !std::isfinite(wGeracao[k]) || !std::isfinite(wCarga[k]))
+      if (!IsComplexFinite(sGeracao[k]) || !IsComplexFinite(sCarga[k]) ||
+          !IsComplexFinite(sPerdas[k]) || !std::isfinite(wGeracao[k]) || !std::isfinite(wCarga[k]))
          return false;
    }
-   return Finito(sGeracaoTotal) && Finito(sCargaTotal) && Finito(sPerdasTotal) &&
-          std::isfinite(wGeracaoTotal) && std::isfinite(wCargaTotal);
+   return IsComplexFinite(sGeracaoTotal) && IsComplexFinite(sCargaTotal) &&
+          IsComplexFinite(sPerdasTotal) && std::isfinite(wGeracaoTotal) &&
+          std::isfinite(wCargaTotal);
 }

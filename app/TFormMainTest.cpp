@@ -126,8 +126,9 @@ TEST_F(MainTest, SharedObjectsAreRegisteredInOrder) {
    EXPECT_FALSE(BuscaObjeto<VTInfoset>(apl)->GetDirBase().empty());
 }
 
-// The three start-up cases, read through the main window's own operation
-// with an info set whose base directory is a test folder.
+// The start-up cases, read through the main window's own operation with an
+// info set whose base directory is a test folder: each report comes once and
+// names the file, and a damaged line leaves the others read.
 TEST_F(MainTest, ReadingTheArrangementsAtStartUp) {
    const std::string cabecalho =
        "TipoRede; ClasseTensao; TipoCondutor; Bitola; Configuracao; Transposicao; R11; X11; R12; "
@@ -144,9 +145,11 @@ TEST_F(MainTest, ReadingTheArrangementsAtStartUp) {
       bool arquivo;
       std::string conteudo;
       bool resposta;
-      std::vector<std::string> avisos;
+      std::vector<std::string> avisos;  // what each message says, after the file's name
       std::vector<std::string> tipos;
    };
+   std::string comVirgula = linha("L5");
+   comVirgula.replace(comVirgula.find("0.1"), 3, "0,1");
    const Caso casos[] = {
        {"missing file",
         false,
@@ -154,7 +157,21 @@ TEST_F(MainTest, ReadingTheArrangementsAtStartUp) {
         false,
         {"Não foi encontrado o arquivo de configuração de arranjos"},
         {}},
-       {"header only", true, cabecalho, true, {}, {}},
+       {"header only", true, cabecalho, true, {" não tem nenhum arranjo cadastrado."}, {}},
+       {"a blank line after the fourth",
+        true,
+        cabecalho + linha("L1") + linha("L2") + linha("L3") + linha("L4") + "\n" + linha("L5"),
+        false,
+        {" não foi lido por inteiro.\nLinha 6: está em branco.\n"},
+        {"L1", "L2", "L3", "L4", "L5"}},
+       {"a decimal comma",
+        true,
+        cabecalho + linha("L1") + linha("L2") + linha("L3") + linha("L4") + comVirgula +
+            linha("L6"),
+        false,
+        {" não foi lido por inteiro.\nLinha 6: o valor \"0,10000000\" da coluna R11 não é um número "
+         "válido.\n"},
+        {"L1", "L2", "L3", "L4", "L6"}},
        {"three arrangements",
         true,
         cabecalho + linha("L1") + linha("L2") + linha("L3"),
@@ -180,7 +197,16 @@ TEST_F(MainTest, ReadingTheArrangementsAtStartUp) {
       avisos.clear();
 
       EXPECT_EQ(janela.LeArranjos(), c.resposta) << c.nome;
-      EXPECT_EQ(avisos, c.avisos) << c.nome;
+      if (c.arquivo) {
+         ASSERT_EQ(avisos.size(), c.avisos.size()) << c.nome;
+         for (size_t k = 0; k < avisos.size(); ++k) {
+            const std::string inicio = "O arquivo de configuração de arranjos " +
+                                       pasta.Arquivo("Dat/Arranjo.csv") + c.avisos[k];
+            EXPECT_EQ(avisos[k].rfind(inicio, 0), 0u) << c.nome << ": " << avisos[k];
+         }
+      } else {
+         EXPECT_EQ(avisos, c.avisos) << c.nome;
+      }
       std::vector<std::string> tipos;
       for (const VTArranjo* a : *arranjos->PM_GetLista())
          tipos.push_back(a->TipoRede);

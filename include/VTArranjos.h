@@ -34,4 +34,10 @@ public:
    virtual std::vector<VTArranjo*>* PM_GetLista() = 0;
    // Removes the arrangement from the list and frees it; false when it is not in the list.
    virtual bool ExcluiArranjo(VTArranjo* arranjo) = 0;
+
+   // What the reading of the database left unread ("linha 6: está em branco"),
+   // or "" when the file was read whole. While it is set the list holds less
+   // than the file, and the file is not written over without the student's
+   // consent and a copy of its bytes.
+   std::string DanoLeitura;
 };

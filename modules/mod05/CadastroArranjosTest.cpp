@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ArranjosDanificados.h"
 #include "ArranjosTestApoio.h"
 #include "BDado.h"
 
@@ -208,6 +209,78 @@ TEST_F(CadastroArranjos, FailedSaveIsReportedAndKeepsTheCounters) {
    avisos.clear();
    EXPECT_FALSE(outro.AtualizaBaseDados());
    EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao});
+}
+
+// Each damaged file: "Salvar" asks first, naming the damage; "no" leaves the
+// file and the pending changes as they were, "yes" keeps the old bytes in
+// the copy and saves, and after that nothing is asked again.
+TEST_F(CadastroArranjos, SaveOverADamagedFileAsksFirstAndKeepsACopy) {
+   for (const arranjos_teste::ArquivoDanificado& caso : arranjos_teste::ArquivosDanificados()) {
+      SCOPED_TRACE(caso.nome);
+      std::filesystem::remove(pasta.Arquivo("Dat/Arranjo-danificado.csv"));
+      LimpaTList(arranjos->PM_GetLista());
+      arranjos->DanoLeitura.clear();
+      pasta.Grava("Dat/Arranjo.csv", caso.bytes);
+      DefineAviso([](const std::string&) {});
+      ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+      DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+      avisos.clear();
+      perguntas.clear();
+      TCadastroArranjos cadastro(apl.get());
+      if (!Lista().empty()) {
+         respostas = {IDYES};
+         ASSERT_TRUE(cadastro.Exclui(Lista().front()));
+      } else {
+         cadastro.ConcluiInsercao(Novo("Nova"), true);
+      }
+      perguntas.clear();
+
+      for (const int resposta : {IDNO, IDCANCEL}) {
+         respostas = {resposta};
+         EXPECT_FALSE(cadastro.AtualizaBaseDados());
+         ASSERT_EQ(perguntas.size(), 1u);
+         EXPECT_NE(perguntas[0].afirmacao.find("não foi lido por inteiro (linha " +
+                                               std::to_string(caso.linha) + ": " + caso.dano),
+                   std::string::npos)
+             << perguntas[0].afirmacao;
+         EXPECT_EQ(perguntas[0].pergunta, "Deseja gravar mesmo assim ?");
+         EXPECT_EQ(Arquivo(), caso.bytes);
+         EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("Dat/Arranjo-danificado.csv")));
+         EXPECT_TRUE(cadastro.HaAlteracoes());
+         EXPECT_TRUE(avisos.empty());
+         perguntas.clear();
+      }
+
+      respostas = {IDYES};
+      EXPECT_TRUE(cadastro.AtualizaBaseDados());
+      EXPECT_EQ(perguntas.size(), 1u);
+      EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), caso.bytes);
+      EXPECT_NE(Arquivo(), caso.bytes);
+      EXPECT_EQ(avisos, std::vector<std::string>{kGravados});
+      EXPECT_FALSE(cadastro.HaAlteracoes());
+      perguntas.clear();
+      EXPECT_TRUE(cadastro.AtualizaBaseDados());
+      EXPECT_TRUE(perguntas.empty());
+   }
+}
+
+// The close question's yes goes through the same consent: a no keeps the
+// window open, and the student can still leave without saving.
+TEST_F(CadastroArranjos, ClosingOverADamagedFileCanStillLeave) {
+   const std::string bytes = arranjos_teste::ArquivoArranjos("\n");
+   pasta.Grava("Dat/Arranjo.csv", bytes);
+   DefineAviso([](const std::string&) {});
+   ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+   DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+   TCadastroArranjos cadastro(apl.get());
+   cadastro.ConcluiEdicao();
+   respostas = {IDYES, IDNO};
+   EXPECT_FALSE(cadastro.PodeFechar());
+   respostas = {IDNO};
+   EXPECT_TRUE(cadastro.PodeFechar());
+   EXPECT_EQ(Arquivo(), bytes);
+   EXPECT_EQ(perguntas.size(), 3u);
+   EXPECT_TRUE(avisos.empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "ArranjosDanificados.h"
 #include "ArranjosTestApoio.h"
 #include "BDado.h"
 #include "TFormEdtArranjo.h"
@@ -372,6 +373,39 @@ TEST_F(FormBdadolt, SaveWritesTheFileTheProgramReads) {
    ASSERT_TRUE(bdado->LeArranjos());
    EXPECT_EQ(Nomes(), (std::vector<std::string>{"A", "Nova"}));
    EXPECT_EQ(Lista()[1]->Configuracao, "Cruzeta");
+}
+
+// "Salvar" over a database that was not read whole asks first; on no the
+// file stays and the window can still be left, on yes the old bytes are in
+// the copy.
+TEST_F(FormBdadolt, SaveOverADamagedFileAsksFirst) {
+   const std::string bytes = arranjos_teste::ArquivoArranjos(arranjos_teste::QuintaCom(6, "abc"));
+   pasta.Grava("Dat/Arranjo.csv", bytes);
+   DefineAviso([](const std::string&) {});
+   ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+   DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+   Abre();
+   ASSERT_EQ(Linhas().size(), 8u);
+   respostas = {IDYES};
+   form->ActionExcluiExecute();
+   perguntas.clear();
+
+   respostas = {IDNO};
+   form->findChild<QAction*>("ActionSalva")->trigger();
+   ASSERT_EQ(perguntas.size(), 1u);
+   EXPECT_NE(perguntas[0].afirmacao.find("linha 6: o valor \"abc\" da coluna R11"),
+             std::string::npos);
+   EXPECT_EQ(Arquivo(), bytes);
+   EXPECT_TRUE(avisos.empty());
+
+   respostas = {IDYES};
+   form->findChild<QAction*>("ActionSalva")->trigger();
+   EXPECT_EQ(avisos, std::vector<std::string>{kGravados});
+   EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), bytes);
+   EXPECT_EQ(Linhas().size(), 7u);
+   perguntas.clear();
+   EXPECT_TRUE(Fecha());
+   EXPECT_TRUE(perguntas.empty());
 }
 
 // The shipped arrangements on a screen of the usual size and on a small

@@ -52,7 +52,22 @@ bool TCadastroArranjos::Exclui(VTArranjo* arranjo) {
    return true;
 }
 
+// A list that holds less than its file replaces it only on the student's
+// yes; the database then keeps the file's bytes in a copy first.
+bool TCadastroArranjos::ConsenteGravacao() {
+   if (!arranjos || arranjos->DanoLeitura.empty())
+      return true;
+   return Confirma("O arquivo de configuração de arranjos não foi lido por inteiro (" +
+                       arranjos->DanoLeitura +
+                       "). Gravar a base de dados substitui esse arquivo pela lista atual, sem as "
+                       "linhas que não foram lidas; antes disso, o arquivo atual será guardado "
+                       "numa cópia na mesma pasta, cujo nome começa por Arranjo-danificado.",
+                   "Deseja gravar mesmo assim ?", -1) == IDYES;
+}
+
 bool TCadastroArranjos::AtualizaBaseDados() {
+   if (!ConsenteGravacao())
+      return false;
    bool ok = false;
    try {
       // A database object of its own, for this one save.

@@ -39,7 +39,9 @@ public:
    // delete it (a deletion counts only when it did; the pointer is then gone).
    bool Exclui(VTArranjo* arranjo);
 
-   // Writes the list to the database; the counters go back to 0 only on success.
+   // Writes the list to the database; the counters go back to 0 only on
+   // success. A list not read whole from the file is written only when the
+   // student agrees to it; on no, nothing is written and nothing shown.
    bool AtualizaBaseDados();
    // Whether the window may close: asks when there are changes, saving on yes.
    bool PodeFechar();
@@ -54,6 +56,8 @@ public:
    static std::string TextoImpedancia(const VTArranjo& arranjo, int i, int j);
 
 private:
+   bool ConsenteGravacao();
+
    VTApl* apl;
    VTArranjos* arranjos;
    int32_t numEdicoes = 0;

@@ -13,6 +13,12 @@ namespace {
 
 using Lista = std::vector<std::string>;
 
+// The bytes of a literal, NUL bytes inside it included.
+template <size_t N>
+std::string Bytes(const char (&texto)[N]) {
+   return std::string(texto, N - 1);
+}
+
 class BDadoArqCsv : public ::testing::Test {
 protected:
    void SetUp() override {
@@ -103,20 +109,108 @@ TEST_F(BDadoArqCsv, FieldByNameFindsTheFirstColumnOfANameInAnyOrderOfAsking) {
       EXPECT_EQ(csv->FieldByName(nome), valor) << nome;
 }
 
-TEST_F(BDadoArqCsv, RecordWithOtherFieldCountEndsTheReading) {
-   // A short first record gives nothing; a short third stops after two,
-   // and the good line after it is not read.
-   ASSERT_TRUE(Abre("a;b;c\n1;2\n4;5;6\n"));
-   EXPECT_EQ(csv->GetFirst(), nullptr);
-   EXPECT_TRUE(csv->Eof());
+// A damaged line is passed over and the reading goes on with the next; the
+// first one is named with its number and what is wrong with it.
+TEST_F(BDadoArqCsv, DamagedLinesArePassedOverAndTheFirstIsNamed) {
+   const std::string y(2046, 'y');
+   const struct {
+      const char* nome;
+      std::string bytes;
+      std::vector<Lista> registros;
+      DanoTabela dano;
+   } casos[] = {
+       {"a short first record",
+        "a;b;c\n1;2\n4;5;6\n",
+        {{"4", "5", "6"}},
+        {2, "tem 2 campos, mas o cabeçalho tem 3 colunas", 1}},
+       {"a short and a long record",
+        "a;b;c\n1;2;3\n4;5;6\n7;8\n9;10;11\n1;2;3;4\n",
+        {{"1", "2", "3"}, {"4", "5", "6"}, {"9", "10", "11"}},
+        {4, "tem 2 campos, mas o cabeçalho tem 3 colunas", 2}},
+       {"blank lines",
+        "a;b\r\n1;2\r\n\r\n \t\r\n3;4\r\n",
+        {{"1", "2"}, {"3", "4"}},
+        {3, "está em branco", 2}},
+       {"a NUL byte", Bytes("a;b\n1;\0;2\n3;4\n"), {{"3", "4"}}, {2, "tem um caractere nulo", 1}},
+       {"a line of 2047 characters",
+        "a\n" + y + "\n" + y + "x\r\nz\n",
+        {{y}, {"z"}},
+        {3, "tem mais de 2046 caracteres", 1}},
+       {"a line over several read blocks",
+        "a\n" + std::string(200000, 'x') + "\nz",
+        {{"z"}},
+        {2, "tem mais de 2046 caracteres", 1}},
+   };
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      ASSERT_TRUE(Abre(c.bytes));
+      EXPECT_EQ(LeTudo(), c.registros);
+      EXPECT_TRUE(csv->Eof());
+      EXPECT_EQ(csv->Dano().linha, c.dano.linha);
+      EXPECT_EQ(csv->Dano().descricao, c.dano.descricao);
+      EXPECT_EQ(csv->Dano().numLinhas, c.dano.numLinhas);
+      // A second pass finds the same.
+      EXPECT_EQ(LeTudo(), c.registros);
+      EXPECT_EQ(csv->Dano().numLinhas, c.dano.numLinhas);
+   }
+   EXPECT_TRUE(avisos.empty());
+}
 
-   ASSERT_TRUE(Abre("a;b;c\n1;2;3\n4;5;6\n7;8\n9;10;11\n"));
-   EXPECT_EQ(LeTudo(), (std::vector<Lista>{{"1", "2", "3"}, {"4", "5", "6"}}));
-   EXPECT_TRUE(csv->Eof());
+TEST_F(BDadoArqCsv, RecordsKnowTheirLine) {
+   ASSERT_TRUE(Abre("a\r\n1\r\n\r\n2\r3"));
+   std::vector<int> linhas;
+   for (Lista* r = csv->GetFirst(); r != nullptr; r = csv->GetNext())
+      linhas.push_back(csv->LinhaDoRegistro());
+   EXPECT_EQ(linhas, (std::vector<int>{2, 4, 5}));
+}
 
-   // An empty header is no table, so empty lines are no records.
-   ASSERT_TRUE(Abre("\n\n\n"));
-   EXPECT_EQ(csv->GetFirst(), nullptr);
+// A damaged header gives no column, so no record and no second report;
+// a UTF-8 byte-order mark is no part of the first name.
+TEST_F(BDadoArqCsv, HeaderDamageAndByteOrderMarks) {
+   const struct {
+      const char* nome;
+      std::string bytes;
+      Lista nomes;
+      std::vector<Lista> registros;
+      DanoTabela dano;
+   } casos[] = {
+       {"UTF-8 mark",
+        "\xEF\xBB\xBF"
+        "a;b\r\n1;2\r\n",
+        {"a", "b"},
+        {{"1", "2"}},
+        {}},
+       {"UTF-16 LE",
+        Bytes("\xFF\xFE"
+              "a\0;\0b\0\n\0"
+              "1\0;\0"
+              "2\0\n\0"),
+        {},
+        {},
+        {1, "o arquivo está gravado em UTF-16; grave-o em UTF-8", 1}},
+       {"UTF-16 BE",
+        Bytes("\xFE\xFF\0a\0;\0b\0\n"),
+        {},
+        {},
+        {1, "o arquivo está gravado em UTF-16; grave-o em UTF-8", 1}},
+       {"a NUL in the header", Bytes("a\0;b\n1;2\n"), {}, {}, {1, "tem um caractere nulo", 1}},
+       {"a header too long",
+        std::string(3000, 'h') + "\n1\n",
+        {},
+        {},
+        {1, "tem mais de 2046 caracteres", 1}},
+       // An empty header is no table, so empty lines are no records.
+       {"an empty header", "\n\n\n", {}, {}, {}},
+   };
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      ASSERT_TRUE(Abre(c.bytes));
+      EXPECT_EQ(*csv->GetFieldNames(), c.nomes);
+      EXPECT_EQ(LeTudo(), c.registros);
+      EXPECT_EQ(csv->Dano().linha, c.dano.linha);
+      EXPECT_EQ(csv->Dano().descricao, c.dano.descricao);
+      EXPECT_EQ(csv->Dano().numLinhas, c.dano.numLinhas);
+   }
 }
 
 TEST_F(BDadoArqCsv, LastRecordWithoutLineEndIsRead) {
@@ -128,16 +222,6 @@ TEST_F(BDadoArqCsv, LastRecordWithoutLineEndIsRead) {
    EXPECT_FALSE(csv->Eof());
    EXPECT_EQ(csv->GetNext(), nullptr);
    EXPECT_TRUE(csv->Eof());
-}
-
-TEST_F(BDadoArqCsv, LongLinesComeInPiecesOf2047Characters) {
-   // One column, so each piece is a record of its own.
-   const std::string longa(3000, 'x');
-   ASSERT_TRUE(Abre("a\n" + longa + "\n" + std::string(2046, 'y') + "\r\nz\n"));
-   EXPECT_EQ(
-       LeTudo(),
-       (std::vector<Lista>{
-           {std::string(2047, 'x')}, {std::string(953, 'x')}, {std::string(2046, 'y')}, {"z"}}));
 }
 
 TEST_F(BDadoArqCsv, CrLfSplitAcrossReadBlocksIsOneLineEnd) {
@@ -170,6 +254,8 @@ TEST_F(BDadoArqCsv, ReadErrorIsShownAndEndsTheReading) {
    ASSERT_EQ(avisos.size(), 1u);
    EXPECT_EQ(avisos[0].rfind("TArqCsv::First(): ", 0), 0u) << avisos[0];
    EXPECT_GT(avisos[0].size(), std::string("TArqCsv::First(): ").size());
+   EXPECT_EQ(csv->Dano().linha, 1);
+   EXPECT_EQ(csv->Dano().descricao, "não pôde ser lida (erro de leitura do arquivo)");
 }
 
 TEST_F(BDadoArqCsv, OpenFailuresLeaveTheFileClosed) {
@@ -217,6 +303,7 @@ TEST_F(BDadoArqCsv, RefusesALineTooLongToBeReadBack) {
 
    ASSERT_TRUE(Abre("a;b\n" + pasta.Le("w.csv") + pasta.Le("w.csv")));
    EXPECT_EQ(LeTudo().size(), 2u);
+   EXPECT_EQ(csv->Dano().numLinhas, 0);
 }
 
 // A table of one column whose value is empty would be an empty line, which

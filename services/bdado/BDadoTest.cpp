@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Arranjo.h"
+#include "ArranjosDanificados.h"
 #include "BDado.h"
 #include "Funcao.h"
 #include "PastaTeste.h"
@@ -16,6 +17,8 @@
 #include "TInfosetTeste.h"
 
 namespace {
+
+using namespace arranjos_teste;
 
 const std::string kCabecalho =
     "TipoRede; ClasseTensao; TipoCondutor; Bitola; Configuracao; Transposicao; R11; X11; R12; X12; "
@@ -71,6 +74,13 @@ protected:
       return bdado && bdado->GravaArranjos();
    }
    std::vector<VTArranjo*>& Lista() { return *arranjos->PM_GetLista(); }
+   std::vector<std::string> Nomes() {
+      std::vector<std::string> nomes;
+      for (const VTArranjo* a : Lista())
+         nomes.push_back(a->TipoRede);
+      return nomes;
+   }
+   std::string Caminho() const { return pasta.Arquivo("Dat/Arranjo.csv"); }
    std::string Arquivo() const { return pasta.Le("Dat/Arranjo.csv"); }
    void GravaArquivo(const std::string& bytes) { pasta.Grava("Dat/Arranjo.csv", bytes); }
    std::vector<std::string> ConteudoDat() const {
@@ -99,13 +109,120 @@ TEST_F(BDadoArranjos, MissingFileIsReportedAndTheListStaysEmpty) {
    EXPECT_TRUE(Lista().empty());
 }
 
-TEST_F(BDadoArranjos, HeaderOnlyFileGivesNoArrangementAndNoMessage) {
-   for (const std::string& bytes : {kCabecalho, kCabecalho.substr(0, kCabecalho.size() - 1)}) {
+// Nothing is lost in such files, but the student is told there are no
+// arrangements.
+TEST_F(BDadoArranjos, EmptyAndHeaderOnlyFilesAreReported) {
+   const std::string vazio = "O arquivo de configuração de arranjos " + Caminho() +
+                             " está vazio: não há nenhum arranjo cadastrado.";
+   const std::string semArranjos =
+       "O arquivo de configuração de arranjos " + Caminho() + " não tem nenhum arranjo cadastrado.";
+   const std::pair<std::string, std::string> casos[] = {
+       {"", vazio},
+       {kCabecalho, semArranjos},
+       {kCabecalho.substr(0, kCabecalho.size() - 1), semArranjos},
+   };
+   for (const auto& [bytes, aviso] : casos) {
+      SCOPED_TRACE(bytes);
+      avisos.clear();
       GravaArquivo(bytes);
       EXPECT_TRUE(Le());
+      EXPECT_EQ(avisos, std::vector<std::string>{aviso});
+      EXPECT_TRUE(Lista().empty());
+      EXPECT_EQ(arranjos->DanoLeitura, "");
+   }
+}
+
+// A mark of UTF-8 at the start and CR LF line ends read as the plain file.
+TEST_F(BDadoArranjos, ByteOrderMarkAndCrLfReadWhole) {
+   for (const std::string& bytes : {"\xEF\xBB\xBF" + ArquivoArranjos(), ArquivoArranjos("", "\r\n"),
+                                    "\xEF\xBB\xBF" + ArquivoArranjos("", "\r\n")}) {
+      LimpaTList(&Lista());
+      GravaArquivo(bytes);
+      EXPECT_TRUE(Le());
+      EXPECT_EQ(Nomes(), NomesArranjos({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+      EXPECT_DOUBLE_EQ(Lista()[4]->R[2][2], 0.58);
+      EXPECT_TRUE(Lista()[4]->Transposicao);
    }
    EXPECT_TRUE(avisos.empty());
-   EXPECT_TRUE(Lista().empty());
+   EXPECT_EQ(arranjos->DanoLeitura, "");
+}
+
+// Each damaged file: one report naming the file, the line and the fault;
+// the arrangements of the good lines read; saving first keeps the old bytes
+// in a copy beside the file, and after that the list counts as read whole.
+TEST_F(BDadoArranjos, DamagedFilesAreReportedAndKeptInACopyOnSave) {
+   for (const ArquivoDanificado& caso : ArquivosDanificados()) {
+      SCOPED_TRACE(caso.nome);
+      std::filesystem::remove(pasta.Arquivo("Dat/Arranjo-danificado.csv"));
+      LimpaTList(&Lista());
+      arranjos->DanoLeitura.clear();
+      avisos.clear();
+      GravaArquivo(caso.bytes);
+
+      EXPECT_FALSE(Le());
+      ASSERT_EQ(avisos.size(), 1u);
+      const std::string linha = "Linha " + std::to_string(caso.linha) + ": " + caso.dano + ".\n";
+      EXPECT_EQ(avisos[0].rfind("O arquivo de configuração de arranjos " + Caminho() +
+                                    " não foi lido por inteiro.\n" + linha,
+                                0),
+                0u)
+          << avisos[0];
+      EXPECT_EQ(Nomes(), caso.lidos);
+      EXPECT_EQ(
+          arranjos->DanoLeitura.rfind("linha " + std::to_string(caso.linha) + ": " + caso.dano, 0),
+          0u)
+          << arranjos->DanoLeitura;
+
+      ASSERT_TRUE(Grava());
+      EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), caso.bytes);
+      EXPECT_EQ(arranjos->DanoLeitura, "");
+      const std::string gravado = Arquivo();
+      ASSERT_TRUE(Grava());
+      EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), caso.bytes);
+      EXPECT_EQ(Arquivo(), gravado);
+      EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("Dat/Arranjo-danificado-2.csv")));
+      LimpaTList(&Lista());
+      avisos.clear();
+      EXPECT_TRUE(Le());
+      EXPECT_EQ(Nomes(), caso.lidos);
+   }
+}
+
+TEST_F(BDadoArranjos, OneReportCountsTheOtherDamagedLines) {
+   GravaArquivo(ArquivoArranjos(QuintaCom(6, "abc")) + "\n" + "x; y\n");
+   EXPECT_FALSE(Le());
+   ASSERT_EQ(avisos.size(), 1u);
+   EXPECT_NE(avisos[0].find("Linha 6: o valor \"abc\" da coluna R11 não é um número válido.\n"
+                            "Mais 2 linhas não foram lidas.\n"),
+             std::string::npos)
+       << avisos[0];
+   EXPECT_EQ(arranjos->DanoLeitura,
+             "linha 6: o valor \"abc\" da coluna R11 não é um número válido; mais 2 linhas não "
+             "foram lidas");
+   EXPECT_EQ(Lista().size(), 8u);
+}
+
+// A copy is never written over an earlier one; without a copy nothing is written.
+TEST_F(BDadoArranjos, CopiesOfDamagedFilesAreKeptApart) {
+   pasta.Grava("Dat/Arranjo-danificado.csv", "antiga");
+   const std::string danificado = ArquivoArranjos("\n" + Junta(CamposArranjo(5)));
+   GravaArquivo(danificado);
+   EXPECT_FALSE(Le());
+   ASSERT_TRUE(Grava());
+   EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), "antiga");
+   EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado-2.csv"), danificado);
+
+   for (int n = 1; n <= TBDado::maxCopias; ++n)
+      pasta.Grava("Dat/" + TBDado::NomeCopia(n), "ocupado");
+   GravaArquivo(danificado);
+   arranjos->DanoLeitura = "linha 6: está em branco";
+   avisos.clear();
+   EXPECT_FALSE(Grava());
+   EXPECT_EQ(Arquivo(), danificado);
+   EXPECT_EQ(avisos, std::vector<std::string>{"Não foi possível guardar a cópia do arquivo de "
+                                              "configuração de arranjos danificado: a base de "
+                                              "dados não foi gravada"});
+   EXPECT_EQ(arranjos->DanoLeitura, "linha 6: está em branco");
 }
 
 TEST_F(BDadoArranjos, ReadsEveryFieldInFileOrderAppendingToTheList) {
@@ -156,23 +273,24 @@ TEST_F(BDadoArranjos, ColumnsAreFoundInAnyOrderAndCase) {
    EXPECT_EQ(a->X[1][0], 0.0);
 }
 
-TEST_F(BDadoArranjos, FlagAndNumbersThatDoNotParse) {
+TEST_F(BDadoArranjos, FlagsAndNumbersThatRead) {
    struct Caso {
       const char* transposicao;
       const char* r11;
       bool transposta;
       double valorR11;
    };
-   const Caso casos[] = {{"2", "", true, 0.0},
-                         {"0", "abc", false, 0.0},
-                         {"", "1e3", false, 1000.0},
-                         {"-1", "nan", true, 0.0},
-                         {"sim", "0.5", false, 0.5}};
+   const Caso casos[] = {{"2", "0", true, 0.0},
+                         {"0", "-1.5", false, -1.5},
+                         {"1", "1e3", true, 1000.0},
+                         {"-1", "+0.25", true, 0.25},
+                         {"00", "5e-324", false, 5e-324}};
    std::string bytes = "Transposicao; R11\n";
    for (const Caso& c : casos)
       bytes += std::string(c.transposicao) + "; " + c.r11 + "\n";
    GravaArquivo(bytes);
    EXPECT_TRUE(Le());
+   EXPECT_TRUE(avisos.empty());
    ASSERT_EQ(Lista().size(), std::size(casos));
    for (size_t k = 0; k < std::size(casos); ++k) {
       SCOPED_TRACE(k);
@@ -181,35 +299,53 @@ TEST_F(BDadoArranjos, FlagAndNumbersThatDoNotParse) {
    }
 }
 
-TEST_F(BDadoArranjos, ShortThirdRecordEndsTheReading) {
-   std::string curta = Registro("Terceira", 0, 1.0);
-   curta.erase(curta.rfind(';'));  // 23 fields
-   GravaArquivo(kCabecalho + Registro("Primeira", 0, 1.0) + Registro("Segunda", 0, 2.0) + curta +
-                "\n" + Registro("Quarta", 0, 4.0));
-   EXPECT_TRUE(Le());
-   ASSERT_EQ(Lista().size(), 2u);
-   EXPECT_EQ(Lista()[1]->TipoRede, "Segunda");
-   EXPECT_TRUE(avisos.empty());
-}
-
 TEST_F(BDadoArranjos, SkipsRecordsTheListCannotCreate) {
    auto* falhos = new TArranjosFalhos();
    apl->Remove(arranjos);
    delete arranjos;
    apl->Add(arranjos = falhos);
    GravaArquivo(kCabecalho + Registro("1", 0, 1.0) + Registro("2", 0, 2.0) + Registro("3", 0, 3.0));
-   EXPECT_TRUE(Le());
+   // What the list could not take is not in it, and so is not read whole.
+   EXPECT_FALSE(Le());
    ASSERT_EQ(Lista().size(), 2u);
    EXPECT_EQ(Lista()[0]->TipoRede, "1");
    EXPECT_EQ(Lista()[1]->TipoRede, "3");
+   EXPECT_EQ(arranjos->DanoLeitura,
+             "linha 3: o arranjo não pôde ser criado na lista (falta de memória)");
+   EXPECT_EQ(avisos.size(), 1u);
 }
 
-TEST_F(BDadoArranjos, ReadErrorIsShownByTheTableFileAndCountsAsRead) {
+// The table file shows the error itself; the report then names the line,
+// and as no copy of the bytes can be kept, nothing is written over them.
+TEST_F(BDadoArranjos, ReadErrorIsReportedAndNothingWrittenOverTheFile) {
    // A database file that cannot be read from its first byte on.
    std::filesystem::create_symlink("/proc/self/mem", pasta.Arquivo("Dat/Arranjo.csv"));
-   EXPECT_TRUE(Le());
-   ASSERT_EQ(avisos.size(), 1u);
+   EXPECT_FALSE(Le());
+   ASSERT_EQ(avisos.size(), 2u);
    EXPECT_EQ(avisos[0].rfind("TArqCsv::First(): ", 0), 0u) << avisos[0];
+   EXPECT_NE(avisos[1].find("Linha 1: não pôde ser lida (erro de leitura do arquivo)."),
+             std::string::npos)
+       << avisos[1];
+   EXPECT_TRUE(Lista().empty());
+   Novo("Nova");
+   EXPECT_FALSE(Grava());
+   EXPECT_TRUE(std::filesystem::is_symlink(pasta.Arquivo("Dat/Arranjo.csv")));
+   EXPECT_FALSE(std::filesystem::exists(pasta.Arquivo("Dat/Arranjo-danificado.csv")));
+}
+
+TEST_F(BDadoArranjos, UnreadableFileIsReported) {
+   GravaArquivo(ArquivoArranjos());
+   std::filesystem::permissions(Caminho(), std::filesystem::perms::none);
+   if (std::FILE* teste = std::fopen(Caminho().c_str(), "rb")) {
+      std::fclose(teste);
+      std::filesystem::permissions(Caminho(), std::filesystem::perms(0644));
+      GTEST_SKIP() << "this user reads files without read permission";
+   }
+   EXPECT_FALSE(Le());
+   std::filesystem::permissions(Caminho(), std::filesystem::perms(0644));
+   EXPECT_EQ(avisos, std::vector<std::string>{"O arquivo de configuração de arranjos " + Caminho() +
+                                              " não pôde ser aberto para leitura."});
+   EXPECT_EQ(arranjos->DanoLeitura, "o arquivo não pôde ser aberto para leitura");
    EXPECT_TRUE(Lista().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <exception>
 
@@ -12,6 +13,13 @@ namespace {
 // Reading goes through a block of our own: the line ends are recognised here
 // (CR LF, LF and CR alike), so the file is opened in binary mode.
 constexpr size_t kTamBloco = 64 * 1024;
+
+// A count that stops at the largest int instead of overflowing, for a file
+// of more lines than that.
+void Conta(int& n) {
+   if (n < INT_MAX)
+      ++n;
+}
 }  // namespace
 
 VTArqCsv* NewObjArqCsv() {
@@ -62,6 +70,8 @@ void TArqCsv::Close() {
    fimRegistros = true;
    fimFluxo = false;
    posBloco = tamBloco = 0;
+   numLinha = linhaRegistro = 0;
+   dano = {};
 }
 
 bool TArqCsv::Eof() {
@@ -100,15 +110,16 @@ std::vector<std::string>* TArqCsv::GetFirst() {
    if (!arquivo || escrita)
       return nullptr;
    try {
-      // The header is read again and skipped, then the first data line.
-      if (!Rebobina() || !LeLinha() || !LeLinha()) {
+      // The header is read again, then the first record after it.
+      if (!LeCabecalho() || nomesColunas.empty()) {
          fimRegistros = true;
          return nullptr;
       }
       fimRegistros = false;
-      return AceitaRegistro();
+      return ProximoRegistro();
    } catch (const std::exception& e) {
       Aviso(std::string("TArqCsv::First(): ") + e.what());
+      MarcaErroLeitura();
       fimRegistros = true;
       return nullptr;
    }
@@ -118,13 +129,16 @@ std::vector<std::string>* TArqCsv::GetNext() {
    if (!arquivo || escrita || fimRegistros)
       return nullptr;
    try {
-      if (fimFluxo || !LeLinha()) {
+      // Without column names there is no table: an empty line would otherwise
+      // match an empty header and count as a record.
+      if (fimFluxo || nomesColunas.empty()) {
          fimRegistros = true;
          return nullptr;
       }
-      return AceitaRegistro();
+      return ProximoRegistro();
    } catch (const std::exception& e) {
       Aviso(std::string("TArqCsv::Next(): ") + e.what());
+      MarcaErroLeitura();
       // A read error repeats on the next call: reading stops here, or a caller
       // that loops until the end would never leave its loop.
       fimRegistros = true;
@@ -168,20 +182,49 @@ bool TArqCsv::SetNext(const std::vector<std::string>* valores) {
    return EscreveLinha(valores);
 }
 
+const DanoTabela& TArqCsv::Dano() {
+   return dano;
+}
+
+int TArqCsv::LinhaDoRegistro() {
+   return linhaRegistro;
+}
+
 bool TArqCsv::LeNomesDasColunas() {
    try {
-      nomesColunas.clear();
-      MarcaPrimeirasColunas();
-      if (!Rebobina() || !LeLinha())
-         return false;
-      SeparaCampos(linha, nomesColunas);
-      MarcaPrimeirasColunas();
-      return !nomesColunas.empty();
+      return LeCabecalho() && !nomesColunas.empty();
    } catch (const std::exception&) {
       nomesColunas.clear();
       MarcaPrimeirasColunas();
       return false;
    }
+}
+
+// Rewinds and reads the header line into the column names, starting the
+// count of lines and damage afresh; false when the file could not be
+// rewound or holds no line. A damaged header gives no column.
+bool TArqCsv::LeCabecalho() {
+   nomesColunas.clear();
+   MarcaPrimeirasColunas();
+   dano = {};
+   numLinha = linhaRegistro = 0;
+   if (!Rebobina() || !LeLinha())
+      return false;
+   if (linha.starts_with("\xFF\xFE") || linha.starts_with("\xFE\xFF")) {
+      MarcaDano(1, "o arquivo está gravado em UTF-16; grave-o em UTF-8");
+      return true;
+   }
+   if (linhaLonga) {
+      MarcaDano(1, "tem mais de " + std::to_string(maxLinha - 1) + " caracteres");
+      return true;
+   }
+   if (linha.find('\0') != std::string::npos) {
+      MarcaDano(1, "tem um caractere nulo");
+      return true;
+   }
+   SeparaCampos(linha, nomesColunas);
+   MarcaPrimeirasColunas();
+   return true;
 }
 
 void TArqCsv::MarcaPrimeirasColunas() {
@@ -203,6 +246,10 @@ bool TArqCsv::Rebobina() {
    if (std::fseek(arquivo, 0, SEEK_SET) != 0)
       return false;
    std::clearerr(arquivo);
+   // The byte-order mark that editors put before UTF-8 text is no part of
+   // the first column's name.
+   if (EncheBloco() && tamBloco >= 3 && std::memcmp(bloco.data(), "\xEF\xBB\xBF", 3) == 0)
+      posBloco = 3;
    return true;
 }
 
@@ -222,28 +269,31 @@ bool TArqCsv::EncheBloco() {
    return false;
 }
 
-// One line (or one piece of a long line) into the line buffer, without its
-// line end; false when the file had no more bytes.
+// One line into the line buffer, without its line end; false when the file
+// had no more bytes. Of a line of maxLinha characters or more only the first
+// maxLinha stay in the buffer and linhaLonga is set; the rest is read past.
 bool TArqCsv::LeLinha() {
    linha.clear();
+   linhaLonga = false;
    bool leu = false;
-   while (linha.size() < maxLinha) {
+   size_t total = 0;
+   for (;;) {
       if (posBloco >= tamBloco && !EncheBloco())
-         return leu;
+         break;
       leu = true;
       const char* inicio = bloco.data() + posBloco;
-      const size_t disponivel = std::min(tamBloco - posBloco, maxLinha - linha.size());
+      const size_t disponivel = tamBloco - posBloco;
       const char* fim = static_cast<const char*>(std::memchr(inicio, '\n', disponivel));
       const size_t ateLf = fim ? static_cast<size_t>(fim - inicio) : disponivel;
       if (const void* cr = std::memchr(inicio, '\r', ateLf))
          fim = static_cast<const char*>(cr);
+      const size_t n = fim ? static_cast<size_t>(fim - inicio) : disponivel;
+      linha.append(inicio, std::min(n, maxLinha - linha.size()));
+      total += n;
       if (!fim) {
-         linha.append(inicio, disponivel);
          posBloco += disponivel;
          continue;
       }
-      const size_t n = static_cast<size_t>(fim - inicio);
-      linha.append(inicio, n);
       posBloco += n + 1;
       if (*fim == '\r') {
          // CR LF is one line end, even when the block ends between the two.
@@ -252,19 +302,59 @@ bool TArqCsv::LeLinha() {
          if (posBloco < tamBloco && bloco[posBloco] == '\n')
             ++posBloco;
       }
-      return true;
+      break;
    }
+   if (!leu)
+      return false;
+   linhaLonga = total >= maxLinha;
+   Conta(numLinha);
    return true;
 }
 
-std::vector<std::string>* TArqCsv::AceitaRegistro() {
-   SeparaCampos(linha, campos);
-   // Without column names there is no table: an empty line would otherwise
-   // match an empty header and count as a record.
-   if (!nomesColunas.empty() && campos.size() == nomesColunas.size())
+// The next line that is a record; the damaged lines on the way are marked
+// and passed over.
+std::vector<std::string>* TArqCsv::ProximoRegistro() {
+   while (LeLinha()) {
+      if (linhaLonga) {
+         MarcaDano(numLinha, "tem mais de " + std::to_string(maxLinha - 1) + " caracteres");
+         continue;
+      }
+      if (linha.find('\0') != std::string::npos) {
+         MarcaDano(numLinha, "tem um caractere nulo");
+         continue;
+      }
+      SeparaCampos(linha, campos);
+      if (campos.size() != nomesColunas.size()) {
+         const bool emBranco = std::all_of(linha.begin(), linha.end(), [](char c) {
+            return static_cast<unsigned char>(c) <= ' ';
+         });
+         MarcaDano(numLinha, emBranco ? std::string("está em branco")
+                                      : "tem " + std::to_string(campos.size()) +
+                                            " campos, mas o cabeçalho tem " +
+                                            std::to_string(nomesColunas.size()) + " colunas");
+         continue;
+      }
+      linhaRegistro = numLinha;
       return &campos;
+   }
    fimRegistros = true;
    return nullptr;
+}
+
+void TArqCsv::MarcaDano(int numero, const std::string& descricao) {
+   if (dano.numLinhas == 0) {
+      dano.linha = numero;
+      dano.descricao = descricao;
+   }
+   Conta(dano.numLinhas);
+}
+
+// The line being read when the file failed, and with it the rest of the
+// file, was not read.
+void TArqCsv::MarcaErroLeitura() {
+   int numero = numLinha;
+   Conta(numero);
+   MarcaDano(numero, "não pôde ser lida (erro de leitura do arquivo)");
 }
 
 bool TArqCsv::AcrescentaLinha(const std::vector<std::string>& textos, std::string& saida) {

@@ -10,8 +10,9 @@ class TArqCsv : public VTArqCsv {
    QV_CLASSE(TArqCsv, VTArqCsv)
 
 public:
-   // One line as read holds at most 2047 characters (the buffer of 2048 bytes
-   // with its terminating zero); a longer line comes in pieces of that size.
+   // A line is read whole when it holds fewer than 2047 characters (the
+   // buffer of 2048 bytes with its terminating zero, less the line end); a
+   // longer line is damaged and passed over.
    static constexpr size_t tamBufferLinha = 2048;
    static constexpr size_t maxLinha = tamBufferLinha - 1;
 
@@ -38,14 +39,19 @@ public:
    bool Open(const std::string& path, int modo) override;
    bool SetFieldNames(const std::vector<std::string>* nomes) override;
    bool SetNext(const std::vector<std::string>* valores) override;
+   const DanoTabela& Dano() override;
+   int LinhaDoRegistro() override;
 
 private:
    bool LeNomesDasColunas();
+   bool LeCabecalho();
    void MarcaPrimeirasColunas();
    bool Rebobina();
    bool EncheBloco();
    bool LeLinha();
-   std::vector<std::string>* AceitaRegistro();
+   std::vector<std::string>* ProximoRegistro();
+   void MarcaDano(int numero, const std::string& descricao);
+   void MarcaErroLeitura();
    bool EscreveLinha(const std::vector<std::string>* textos);
 
    std::FILE* arquivo = nullptr;
@@ -59,6 +65,13 @@ private:
    // Set once a read found no more bytes, like the stream's own end indicator.
    bool fimFluxo = false;
    std::string linha;
+   // The line last read was longer than maxLinha - 1 characters; only its
+   // start is in the buffer.
+   bool linhaLonga = false;
+   // Lines read since the rewind, the header included.
+   int numLinha = 0;
+   int linhaRegistro = 0;
+   DanoTabela dano;
    std::vector<char> bloco;
    size_t posBloco = 0;
    size_t tamBloco = 0;

@@ -1,11 +1,24 @@
 #pragma once
 // The semicolon-separated table file: a header line of column names, then one
 // line per record. Only the arrangement database uses it.
+//
+// Reading passes over a damaged line and goes on with the next: a line of
+// another field count (a blank one included), a line longer than the reader
+// takes, a line holding a NUL byte, and a line that could not be read (the
+// reading then ends). A damaged header, or a file in UTF-16, gives no column
+// and so no record. A UTF-8 byte-order mark at the start is skipped.
 
 #include <string>
 #include <vector>
 
 #include "Classes.h"
+
+// What the reading passed over since the file was opened or rewound by GetFirst.
+struct DanoTabela {
+   int linha = 0;          // the first damaged line, counted from 1 (the header is 1); 0 while none
+   std::string descricao;  // what is wrong with that line, in Portuguese
+   int numLinhas = 0;      // how many lines were passed over
+};
 
 class VTArqCsv : public TObject {
    QV_CLASSE(VTArqCsv, TObject)
@@ -30,6 +43,9 @@ public:
    virtual bool Open(const std::string& path, int modo) = 0;
    virtual bool SetFieldNames(const std::vector<std::string>* nomes) = 0;
    virtual bool SetNext(const std::vector<std::string>* valores) = 0;
+   virtual const DanoTabela& Dano() = 0;
+   // The line, counted from 1, that the record last read came from.
+   virtual int LinhaDoRegistro() = 0;
 };
 
 VTArqCsv* NewObjArqCsv();

@@ -1,6 +1,7 @@
 // The table file: any bytes as a semicolon-separated file read through
-// TArqCsv. What it promises: reading ends (at most one record per line
-// piece), every record has as many fields as the header, FieldByName finds
+// TArqCsv. What it promises: reading ends (at most one record per line),
+// every record has as many fields as the header, the damage names a
+// line exactly when it counts one, FieldByName finds
 // the first column of a name whatever its letter case, a second pass reads
 // the same records, and the names and records written back read back the
 // same whenever every line could be written.
@@ -41,6 +42,7 @@ Tabela Le(TArqCsv& csv, size_t limite) {
    }
    QV_PROMESSA(csv.Eof());
    QV_PROMESSA(csv.GetNext() == nullptr);
+   QV_PROMESSA(csv.Dano().numLinhas >= 0 && (csv.Dano().numLinhas == 0) == (csv.Dano().linha == 0));
    return t;
 }
 

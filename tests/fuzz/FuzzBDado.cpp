@@ -1,6 +1,7 @@
 // The arrangement database: any bytes as "Dat/Arranjo.csv", read into an
 // arrangement list, saved and read back. What it promises: reading answers
-// at once with finite values only; a saved list reads back as the same
+// at once with finite values only; a file read without a report holds every
+// data line as an arrangement; a saved list reads back as the same
 // arrangements, each value as "%9.8f" writes it; saving that list again
 // writes the same bytes.
 
@@ -69,6 +70,24 @@ void ConfereReleitura(const VTArranjo& antes, const VTArranjo& depois) {
    }
 }
 
+// The lines after the header as the reader counts them: a UTF-8 mark at
+// the start skipped, CR LF, LF and CR ending a line, a last line without an
+// end counted.
+size_t LinhasDeDados(const std::string& bytes) {
+   size_t i = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+   size_t linhas = 0;
+   while (i < bytes.size()) {
+      const size_t fim = bytes.find_first_of("\r\n", i);
+      ++linhas;
+      if (fim == std::string::npos)
+         break;
+      i = fim + (bytes.compare(fim, 2, "\r\n") == 0 ? 2 : 1);
+   }
+   return linhas > 0 ? linhas - 1 : 0;
+}
+
+int numAvisos = 0;
+
 std::string Arquivo() {
    std::string s;
    LeArquivoInteiro(fuzz::PastaFuzz::Arquivo("Dat/Arranjo.csv"), s);
@@ -78,15 +97,20 @@ std::string Arquivo() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   static const bool semAvisos = [] {
-      DefineAviso([](const std::string&) {});
+   static const bool contaAvisos = [] {
+      DefineAviso([](const std::string&) { ++numAvisos; });
       return true;
    }();
-   (void)semAvisos;
+   (void)contaAvisos;
    const std::string bytes = fuzz::Texto(dados, n);
    fuzz::PastaFuzz::Grava("Dat/Arranjo.csv", bytes);
    Banco lido;
-   if (!lido.Le())
+   numAvisos = 0;
+   const bool inteiro = lido.Le();
+   QV_PROMESSA(inteiro == lido.arranjos->DanoLeitura.empty());
+   if (numAvisos == 0)
+      QV_PROMESSA(inteiro && lido.Lista().size() == LinhasDeDados(bytes));
+   if (!inteiro)
       return 0;
    for (const VTArranjo* a : lido.Lista()) {
       QV_PROMESSA(a != nullptr);

@@ -121,6 +121,7 @@ void TBDado::LeRegistro(VTArranjo* arranjo) {
 }
 
 bool TBDado::GravaArranjos() {
+   motivoFalha.clear();
    VTArranjos* arranjos = nullptr;
    std::string dirBase;
    if (!Localiza(arranjos, dirBase))
@@ -145,7 +146,7 @@ bool TBDado::GravaArranjos() {
          if (!TArqCsv::AcrescentaLinha(lisLinha, conteudo))
             return false;
       }
-      return GravaArquivoSeguro(path, conteudo);
+      return GravaArquivoSeguro(path, conteudo, motivoFalha);
    } catch (const std::exception&) {
       return false;
    }

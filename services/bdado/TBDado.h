@@ -16,6 +16,7 @@ public:
    ~TBDado() noexcept(false) override;
 
    bool GravaArranjos() override;
+   std::string MotivoFalhaGravacao() const override { return motivoFalha; }
    bool LeArranjos() override;
 
    // The 24 columns of "Arranjo.csv", in the order they are written.
@@ -29,6 +30,7 @@ private:
    VTApl* apl;
    VTArqCsv* arqCsv;
    std::vector<std::string> lisLinha;
+   std::string motivoFalha;
 };
 
 VTBDado* NewObjBDado(VTApl* apl);

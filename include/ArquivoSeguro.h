@@ -21,6 +21,9 @@
 //   save that was killed) are removed by the next save of that target.
 // A failed write (a full disk, EFBIG past a file-size limit) is a false
 // answer; the program ignores SIGXFSZ so that the limit reaches it as EFBIG.
+// A failed save also says why (TFalhaGravacao, from the errno of the call
+// that failed), and MotivoFalhaGravacao turns that into the reason the
+// student reads after the message of the failure (ComMotivo).
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -36,10 +39,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+// Why a save failed.
+enum class TCausaFalhaGravacao {
+   Nenhuma,                // the save succeeded
+   ArquivoSomenteLeitura,  // the target has no write bit, or the user may not write it
+   PastaSomenteLeitura,    // the user may not make or replace a file in the folder
+   DiscoCheio,             // no room left, or the user's quota is used up
+   ArquivoGrande,          // past the file-size limit or the file system's largest file
+   NaoEhArquivoComum,      // a folder, a fifo, a device...
+   PastaInexistente,       // the folder, or one above it, is missing
+   Outra                   // anything else: the errno says what
+};
+
+struct TFalhaGravacao {
+   TCausaFalhaGravacao causa = TCausaFalhaGravacao::Nenhuma;
+   int erro = 0;  // the errno of the call that failed; 0 when there was none
+};
 
 namespace gravacao_detalhe {
 
@@ -67,9 +88,15 @@ public:
    // Linux frees the descriptor even when close reports an error, so it is
    // never closed twice; the error still fails the save.
    bool Fecha() {
+      int erro = 0;
+      return Fecha(erro);
+   }
+   bool Fecha(int& erro) {
       if (fd_ < 0)
          return true;
       const int r = ::close(fd_);
+      if (r != 0)
+         erro = errno;
       fd_ = -1;
       return r == 0;
    }
@@ -107,7 +134,8 @@ inline mode_t MascaraAtual() {
 
 // The file a save replaces: the target itself or, when it is a symbolic
 // link, the file at the end of the chain of links (which may not exist yet).
-inline bool ResolveAlvo(const std::filesystem::path& alvo, std::filesystem::path& destino) {
+inline bool ResolveAlvo(const std::filesystem::path& alvo, std::filesystem::path& destino,
+                        int& erro) {
    namespace fs = std::filesystem;
    fs::path p = alvo;
    for (int saltos = 0; saltos <= kMaxLinks; ++saltos) {
@@ -116,19 +144,24 @@ inline bool ResolveAlvo(const std::filesystem::path& alvo, std::filesystem::path
          if (saltos > 0) {
             std::error_code ec;
             p = fs::weakly_canonical(p, ec);
-            if (ec)
+            if (ec) {
+               erro = ec.value();
                return false;
+            }
          }
          destino = p;
          return true;
       }
       std::error_code ec;
       const fs::path nomeado = fs::read_symlink(p, ec);
-      if (ec || nomeado.empty())
+      if (ec || nomeado.empty()) {
+         erro = ec ? ec.value() : ENOENT;
          return false;
+      }
       p = nomeado.is_absolute() ? nomeado : p.parent_path() / nomeado;
    }
-   return false;  // a loop of links
+   erro = ELOOP;
+   return false;
 }
 
 // ".<name>.": how every temporary file of one target begins. A long name is
@@ -168,20 +201,63 @@ inline std::string ParteAleatoria() {
    return texto;
 }
 
+// The cause of an errno: acesso is what a refused permission means at the
+// step that failed (the file's or the folder's).
+inline TFalhaGravacao FalhaDoErro(int erro, TCausaFalhaGravacao acesso) {
+   TCausaFalhaGravacao causa = TCausaFalhaGravacao::Outra;
+   switch (erro) {
+      case EACCES:
+      case EPERM:
+         causa = acesso;
+         break;
+      case ENOSPC:
+      case EDQUOT:
+         causa = TCausaFalhaGravacao::DiscoCheio;
+         break;
+      case EFBIG:
+         causa = TCausaFalhaGravacao::ArquivoGrande;
+         break;
+      case EISDIR:
+         causa = TCausaFalhaGravacao::NaoEhArquivoComum;
+         break;
+      case ENOENT:
+      case ENOTDIR:
+         causa = TCausaFalhaGravacao::PastaInexistente;
+         break;
+      default:
+         break;
+   }
+   return {causa, erro};
+}
+
 // Whether the entry may be replaced: it does not exist, or it is a regular
 // file that the user may write. A file without any write bit is read-only
 // for the administrator too, who access() would let through.
-inline bool PodeSubstituir(int pasta, const std::string& nome, bool& existe, mode_t& modo) {
+inline bool PodeSubstituir(int pasta, const std::string& nome, bool& existe, mode_t& modo,
+                           TFalhaGravacao& falha) {
    struct stat st {};
    if (::fstatat(pasta, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       existe = false;
-      return errno == ENOENT;
+      if (errno == ENOENT)
+         return true;
+      falha = FalhaDoErro(errno, TCausaFalhaGravacao::PastaSomenteLeitura);
+      return false;
    }
    existe = true;
    modo = st.st_mode & 0777;
-   if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0)
+   if (!S_ISREG(st.st_mode)) {
+      falha = {TCausaFalhaGravacao::NaoEhArquivoComum, S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
       return false;
-   return ::faccessat(pasta, nome.c_str(), W_OK, AT_EACCESS) == 0;
+   }
+   if ((st.st_mode & 0222) == 0) {
+      falha = {TCausaFalhaGravacao::ArquivoSomenteLeitura, EACCES};
+      return false;
+   }
+   if (::faccessat(pasta, nome.c_str(), W_OK, AT_EACCESS) != 0) {
+      falha = FalhaDoErro(errno, TCausaFalhaGravacao::ArquivoSomenteLeitura);
+      return false;
+   }
+   return true;
 }
 
 // Removes the temporary files of the target that no running save owns: a
@@ -219,14 +295,16 @@ inline void LimpaSobras(int pasta, const std::string& prefixo) {
    }
 }
 
-// Creates and locks a temporary file of the target; -1 when none could be.
-inline int CriaTemporario(int pasta, const std::string& prefixo, std::string& nomeTmp) {
+// Creates and locks a temporary file of the target; -1 when none could be,
+// with the errno in erro.
+inline int CriaTemporario(int pasta, const std::string& prefixo, std::string& nomeTmp, int& erro) {
    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
       nomeTmp = prefixo + ParteAleatoria() + std::string(kSufixo);
       TDescritor fd(::openat(pasta, nomeTmp.c_str(),
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
       if (fd.Get() < 0) {
-         if (errno == EEXIST)
+         erro = errno;
+         if (erro == EEXIST)
             continue;
          nomeTmp.clear();
          return -1;
@@ -235,6 +313,7 @@ inline int CriaTemporario(int pasta, const std::string& prefixo, std::string& no
       while ((r = ::flock(fd.Get(), LOCK_EX)) != 0 && errno == EINTR) {
       }
       if (r != 0) {
+         erro = errno;
          ::unlinkat(pasta, nomeTmp.c_str(), 0);
          nomeTmp.clear();
          return -1;
@@ -248,12 +327,13 @@ inline int CriaTemporario(int pasta, const std::string& prefixo, std::string& no
           ::fstatat(pasta, nomeTmp.c_str(), &nomeado, AT_SYMLINK_NOFOLLOW) == 0 &&
           nomeado.st_dev == meu.st_dev && nomeado.st_ino == meu.st_ino)
          return fd.Solta();
+      erro = EEXIST;
    }
    nomeTmp.clear();
    return -1;
 }
 
-inline bool EscreveTudo(int fd, std::string_view bytes) {
+inline bool EscreveTudo(int fd, std::string_view bytes, int& erro) {
    const char* p = bytes.data();
    size_t resta = bytes.size();
    while (resta > 0) {
@@ -262,44 +342,142 @@ inline bool EscreveTudo(int fd, std::string_view bytes) {
       if (n < 0) {
          if (errno == EINTR)
             continue;
-         return false;  // ENOSPC, EFBIG, EIO...
-      }
-      if (n == 0)
+         erro = errno;  // ENOSPC, EFBIG, EIO...
          return false;
+      }
+      if (n == 0) {
+         erro = ENOSPC;  // a regular file takes no byte only when there is no room
+         return false;
+      }
       p += n;
       resta -= static_cast<size_t>(n);
    }
    return true;
 }
 
-inline bool Sincroniza(int fd) {
+inline bool Sincroniza(int fd, int& erro) {
    while (::fsync(fd) != 0) {
-      if (errno != EINTR)
+      if (errno != EINTR) {
+         erro = errno;
          return false;
+      }
    }
    return true;
 }
 
 }  // namespace gravacao_detalhe
 
-inline bool GravaArquivoSeguro(const std::string& path, std::string_view bytes) {
+// The reason of a failed save in Portuguese, as the student reads it after
+// the message of the failure; "" when the save succeeded.
+inline std::string MotivoFalhaGravacao(const TFalhaGravacao& falha) {
+   switch (falha.causa) {
+      case TCausaFalhaGravacao::Nenhuma:
+         return {};
+      case TCausaFalhaGravacao::ArquivoSomenteLeitura:
+         return "o arquivo é somente leitura.";
+      case TCausaFalhaGravacao::PastaSomenteLeitura:
+         return "a pasta do arquivo é somente leitura (não há permissão para gravar nela).";
+      case TCausaFalhaGravacao::DiscoCheio:
+         return "o disco está cheio (ou a cota de espaço do usuário se esgotou).";
+      case TCausaFalhaGravacao::ArquivoGrande:
+         return "o arquivo excede o tamanho máximo permitido.";
+      case TCausaFalhaGravacao::NaoEhArquivoComum:
+         return "o destino não é um arquivo comum (é uma pasta ou um arquivo especial).";
+      case TCausaFalhaGravacao::PastaInexistente:
+         return "a pasta do arquivo não existe.";
+      case TCausaFalhaGravacao::Outra:
+         break;
+   }
+   // The system's own text is in English on most installations; the errors a
+   // save can meet have theirs here.
+   struct TTextoErro {
+      int erro;
+      const char* texto;
+   };
+   static constexpr TTextoErro kTextos[] = {
+       {EIO, "erro de entrada e saída no dispositivo"},
+       {EROFS, "o sistema de arquivos é somente leitura"},
+       {ELOOP, "há um laço de ligações simbólicas no caminho"},
+       {ENAMETOOLONG, "o nome do arquivo é longo demais"},
+       {EMFILE, "há arquivos abertos demais"},
+       {ENFILE, "há arquivos abertos demais no sistema"},
+       {ENOMEM, "memória insuficiente"},
+       {EBUSY, "o arquivo ou o dispositivo está em uso"},
+       {ETXTBSY, "o arquivo está em uso"},
+       {EEXIST, "o arquivo já existe"},
+       {EINVAL, "nome ou argumento inválido"},
+       {EACCES, "permissão negada"},
+       {EPERM, "operação não permitida"},
+       {ENOENT, "arquivo ou pasta inexistente"},
+       {ENOTDIR, "um componente do caminho não é uma pasta"},
+       {EISDIR, "o destino é uma pasta"},
+       {ENOSPC, "não há espaço no dispositivo"},
+       {EDQUOT, "a cota de disco se esgotou"},
+       {EFBIG, "arquivo grande demais"},
+       {ENXIO, "o dispositivo não existe"},
+       {ENODEV, "o dispositivo não existe"},
+       {ESTALE, "o arquivo remoto não é mais válido"},
+       {ENOLCK, "não foi possível travar o arquivo"},
+       {EXDEV, "o destino está em outro sistema de arquivos"},
+       {EINTR, "operação interrompida"},
+       {EAGAIN, "recurso temporariamente indisponível"},
+   };
+   const char* texto = "erro não identificado";
+   for (const TTextoErro& t : kTextos) {
+      if (t.erro == falha.erro) {
+         texto = t.texto;
+         break;
+      }
+   }
+   if (falha.erro == 0)
+      return "ocorreu um erro não identificado.";
+   return std::string("o sistema informou: ") + texto + " (código " + std::to_string(falha.erro) +
+          ").";
+}
+
+// A message of a failure followed by its reason, when there is one:
+// "Erro na gravação do caso de estudo.\n\nMotivo: o arquivo é somente leitura."
+inline std::string ComMotivo(const std::string& mensagem, const std::string& motivo) {
+   return motivo.empty() ? mensagem : mensagem + "\n\nMotivo: " + motivo;
+}
+
+// The safe save; on a false answer falha says why (on true it is Nenhuma).
+inline bool GravaArquivoSeguro(const std::string& path, std::string_view bytes,
+                               TFalhaGravacao& falha) {
    namespace fs = std::filesystem;
    namespace d = gravacao_detalhe;
+   using C = TCausaFalhaGravacao;
+   falha = {};
    try {
+      if (path.empty()) {
+         falha = {C::Outra, EINVAL};
+         return false;
+      }
       fs::path destino;
-      if (path.empty() || !d::ResolveAlvo(fs::path(path), destino))
+      int erro = 0;
+      if (!d::ResolveAlvo(fs::path(path), destino, erro)) {
+         falha = d::FalhaDoErro(erro, C::PastaSomenteLeitura);
          return false;
+      }
       const std::string nome = destino.filename().string();
-      if (nome.empty() || nome == "." || nome == "..")
+      if (nome.empty() || nome == "." || nome == "..") {
+         // "pasta/", "pasta/.": the name of a folder, or of nothing.
+         struct stat st {};
+         falha = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+                     ? TFalhaGravacao{C::NaoEhArquivoComum, EISDIR}
+                     : TFalhaGravacao{C::Outra, EINVAL};
          return false;
+      }
       const fs::path pastaAlvo = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
 
       d::TDescritor pasta(::open(pastaAlvo.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (pasta.Get() < 0)
+      if (pasta.Get() < 0) {
+         falha = d::FalhaDoErro(errno, C::PastaSomenteLeitura);
          return false;
+      }
       bool existe = false;
       mode_t modo = 0;
-      if (!d::PodeSubstituir(pasta.Get(), nome, existe, modo))
+      if (!d::PodeSubstituir(pasta.Get(), nome, existe, modo, falha))
          return false;
       if (!existe)
          modo = 0666 & ~d::MascaraAtual();
@@ -308,34 +486,69 @@ inline bool GravaArquivoSeguro(const std::string& path, std::string_view bytes) 
       d::LimpaSobras(pasta.Get(), prefixo);
 
       std::string nomeTmp;
-      d::TDescritor arquivo(d::CriaTemporario(pasta.Get(), prefixo, nomeTmp));
-      if (arquivo.Get() < 0)
+      d::TDescritor arquivo(d::CriaTemporario(pasta.Get(), prefixo, nomeTmp, erro));
+      if (arquivo.Get() < 0) {
+         falha = d::FalhaDoErro(erro, C::PastaSomenteLeitura);
          return false;
+      }
       // A second descriptor on the same open file keeps the lock from the
       // close that reports the write's last errors until the rename is done.
       d::TDescritor trava(::fcntl(arquivo.Get(), F_DUPFD_CLOEXEC, 0));
       bool ok = trava.Get() >= 0;
+      if (!ok)
+         erro = errno;
       // Some file systems (a FAT memory stick) have no permission bits to set;
       // the save goes on there, as writing the file in place would.
       if (ok)
          (void)::fchmod(arquivo.Get(), modo);
-      ok = ok && d::EscreveTudo(arquivo.Get(), bytes) && d::Sincroniza(arquivo.Get());
-      ok = arquivo.Fecha() && ok;
+      ok = ok && d::EscreveTudo(arquivo.Get(), bytes, erro) && d::Sincroniza(arquivo.Get(), erro);
+      int erroFecha = 0;
+      const bool fechou = arquivo.Fecha(erroFecha);
+      if (ok && !fechou)
+         erro = erroFecha;
+      ok = ok && fechou;
+      if (!ok)
+         falha = d::FalhaDoErro(erro, C::Outra);
       // Checked again just before the rename: the target may have become
       // read-only, a folder or a link while the bytes were written.
       bool existeAgora = false;
       mode_t modoAgora = 0;
-      ok = ok && d::PodeSubstituir(pasta.Get(), nome, existeAgora, modoAgora) &&
-           ::renameat(pasta.Get(), nomeTmp.c_str(), pasta.Get(), nome.c_str()) == 0;
+      ok = ok && d::PodeSubstituir(pasta.Get(), nome, existeAgora, modoAgora, falha);
+      if (ok && ::renameat(pasta.Get(), nomeTmp.c_str(), pasta.Get(), nome.c_str()) != 0) {
+         falha = d::FalhaDoErro(errno, C::PastaSomenteLeitura);
+         ok = false;
+      }
       if (!ok) {
          ::unlinkat(pasta.Get(), nomeTmp.c_str(), 0);
          return false;
       }
       // The new file is in place and visible; a folder that cannot be flushed
       // (some file systems refuse fsync on a folder) does not undo that.
-      (void)d::Sincroniza(pasta.Get());
+      int erroPasta = 0;
+      (void)d::Sincroniza(pasta.Get(), erroPasta);
       return true;
+   } catch (const std::bad_alloc&) {
+      falha = {C::Outra, ENOMEM};
+      return false;
+   } catch (const std::system_error& e) {
+      falha = gravacao_detalhe::FalhaDoErro(e.code().value(), C::Outra);
+      return false;
    } catch (const std::exception&) {
+      falha = {C::Outra, 0};
       return false;
    }
+}
+
+// The same, with the reason of a failure in Portuguese ("" on success).
+inline bool GravaArquivoSeguro(const std::string& path, std::string_view bytes,
+                               std::string& motivo) {
+   TFalhaGravacao falha;
+   const bool ok = GravaArquivoSeguro(path, bytes, falha);
+   motivo = MotivoFalhaGravacao(falha);
+   return ok;
+}
+
+inline bool GravaArquivoSeguro(const std::string& path, std::string_view bytes) {
+   TFalhaGravacao falha;
+   return GravaArquivoSeguro(path, bytes, falha);
 }

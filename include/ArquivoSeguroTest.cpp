@@ -1,6 +1,8 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,9 +11,11 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "LimiteArquivo.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
 
@@ -47,21 +51,91 @@ protected:
    PastaTeste pasta;
 };
 
-// Runs the save in a child process without the administrator's rights, so
-// that permissions bind it as they bind a student (the tests may run as root,
-// who access() and folder modes let through).
-bool GravaComoUsuario(const std::string& path, const std::string& bytes) {
+// What a child process sent back through a pipe, and how it ended.
+struct TRespostaFilho {
+   int saida = -1;  // the exit status; -1 when the child did not end by exiting
+   std::string texto;
+};
+
+// Runs filho in a child process whose answer is what it writes to the
+// descriptor it is handed; the child ends with _exit and leaves the parent's
+// objects (the test folder) alone.
+template <class F>
+TRespostaFilho NoFilho(F filho) {
+   TRespostaFilho resposta;
+   int canal[2];
+   if (::pipe(canal) != 0)
+      return resposta;
    const pid_t pid = ::fork();
    if (pid == 0) {
+      ::close(canal[0]);
+      ::_exit(filho(canal[1]));
+   }
+   ::close(canal[1]);
+   char bloco[512];
+   ssize_t n;
+   while (pid > 0 && (n = ::read(canal[0], bloco, sizeof bloco)) > 0)
+      resposta.texto.append(bloco, static_cast<size_t>(n));
+   ::close(canal[0]);
+   int estado = 0;
+   if (pid > 0 && ::waitpid(pid, &estado, 0) == pid && WIFEXITED(estado))
+      resposta.saida = WEXITSTATUS(estado);
+   return resposta;
+}
+
+void Envia(int fd, const std::string& texto) {
+   size_t feito = 0;
+   while (feito < texto.size()) {
+      const ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
+      if (n <= 0)
+         return;
+      feito += static_cast<size_t>(n);
+   }
+}
+
+// Runs the save in a child process without the administrator's rights, so
+// that permissions bind it as they bind a student (the tests may run as root,
+// who access() and folder modes let through). The reason of a failure goes
+// to motivo.
+bool GravaComoUsuario(const std::string& path, const std::string& bytes,
+                      std::string* motivo = nullptr) {
+   const TRespostaFilho r = NoFilho([&](int fd) {
       if (::geteuid() == 0 &&
           (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-         ::_exit(2);
-      ::_exit(GravaArquivoSeguro(path, bytes) ? 0 : 1);
+         return 2;
+      std::string texto;
+      const bool ok = GravaArquivoSeguro(path, bytes, texto);
+      Envia(fd, texto);
+      return ok ? 0 : 1;
+   });
+   if (motivo)
+      *motivo = r.texto;
+   return r.saida == 0 || r.saida < 0 || r.saida == 2;  // a child that failed reads as wrong
+}
+
+// A small memory file system over pasta, in a mount namespace of the calling
+// (child) process alone; false where the system allows no such namespace.
+bool MontaDiscoPequeno(const std::string& pasta, const char* tamanho) {
+   const uid_t uid = ::geteuid();
+   const gid_t gid = ::getegid();
+   if (::unshare(CLONE_NEWNS) != 0) {
+      // Without the right to mount: as root of a user namespace of its own.
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+         return false;
+      const auto escreve = [](const char* arquivo, const std::string& texto) {
+         std::ofstream out(arquivo);
+         out << texto;
+         return static_cast<bool>(out.flush());
+      };
+      if (!escreve("/proc/self/setgroups", "deny") ||
+          !escreve("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1\n") ||
+          !escreve("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1\n"))
+         return false;
    }
-   int estado = 0;
-   if (pid < 0 || ::waitpid(pid, &estado, 0) != pid)
-      return true;  // reads as a wrong answer in the tests below
-   return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+   // Private first, so that the new mount reaches no other namespace.
+   return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+          ::mount("tmpfs", pasta.c_str(), "tmpfs", 0, (std::string("size=") + tamanho).c_str()) ==
+              0;
 }
 
 TEST_F(GravacaoSegura, WritesANewFileAndReplacesAnOldOneLeavingNothingElse) {
@@ -102,7 +176,9 @@ TEST_F(GravacaoSegura, AnotherUsersFileInAWritableFolderIsRefused) {
    fs::permissions(pasta.Caminho(), fs::perms(0777));
    pasta.Grava("caso.dat", "antigo");
    fs::permissions(Caso(), fs::perms(0644));
-   EXPECT_FALSE(GravaComoUsuario(Caso(), "novo"));
+   std::string motivo;
+   EXPECT_FALSE(GravaComoUsuario(Caso(), "novo", &motivo));
+   EXPECT_EQ(motivo, "o arquivo é somente leitura.");
    EXPECT_EQ(pasta.Le("caso.dat"), "antigo");
    EXPECT_EQ(Entradas(), std::vector<std::string>{"caso.dat"});
 }
@@ -247,6 +323,149 @@ TEST_F(GravacaoSegura, NextSaveRemovesStaleTemporaryFilesOfItsTargetOnly) {
    // Once its owner is gone, it is stale too.
    ASSERT_TRUE(GravaArquivoSeguro(Caso(), "outra vez"));
    EXPECT_EQ(Entradas(), Ordenado({naoTemporario, deOutro, outroNome, "caso.dat"}));
+}
+
+const std::string kArquivoSomenteLeitura = "o arquivo é somente leitura.";
+const std::string kPastaSomenteLeitura =
+    "a pasta do arquivo é somente leitura (não há permissão para gravar nela).";
+const std::string kDiscoCheio = "o disco está cheio (ou a cota de espaço do usuário se esgotou).";
+const std::string kArquivoGrande = "o arquivo excede o tamanho máximo permitido.";
+const std::string kNaoEhArquivo =
+    "o destino não é um arquivo comum (é uma pasta ou um arquivo especial).";
+const std::string kPastaInexistente = "a pasta do arquivo não existe.";
+
+TEST_F(GravacaoSegura, EachFailureSaysWhyAndKeepsTheOldFile) {
+   ::chmod(pasta.Caminho().c_str(), 0755);
+   pasta.Grava("leitura.dat", "antigo");
+   ::chmod(pasta.Arquivo("leitura.dat").c_str(), 0444);
+   fs::create_symlink("leitura.dat", pasta.Arquivo("link.dat"));
+   pasta.Grava("fechada/caso.dat", "antigo");
+   ::chmod(pasta.Arquivo("fechada/caso.dat").c_str(), 0666);
+   ::chmod(pasta.Arquivo("fechada").c_str(), 0555);
+   pasta.Grava("caso.dat", "antigo");
+   pasta.Grava("pasta.dat/dentro", "x");
+   ASSERT_EQ(::mkfifo(pasta.Arquivo("fifo.dat").c_str(), 0666), 0);
+   pasta.Grava("arquivo.txt", "x");
+   fs::create_symlink("b.dat", pasta.Arquivo("a.dat"));
+   fs::create_symlink("a.dat", pasta.Arquivo("b.dat"));
+   const auto antes = Entradas();
+
+   struct Falha {
+      const char* nome;
+      std::string path;
+      bool comoUsuario;  // as a student, whom folder modes bind
+      rlim_t limite;     // a file-size limit; 0 for none
+      std::string motivo;
+   } falhas[] = {
+       {"a read-only file", pasta.Arquivo("leitura.dat"), false, 0, kArquivoSomenteLeitura},
+       {"a link to a read-only file", pasta.Arquivo("link.dat"), false, 0, kArquivoSomenteLeitura},
+       {"a file in a read-only folder", pasta.Arquivo("fechada/caso.dat"), true, 0,
+        kPastaSomenteLeitura},
+       {"a new file in a read-only folder", pasta.Arquivo("fechada/novo.dat"), true, 0,
+        kPastaSomenteLeitura},
+       {"past the file-size limit", Caso(), false, 8192, kArquivoGrande},
+       {"a folder", pasta.Arquivo("pasta.dat"), false, 0, kNaoEhArquivo},
+       {"a folder's name with a slash", pasta.Caminho() + "/", false, 0, kNaoEhArquivo},
+       {"a fifo", pasta.Arquivo("fifo.dat"), false, 0, kNaoEhArquivo},
+       {"a missing folder", pasta.Arquivo("nao/existe.dat"), false, 0, kPastaInexistente},
+       {"a file where a folder should be", pasta.Arquivo("arquivo.txt/caso.dat"), false, 0,
+        kPastaInexistente},
+       {"a loop of links", pasta.Arquivo("a.dat"), false, 0,
+        "o sistema informou: há um laço de ligações simbólicas no caminho (código 40)."},
+       {"a name too long", pasta.Arquivo(std::string(300, 'n')), false, 0,
+        "o sistema informou: o nome do arquivo é longo demais (código 36)."},
+       {"no name", "", false, 0, "o sistema informou: nome ou argumento inválido (código 22)."},
+   };
+   for (const Falha& c : falhas) {
+      SCOPED_TRACE(c.nome);
+      const std::string bytes(100000, 'n');
+      std::string motivo = "nada";
+      bool ok = true;
+      if (c.comoUsuario) {
+         ok = GravaComoUsuario(c.path, bytes, &motivo);
+      } else if (c.limite > 0) {
+         LimiteArquivo limite(c.limite);
+         ASSERT_TRUE(limite.Ativo());
+         ok = GravaArquivoSeguro(c.path, bytes, motivo);
+      } else {
+         ok = GravaArquivoSeguro(c.path, bytes, motivo);
+      }
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(motivo, c.motivo);
+   }
+   ::chmod(pasta.Arquivo("fechada").c_str(), 0755);
+   EXPECT_EQ(Entradas(), antes);
+   EXPECT_EQ(Entradas(pasta.Arquivo("fechada")), std::vector<std::string>{"caso.dat"});
+   for (const char* nome : {"leitura.dat", "fechada/caso.dat", "caso.dat"})
+      EXPECT_EQ(pasta.Le(nome), "antigo") << nome;
+
+   // A save that works says nothing.
+   std::string motivo = "nada";
+   EXPECT_TRUE(GravaArquivoSeguro(Caso(), "novo", motivo));
+   EXPECT_EQ(motivo, "");
+}
+
+// A disk that is really full: a small memory file system, mounted in a
+// child process's own mount namespace, over a folder of the test.
+TEST_F(GravacaoSegura, AFullDiskSaysSoAndKeepsTheOldFile) {
+   const std::string cheia = pasta.Arquivo("cheia");
+   ASSERT_TRUE(fs::create_directory(cheia));
+   const std::string alvo = cheia + "/caso.dat";
+   const TRespostaFilho r = NoFilho([&](int fd) {
+      if (!MontaDiscoPequeno(cheia, "64k"))
+         return 3;
+      { std::ofstream(alvo, std::ios::binary) << "antigo"; }
+      std::string motivo;
+      const bool ok = GravaArquivoSeguro(alvo, std::string(1 << 20, 'n'), motivo);
+      std::string lido;
+      LeArquivoInteiro(alvo, lido);
+      int entradas = 0;
+      for ([[maybe_unused]] const auto& e : fs::directory_iterator(cheia))
+         ++entradas;
+      Envia(fd,
+            (ok ? "gravou|" : "falhou|") + motivo + "|" + lido + "|" + std::to_string(entradas));
+      return 0;
+   });
+   if (r.saida == 3)
+      GTEST_SKIP() << "no mount namespace for a small file system";
+   ASSERT_EQ(r.saida, 0);
+   EXPECT_EQ(r.texto, "falhou|" + kDiscoCheio + "|antigo|1");
+   EXPECT_TRUE(Entradas(cheia).empty());  // the small disk was the child's alone
+}
+
+// The errno of the call that failed names the cause; an error of no listed
+// cause is told by the system's number and a Portuguese text.
+TEST(MotivoGravacao, ErrnoNamesTheCause) {
+   using C = TCausaFalhaGravacao;
+   const struct {
+      int erro;
+      C acesso;  // what a refused permission means at the failing step
+      std::string motivo;
+   } casos[] = {
+       {ENOSPC, C::Outra, kDiscoCheio},
+       {EDQUOT, C::Outra, kDiscoCheio},
+       {EFBIG, C::Outra, kArquivoGrande},
+       {EISDIR, C::Outra, kNaoEhArquivo},
+       {ENOENT, C::Outra, kPastaInexistente},
+       {ENOTDIR, C::Outra, kPastaInexistente},
+       {EACCES, C::PastaSomenteLeitura, kPastaSomenteLeitura},
+       {EPERM, C::PastaSomenteLeitura, kPastaSomenteLeitura},
+       {EACCES, C::ArquivoSomenteLeitura, kArquivoSomenteLeitura},
+       {EACCES, C::Outra, "o sistema informou: permissão negada (código 13)."},
+       {EIO, C::Outra, "o sistema informou: erro de entrada e saída no dispositivo (código 5)."},
+       {EROFS, C::Outra,
+        "o sistema informou: o sistema de arquivos é somente leitura (código 30)."},
+       {4000, C::Outra, "o sistema informou: erro não identificado (código 4000)."},
+   };
+   for (const auto& c : casos)
+      EXPECT_EQ(MotivoFalhaGravacao(gravacao_detalhe::FalhaDoErro(c.erro, c.acesso)), c.motivo)
+          << c.erro;
+   EXPECT_EQ(MotivoFalhaGravacao({C::Nenhuma, 0}), "");
+   EXPECT_EQ(MotivoFalhaGravacao({C::Outra, 0}), "ocorreu um erro não identificado.");
+
+   EXPECT_EQ(ComMotivo("Erro na gravação dos arranjos", ""), "Erro na gravação dos arranjos");
+   EXPECT_EQ(ComMotivo("Erro na gravação dos arranjos", kDiscoCheio),
+             "Erro na gravação dos arranjos\n\nMotivo: " + kDiscoCheio);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ public:
    // Writes the record through the one safe save: a failed or short write
    // leaves any file that was there untouched.
    bool Grava(const std::string& path) const { return GravaArquivoSeguro(path, bytes_); }
+   // The same; on a false answer motivo says why, in Portuguese.
+   bool Grava(const std::string& path, std::string& motivo) const {
+      return GravaArquivoSeguro(path, bytes_, motivo);
+   }
 
    // Reads the record's size from the file; false when the file cannot be
    // opened or holds fewer bytes. A longer file is read only that far.

@@ -2,6 +2,8 @@
 // The conductor-arrangement database: "Arranjo.csv" in the base directory's
 // "Dat" folder, read into and written from the registry's arrangement list.
 
+#include <string>
+
 #include "Classes.h"
 
 class VTBDado : public TObject {
@@ -22,4 +24,6 @@ public:
    // there: a damaged line gives no arrangement, and the lines after it are
    // read. What was left unread goes to the list's DanoLeitura.
    virtual bool LeArranjos() = 0;
+   // Why the last GravaArranjos failed, in Portuguese; "" when no reason is known.
+   virtual std::string MotivoFalhaGravacao() const { return {}; }
 };

@@ -51,10 +51,11 @@ TRegistroCaso TProtocoloCaso::NovoRegistro() const {
 }
 
 bool TProtocoloCaso::Grava(const TRegistroCaso& registro, const std::string& path) const {
+   motivoFalha_.clear();
    if (path.empty() || registro.Tamanho() != tamanho_)
       return false;
    try {
-      return registro.Grava(path);
+      return registro.Grava(path, motivoFalha_);
    } catch (const std::exception&) {
       return false;
    }
@@ -107,12 +108,15 @@ bool TProtocoloCaso::SalvaArquivo(TForm* janela,
    const std::string path = EscolheArquivoSalvar(janela);
    if (path.empty())
       return false;
-   AvisaGravacao(salva(path));
+   // Only a reason from this save: none is left from an earlier one.
+   motivoFalha_.clear();
+   const bool gravou = salva(path);
+   AvisaGravacao(gravou, motivoFalha_);
    return true;
 }
 
-void TProtocoloCaso::AvisaGravacao(bool gravou) {
-   Aviso(gravou ? MsgGravado : MsgErroGravacao);
+void TProtocoloCaso::AvisaGravacao(bool gravou, const std::string& motivo) {
+   Aviso(gravou ? MsgGravado : ComMotivo(MsgErroGravacao, motivo));
 }
 
 void TProtocoloCaso::AvisaLeitura(TLeitura leitura) {

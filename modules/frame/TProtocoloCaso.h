@@ -11,7 +11,7 @@
 //    if (!path.empty()) {
 //       TRegistroCaso reg = protocolo.NovoRegistro();
 //       reg.PutDouble(40, valor);
-//       protocolo.AvisaGravacao(protocolo.Grava(reg, path));
+//       protocolo.AvisaGravacao(protocolo.Grava(reg, path), protocolo.MotivoFalhaGravacao());
 //    }
 //    // reading
 //    path = protocolo.EscolheArquivoAbrir(this);
@@ -81,8 +81,12 @@ public:
    TRegistroCaso NovoRegistro() const;
 
    // Writes the whole record through a temporary file renamed over the
-   // target, so a failed write leaves a file that was there untouched.
+   // target, so a failed write leaves a file that was there untouched. The
+   // reason of a failure stays in MotivoFalhaGravacao until the next save.
    bool Grava(const TRegistroCaso& registro, const std::string& path) const;
+   // Why the last Grava failed, in Portuguese; "" after a save that worked
+   // or that failed for no reason the file system gave.
+   const std::string& MotivoFalhaGravacao() const { return motivoFalha_; }
 
    // Reads the record's size into registro (resized to the protocol's size).
    // On Erro and OutroModulo the caller keeps its case unchanged.
@@ -103,12 +107,15 @@ public:
    bool AbreArquivo(TForm* janela, const std::function<bool(const std::string&)>& le);
 
    // The save dialog, then salva on the chosen path, with the message of how
-   // it went. False when the user cancelled.
+   // it went; a failure of this protocol's Grava within salva adds its
+   // reason. False when the user cancelled.
    bool SalvaArquivo(TForm* janela, const std::function<bool(const std::string&)>& salva);
 
-   // The messages of a save and of a read. AvisaLeitura shows the mismatch
-   // message for OutroModulo and the read error for Erro; nothing for Ok.
-   static void AvisaGravacao(bool gravou);
+   // The messages of a save and of a read. A failed save's message is
+   // followed by its reason, when there is one ("\n\nMotivo: ..."). AvisaLeitura
+   // shows the mismatch message for OutroModulo and the read error for Erro;
+   // nothing for Ok.
+   static void AvisaGravacao(bool gravou, const std::string& motivo = "");
    static void AvisaLeitura(TLeitura leitura);
 
    // Reads a double field; false when the stored value is not finite, so that
@@ -123,4 +130,5 @@ private:
    size_t tamanho_;
    std::string pastaSalvar_;
    std::string pastaAbrir_;
+   mutable std::string motivoFalha_;  // of the last Grava, which is const to its callers
 };

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -135,9 +136,10 @@ TEST_F(Protocol, SaveBeyondTheFileSizeLimitReportsAndKeepsTheOldFile) {
       ASSERT_TRUE(limite.Ativo());
       gravou = protocolo.Grava(novo, path);
    }
-   TProtocoloCaso::AvisaGravacao(gravou);
+   TProtocoloCaso::AvisaGravacao(gravou, protocolo.MotivoFalhaGravacao());
    EXPECT_FALSE(gravou);
-   EXPECT_EQ(avisos, std::vector<std::string>{"Erro na gravação do caso de estudo."});
+   EXPECT_EQ(avisos, std::vector<std::string>{"Erro na gravação do caso de estudo.\n\nMotivo: o "
+                                              "arquivo excede o tamanho máximo permitido."});
    TRegistroCaso lido(1);
    ASSERT_EQ(protocolo.Le(path, lido), TProtocoloCaso::TLeitura::Ok);
    EXPECT_EQ(lido.Bytes(), antigo.Bytes());
@@ -200,27 +202,46 @@ TEST_F(Protocol, OpenAndReadThroughTheWindow) {
    }
 }
 
+// A failed save shows the message and then why it failed; a window that
+// refuses to save for a reason of its own gets the message alone, with no
+// reason left from an earlier save.
 TEST_F(Protocol, SaveThroughTheWindow) {
+   Grava(Arquivo("leitura.dat"), "antigo");
+   std::filesystem::permissions(Arquivo("leitura.dat"), std::filesystem::perms(0444));
+   const std::string erro = "Erro na gravação do caso de estudo.";
    struct Caso {
       std::string resposta;  // "" = cancelled
-      bool gravou;           // the window's answer
+      bool grava;            // the window writes its record through the protocol
+      bool gravou;           // else the window's answer
       bool escolheu;         // SalvaArquivo's answer
       std::vector<std::string> avisos;
    };
    const Caso casos[] = {
-       {"", true, false, {}},
-       {Arquivo("a.dat"), true, true, {"O caso de estudo foi salvo corretamente."}},
-       {Arquivo("a.dat"), false, true, {"Erro na gravação do caso de estudo."}},
+       {"", false, true, false, {}},
+       {Arquivo("a.dat"), false, true, true, {"O caso de estudo foi salvo corretamente."}},
+       {Arquivo("b.dat"), true, true, true, {"O caso de estudo foi salvo corretamente."}},
+       {Arquivo("leitura.dat"),
+        true,
+        false,
+        true,
+        {erro + "\n\nMotivo: o arquivo é somente leitura."}},
+       {Arquivo("sem/pasta/c.dat"),
+        true,
+        false,
+        true,
+        {erro + "\n\nMotivo: a pasta do arquivo não existe."}},
+       {Arquivo("a.dat"), false, false, true, {erro}},
    };
    for (const Caso& c : casos) {
       resposta = c.resposta;
       avisos.clear();
       std::string salvo;
-      EXPECT_EQ(protocolo.SalvaArquivo(nullptr,
-                                       [&](const std::string& path) {
-                                          salvo = path;
-                                          return c.gravou;
-                                       }),
+      EXPECT_EQ(protocolo.SalvaArquivo(
+                    nullptr,
+                    [&](const std::string& path) {
+                       salvo = path;
+                       return c.grava ? protocolo.Grava(protocolo.NovoRegistro(), path) : c.gravou;
+                    }),
                 c.escolheu);
       EXPECT_EQ(salvo, c.resposta);
       EXPECT_EQ(avisos, c.avisos);

@@ -308,7 +308,9 @@ TEST_F(Est_VVJanela, AFailingSave) {
    DefineCaso(0, 3, 380.0, 30.0);
    amb.respostaDialogo = amb.Arquivo("nao/existe/caso.dat");
    janela->ActionSalvaCasoExecute();
-   EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na gravação do caso de estudo."});
+   EXPECT_EQ(amb.avisos,
+             std::vector<std::string>{
+                 "Erro na gravação do caso de estudo.\n\nMotivo: a pasta do arquivo não existe."});
    amb.avisos.clear();
    amb.respostaDialogo = "";
    janela->ActionSalvaCasoExecute();

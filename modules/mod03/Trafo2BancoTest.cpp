@@ -152,8 +152,11 @@ TEST_F(Trafo2BancoJanela, AFailedSaveSaysSoAndKeepsTheFileThatWasThere) {
       std::string alvo;
       const char* aviso;
    } gravacoes[] = {
-       {amb.Arquivo("sem/pasta/caso.dat"), "Erro na gravação do caso de estudo."},
-       {amb.dirBase, "Erro na gravação do caso de estudo."},
+       {amb.Arquivo("sem/pasta/caso.dat"),
+        "Erro na gravação do caso de estudo.\n\nMotivo: a pasta do arquivo não existe."},
+       {amb.dirBase,
+        "Erro na gravação do caso de estudo.\n\nMotivo: o destino não é um arquivo "
+        "comum (é uma pasta ou um arquivo especial)."},
        {path, "O caso de estudo foi salvo corretamente."},
    };
    for (const auto& g : gravacoes) {

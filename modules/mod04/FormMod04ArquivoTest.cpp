@@ -64,7 +64,8 @@ TEST_F(Mod04Form, FailedSaveReportsAndKeepsTheFileThatWasThere) {
    respostaDialogo = Caso();
    Digita("EditD0A", "9");
    form->ActionSalvarArquivoExecute();
-   EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao});
+   EXPECT_EQ(avisos,
+             std::vector<std::string>{kErroGravacao + "\n\nMotivo: o arquivo é somente leitura."});
    EXPECT_EQ(LeBytes(Caso()), "good file");
    EXPECT_EQ(fs::status(Caso()).permissions(), fs::perms(0444));
    EXPECT_EQ(Texto("EditD0A"), "9");
@@ -73,7 +74,8 @@ TEST_F(Mod04Form, FailedSaveReportsAndKeepsTheFileThatWasThere) {
    avisos.clear();
    respostaDialogo = base + "/missing/caso.dat";
    form->ActionSalvarArquivoExecute();
-   EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao});
+   EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao +
+                                              "\n\nMotivo: a pasta do arquivo não existe."});
 }
 
 TEST_F(Mod04Form, SaveGoesThroughALinkAndPastWhatStandsInTheOldTemporaryName) {

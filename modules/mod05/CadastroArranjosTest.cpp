@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ArranjosDanificados.h"
 #include "ArranjosTestApoio.h"
 #include "BDado.h"
+#include "LimiteArquivo.h"
 
 namespace mod05_teste {
 namespace {
@@ -281,6 +284,49 @@ TEST_F(CadastroArranjos, ClosingOverADamagedFileCanStillLeave) {
    EXPECT_EQ(Arquivo(), bytes);
    EXPECT_EQ(perguntas.size(), 3u);
    EXPECT_TRUE(avisos.empty());
+}
+
+// A database file that cannot be replaced: the message, then why, and the
+// file as it was.
+TEST_F(CadastroArranjos, FailedSaveSaysWhyAndKeepsTheOldFile) {
+   const std::string antigo = "conteudo antigo\r\n";
+   const struct {
+      const char* nome;
+      std::string antigo;   // the file holding the old bytes
+      bool somenteLeitura;  // that file loses its write bits
+      rlim_t limite;        // a file-size limit; 0 for none
+      std::string motivo;
+   } casos[] = {
+       {"read-only", "Dat/Arranjo.csv", true, 0, "o arquivo é somente leitura."},
+       {"a folder", "Dat/Arranjo.csv/dentro.txt", false, 0,
+        "o destino não é um arquivo comum (é uma pasta ou um arquivo especial)."},
+       {"past the file-size limit", "Dat/Arranjo.csv", false, 100,
+        "o arquivo excede o tamanho máximo permitido."},
+   };
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      std::filesystem::remove_all(pasta.Arquivo("Dat/Arranjo.csv"));
+      pasta.Grava(c.antigo, antigo);
+      if (c.somenteLeitura)
+         std::filesystem::permissions(pasta.Arquivo(c.antigo), std::filesystem::perms(0444));
+      LimpaTList(arranjos->PM_GetLista());
+      Novo("A");
+      TCadastroArranjos cadastro(apl.get());
+      cadastro.ConcluiEdicao();
+      avisos.clear();
+      bool ok = true;
+      if (c.limite > 0) {
+         LimiteArquivo limite(c.limite);
+         ASSERT_TRUE(limite.Ativo());
+         ok = cadastro.AtualizaBaseDados();
+      } else {
+         ok = cadastro.AtualizaBaseDados();
+      }
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao + "\n\nMotivo: " + c.motivo});
+      EXPECT_EQ(pasta.Le(c.antigo), antigo);
+      EXPECT_EQ(cadastro.PM_GetNumEdicoes(), 1);
+   }
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(ArquivoMod05, UnwritableFileIsASaveError) {
    resposta = Arquivo("pasta_que_nao_existe/caso.dat");
    Aciona("ActionSalvarArquivo");
    ASSERT_EQ(avisos.size(), 1u);
-   EXPECT_EQ(avisos[0], "Erro na gravação do caso de estudo.");
+   EXPECT_EQ(avisos[0],
+             "Erro na gravação do caso de estudo.\n\nMotivo: a pasta do arquivo não existe.");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "BDado.h"
 #include "Funcao.h"
+#include "Rtl.h"
 #include "VTApl.h"
 #include "VTArranjos.h"
 
@@ -69,15 +71,18 @@ bool TCadastroArranjos::AtualizaBaseDados() {
    if (!ConsenteGravacao())
       return false;
    bool ok = false;
+   std::string motivo;
    try {
       // A database object of its own, for this one save.
       std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl));
       ok = bdado && bdado->GravaArranjos();
+      if (!ok && bdado)
+         motivo = bdado->MotivoFalhaGravacao();
    } catch (const std::exception&) {
       ok = false;
    }
    if (!ok) {
-      Aviso("Erro na gravação dos arranjos");
+      Aviso(ComMotivo("Erro na gravação dos arranjos", motivo));
       return false;
    }
    numEdicoes = numInsercoes = numExclusoes = 0;

@@ -283,6 +283,7 @@ bool TBDado::GuardaCopia(VTArranjos* arranjos, const std::string& pasta, const s
 }
 
 bool TBDado::GravaArranjos() {
+   motivoFalha.clear();
    VTArranjos* arranjos = nullptr;
    std::string dirBase;
    if (!Localiza(arranjos, dirBase))
@@ -309,7 +310,7 @@ bool TBDado::GravaArranjos() {
          if (!TArqCsv::AcrescentaLinha(lisLinha, conteudo))
             return false;
       }
-      return GravaArquivoSeguro(path, conteudo);
+      return GravaArquivoSeguro(path, conteudo, motivoFalha);
    } catch (const std::exception&) {
       return false;
    }

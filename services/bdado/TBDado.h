@@ -16,6 +16,7 @@ public:
    ~TBDado() noexcept(false) override;
 
    bool GravaArranjos() override;
+   std::string MotivoFalhaGravacao() const override { return motivoFalha; }
    bool LeArranjos() override;
 
    // The 24 columns of "Arranjo.csv", in the order they are written.
@@ -38,6 +39,7 @@ private:
    std::vector<std::string> lisLinha;
    // For each of the 24 columns, whether the file's header names it.
    std::vector<bool> temColuna;
+   std::string motivoFalha;
 };
 
 VTBDado* NewObjBDado(VTApl* apl);

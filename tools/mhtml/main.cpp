@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", argv[0], erro.c_str());
       return 1;
    }
-   if (!GravaArquivoSeguro(argv[3], mhtml)) {
-      std::fprintf(stderr, "%s: não foi possível gravar %s\n", argv[0], argv[3]);
+   std::string motivo;
+   if (!GravaArquivoSeguro(argv[3], mhtml, motivo)) {
+      std::fprintf(stderr, "%s: não foi possível gravar %s: %s\n", argv[0], argv[3],
+                   motivo.c_str());
       return 1;
    }
    return 0;

@@ -50,7 +50,8 @@ inline std::vector<std::string> ColisoesRotulos(const PainelFasorial& p) {
          if (j < i && Sobrepoe(s.caixa, o.caixa))
             colisoes.push_back(nome + " lies on " + outro);
          const QPolygonF ponta = TDiagramaFasorial::PontaSeta(o);
-         if (!ponta.isEmpty() && Sobrepoe(s.caixa, QPolygonF(s.caixa).intersected(ponta).boundingRect()))
+         if (!ponta.isEmpty() &&
+             Sobrepoe(s.caixa, QPolygonF(s.caixa).intersected(ponta).boundingRect()))
             colisoes.push_back(nome + " covers the arrowhead of " + outro);
          if (o.composicao && Atravessa(s.caixa, o.origem, o.ponta))
             colisoes.push_back(nome + " crosses the dashed line of " + outro);
@@ -76,8 +77,8 @@ inline void VerificaRotulos(const TDiagramaFasorial& diagrama, const std::string
    for (size_t k = 0; k < paineis.size(); ++k) {
       const PainelFasorial& p = paineis[k];
       for (const std::string& c : ColisoesRotulos(p)) {
-         ADD_FAILURE() << caso << ", " << p.titulo.toStdString() << " "
-                       << p.area.width() << "x" << p.area.height() << ": " << c << " "
+         ADD_FAILURE() << caso << ", " << p.titulo.toStdString() << " " << p.area.width() << "x"
+                       << p.area.height() << ": " << c << " "
                        << (k < conjuntos.size() ? DescreveConjunto(conjuntos[k]) : "");
       }
    }

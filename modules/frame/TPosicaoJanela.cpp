@@ -113,12 +113,11 @@ QPoint TPosicaoJanela::AoLado(const QRect& area, const QRect& outraExterna, cons
 TLugarAoLado TPosicaoJanela::LadoALado(const QRect& area, const QRect& principal,
                                        const QSize& cheio, const QSize& moldura,
                                        const std::vector<QRect>& protegidos, double fatorMinimo) {
-   const QRect m(DentroDaArea(area, principal.size(), principal.topLeft()), principal.size());
+   QRect m(DentroDaArea(area, principal.size(), principal.topLeft()), principal.size());
    TLugarAoLado lugar;
    lugar.principal = m.topLeft();
 
-   const double horizontal =
-       FatorQueCabe(cheio, moldura, area.width() - m.width(), area.height());
+   const double horizontal = FatorQueCabe(cheio, moldura, area.width() - m.width(), area.height());
    if (horizontal >= fatorMinimo) {
       const QSize s = Externo(cheio, moldura, horizontal);
       const auto [x, xComp] = LadoNoEixo(m.left(), m.width(), area.left(), area.width(), s.width());
@@ -130,26 +129,29 @@ TLugarAoLado TPosicaoJanela::LadoALado(const QRect& area, const QRect& principal
    const double vertical = FatorQueCabe(cheio, moldura, area.width(), area.height() - m.height());
    if (vertical >= fatorMinimo) {
       const QSize s = Externo(cheio, moldura, vertical);
-      const auto [y, yComp] = LadoNoEixo(m.top(), m.height(), area.top(), area.height(), s.height());
+      const auto [y, yComp] =
+          LadoNoEixo(m.top(), m.height(), area.top(), area.height(), s.height());
       lugar.principal.setY(y);
       lugar.companheira = QRect(DentroDaArea(area, s, QPoint(m.left(), yComp)), s);
       lugar.fator = vertical;
       return lugar;
    }
 
-   // Over the window: the smallest legible size, where it hides the least of
-   // the window and nothing protected; the corners of the area, of the window
-   // and of every protected rectangle are the places worth trying.
-   const double fator =
-       std::max(0.0, std::min(fatorMinimo, FatorQueCabe(cheio, moldura, area.width(),
-                                                        area.height())));
+   // Over the window: the window against the area's top, the companion at
+   // the smallest legible size where it hides the least of the window and
+   // nothing protected; the corners of the area, of the window and of every
+   // protected rectangle are the places worth trying.
+   m.moveTop(area.top());
+   lugar.principal = m.topLeft();
+   const double fator = std::max(
+       0.0, std::min(fatorMinimo, FatorQueCabe(cheio, moldura, area.width(), area.height())));
    const QSize s = Externo(cheio, moldura, fator);
-   std::vector<int> xs = {area.left(), area.left() + area.width() - s.width(), m.left(),
-                          m.left() + m.width(), m.left() + m.width() - s.width(),
-                          m.left() - s.width()};
-   std::vector<int> ys = {area.top(), area.top() + area.height() - s.height(), m.top(),
-                          m.top() + m.height(), m.top() + m.height() - s.height(),
-                          m.top() - s.height()};
+   std::vector<int> xs = {
+       area.left(),          area.left() + area.width() - s.width(), m.left(),
+       m.left() + m.width(), m.left() + m.width() - s.width(),       m.left() - s.width()};
+   std::vector<int> ys = {
+       area.top(),           area.top() + area.height() - s.height(), m.top(),
+       m.top() + m.height(), m.top() + m.height() - s.height(),       m.top() - s.height()};
    std::vector<QRect> absolutos;
    for (const QRect& r : protegidos) {
       const QRect a = r.translated(m.topLeft());

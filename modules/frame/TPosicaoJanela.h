@@ -53,8 +53,9 @@ public:
    //  - where the width does not allow that, the companion as large as fits
    //    beside the window pushed against an edge (no less than FatorMinimo);
    //  - else the same above or below the window;
-   //  - else at FatorMinimo (or less when the area is smaller) over the window
-   //    where it hides the least of it and none of the protected rectangles.
+   //  - else the window against the area's top and the companion at
+   //    FatorMinimo (or less when the area is smaller) over it, where it hides
+   //    the least of it and none of the protected rectangles.
    // cheio is the companion's full inner size, moldura its frame (outer less
    // inner); protegidos are relative to the window's outer top-left corner.
    static TLugarAoLado LadoALado(const QRect& area, const QRect& principal, const QSize& cheio,

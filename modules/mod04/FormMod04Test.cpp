@@ -294,8 +294,7 @@ TEST_F(Mod04Form, ClosingHidesBothWindowsAndKeepsTheData) {
 // After a conversion the phasor window lies wholly on the screen, beside the
 // converter where the screen is wide enough, and never over a sequence edit.
 TEST_F(Mod04Form, ThePhasorWindowLiesOnTheScreenOffTheSequenceEdits) {
-   const QRect telas[] = {QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
-                          QRect(0, 0, 1920, 1080)};
+   const QRect telas[] = {QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768), QRect(0, 0, 1920, 1080)};
    form->show();
    const QSize externo = TPosicaoJanela::TamanhoExterno(form.get());
    for (const QRect& area : telas) {

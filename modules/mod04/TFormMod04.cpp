@@ -312,11 +312,12 @@ void TFormMod04::EscreveMatriz() {
 void TFormMod04::DesenhaFasores() {
    if (!formFasor || !objFasores)
       return;
-   // Beside the converter and on the screen, never over a sequence edit.
-   std::vector<const QWidget*> sequencias;
+   // Beside the converter and on the screen, never over a sequence edit nor
+   // over "Converter", which the student presses again after each change.
+   std::vector<const QWidget*> protegidos = {ui->ButtonConverter};
    for (const auto* edits : {&editOrigem, &editDestino})
-      sequencias.insert(sequencias.end(), edits->begin(), edits->begin() + 6);
-   TPosicaoJanela::PoeAoLado(this, formFasor, sequencias);
+      protegidos.insert(protegidos.end(), edits->begin(), edits->begin() + 6);
+   TPosicaoJanela::PoeAoLado(this, formFasor, protegidos);
    objFasores->LimpaFasores();
    const struct {
       int sistema;

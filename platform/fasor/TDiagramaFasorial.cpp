@@ -247,9 +247,9 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
    p.raioEscala = p.escala * pixelPorUnidade;
    p.textoEscala = QStringLiteral("Escala: ") + FormataModulo(p.escala, c.unidade);
    const QSizeF tamanhoEscala = medida(p.textoEscala);
-   p.caixaEscala = QRectF(p.areaEscala.center() - QPointF(tamanhoEscala.width() / 2.0,
-                                                          tamanhoEscala.height() / 2.0),
-                          tamanhoEscala);
+   p.caixaEscala = QRectF(
+       p.areaEscala.center() - QPointF(tamanhoEscala.width() / 2.0, tamanhoEscala.height() / 2.0),
+       tamanhoEscala);
 
    const double tolerancia = ToleranciaZero * referencia;
    bool valido[3];

@@ -281,8 +281,8 @@ inline void VerificaJanelaFasor(const QWidget* janela, QWidget* fasor, VTFasores
                                 const QRect& area, const std::string& nome) {
    ASSERT_TRUE(fasor && fasor->isVisible()) << nome;
    const QRect f = RetanguloExterno(fasor);
-   EXPECT_TRUE(area.contains(f)) << nome << " " << f.x() << "," << f.y() << " " << f.width()
-                                 << "x" << f.height();
+   EXPECT_TRUE(area.contains(f)) << nome << " " << f.x() << "," << f.y() << " " << f.width() << "x"
+                                 << f.height();
    EXPECT_GE(fasor->width(),
              static_cast<int>(TPosicaoJanela::FatorMinimo * fasor->sizeHint().width()))
        << nome;

@@ -1,5 +1,6 @@
 #include "TFormExercicioFasor.h"
 
+#include <QLineEdit>
 #include <cmath>
 
 #include "Complexo.h"
@@ -54,11 +55,11 @@ void TFormExercicioFasor::FechaFasores() {
 void TFormExercicioFasor::DesenhaFasores() {
    if (!formFasor || !objFasores)
       return;
-   // Beside this window, on the side where it fits, never off the screen.
-   const QRect area = TPosicaoJanela::AreaDisponivel(this);
-   const QRect externa(frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(this));
-   TPosicaoJanela::Move(
-       formFasor, TPosicaoJanela::AoLado(area, externa, TPosicaoJanela::TamanhoExterno(formFasor)));
+   // Beside this window and on the screen, smaller where the screen is
+   // narrow, never over an edit: the marks and the values stay readable.
+   const QList<QLineEdit*> edits = findChildren<QLineEdit*>();
+   TPosicaoJanela::PoeAoLado(this, formFasor,
+                             std::vector<const QWidget*>(edits.begin(), edits.end()));
    objFasores->LimpaFasores();
    InsereConjuntosFasores();
    formFasor->show();

@@ -7,8 +7,16 @@
 #include <QRect>
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class QWidget;
+
+// Where a companion window and the window it belongs to go (outer frames).
+struct TLugarAoLado {
+   QPoint principal;    // the window's outer top-left corner
+   QRect companheira;   // the companion's outer rectangle
+   double fator = 1.0;  // the companion's size as a share of its full size
+};
 
 class TPosicaoJanela {
 public:
@@ -33,6 +41,32 @@ public:
    // its left, else overlapping it, always inside the area; its top at the
    // other's top, as far as the area allows.
    static QPoint AoLado(const QRect& area, const QRect& outraExterna, const QSize& externo);
+
+   // The smallest share of its full size at which a companion is still
+   // legible beside its window.
+   static constexpr double FatorMinimo = 0.6;
+
+   // A companion (a phasor diagram) and its window side by side, both wholly
+   // inside the area, neither over the other:
+   //  - the companion at full size to the right, else to the left, moving the
+   //    window toward the area's edge only as far as needed;
+   //  - where the width does not allow that, the companion as large as fits
+   //    beside the window pushed against an edge (no less than FatorMinimo);
+   //  - else the same above or below the window;
+   //  - else the window against the area's top and the companion at
+   //    FatorMinimo (or less when the area is smaller) over it, where it hides
+   //    the least of it and none of the protected rectangles.
+   // cheio is the companion's full inner size, moldura its frame (outer less
+   // inner); protegidos are relative to the window's outer top-left corner.
+   static TLugarAoLado LadoALado(const QRect& area, const QRect& principal, const QSize& cheio,
+                                 const QSize& moldura, const std::vector<QRect>& protegidos,
+                                 double fatorMinimo = FatorMinimo);
+
+   // Places and sizes companheira beside principal by LadoALado, with
+   // protegidos (controls of principal) never under it; its full size is its
+   // size hint.
+   static void PoeAoLado(QWidget* principal, QWidget* companheira,
+                         const std::vector<const QWidget*>& protegidos);
 
    // Moves the window so that its outer frame's corner lands on pontoExterno.
    static void Move(QWidget* janela, const QPoint& pontoExterno);

@@ -1,5 +1,6 @@
 // Every exercise window of the module and its phasor window lie wholly inside
-// the screen's available area, on the screens students have.
+// the screen's available area, on the screens students have; the phasor
+// window covers none of the window's edits and its labels collide with nothing.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ExercicioTestApoio.h"
 #include "TFormEst_VI.h"
@@ -28,7 +30,7 @@ TCria Cria() {
 using apoio::RetanguloExterno;
 using JanelasNaTela = apoio::TTelaTeste;
 
-TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInside) {
+TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
    const QRect area = GetParam();
    const std::pair<const char*, TCria> janelas[] = {
        {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
@@ -42,13 +44,17 @@ TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInside) {
       form->GeraCasoInicial();
       EXPECT_TRUE(area.contains(RetanguloExterno(form.get()))) << nome;
       form->show();
-      ExibeResultados(*form);
-      EXPECT_TRUE(area.contains(RetanguloExterno(form.get()))) << nome;
-      if (auto* comFasor = dynamic_cast<TFormExercicioFasor*>(form.get())) {
-         QWidget* fasor = comFasor->PM_GetFormFasor();
-         ASSERT_NE(fasor, nullptr) << nome;
-         EXPECT_TRUE(fasor->isVisible()) << nome;
-         EXPECT_TRUE(area.contains(RetanguloExterno(fasor))) << nome;
+      // Drawn cases, each with its own diagram and labels.
+      for (unsigned semente = 1; semente <= 12; ++semente) {
+         RandSeed(semente);
+         form->GeraCasoInicial();
+         ExibeResultados(*form);
+         const std::string caso = std::string(nome) + " seed " + std::to_string(semente);
+         EXPECT_TRUE(area.contains(RetanguloExterno(form.get()))) << caso;
+         if (auto* comFasor = dynamic_cast<TFormExercicioFasor*>(form.get())) {
+            apoio::VerificaJanelaFasor(form.get(), comFasor->PM_GetFormFasor(), amb.fasores, area,
+                                       caso);
+         }
       }
    }
 }

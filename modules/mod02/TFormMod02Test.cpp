@@ -155,7 +155,8 @@ protected:
    void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
 };
 
-// Each window and its phasor window lie wholly on the screen; every edit
+// Each window and its phasor window lie wholly on the screen, the phasor
+// window over none of the window's edits and its labels clear; every edit
 // holds its widest text; the twins keep their place left of the centre as
 // far as the screen allows.
 template <class TJanela, class Prepara>
@@ -169,6 +170,10 @@ void VerificaJanela(const QRect& area, const char* nome, Prepara prepara) {
       RandSeed(semente);
       prepara(*janela);
       ExibeResultados(*janela);
+      if constexpr (std::is_base_of_v<TFormExercicioFasor, TJanela>) {
+         apoio::VerificaJanelaFasor(janela.get(), janela->PM_GetFormFasor(), amb.fasores, area,
+                                    std::string(nome) + " seed " + std::to_string(semente));
+      }
       for (const QLineEdit* e : janela->template findChildren<QLineEdit*>()) {
          const int largura = e->fontMetrics().horizontalAdvance(e->text()) + 8;
          EXPECT_LE(largura, e->width())
@@ -178,13 +183,6 @@ void VerificaJanela(const QRect& area, const char* nome, Prepara prepara) {
    const QRect externa(janela->pos(), TPosicaoJanela::TamanhoExterno(janela.get()));
    EXPECT_TRUE(area.contains(externa))
        << externa.x() << "," << externa.y() << " " << externa.width() << "x" << externa.height();
-   if constexpr (std::is_base_of_v<TFormExercicioFasor, TJanela>) {
-      QWidget* fasor = janela->PM_GetFormFasor();
-      ASSERT_TRUE(fasor->isVisible());
-      const QRect f(fasor->pos(), TPosicaoJanela::TamanhoExterno(fasor));
-      EXPECT_TRUE(area.contains(f))
-          << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
-   }
 }
 
 TEST_P(PosicaoMod02, JanelasNaTelaEValoresInteiros) {

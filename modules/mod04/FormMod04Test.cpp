@@ -1,4 +1,5 @@
 #include "FormMod04Fixture.h"
+#include "TPosicaoJanela.h"
 
 namespace mod04_teste {
 namespace {
@@ -154,8 +155,6 @@ TEST_F(Mod04Form, ConvertingASequenceFillsTheDestinationAndShowsBothPhasorSets) 
       EXPECT_TRUE(Texto(nome).empty());
 
    ASSERT_TRUE(Fasor()->isVisible());
-   EXPECT_EQ(Fasor()->frameGeometry().left(),
-             form->frameGeometry().left() + form->frameGeometry().width());
    ASSERT_EQ(fasores->PM_GetNumConjuntos(), 2);
    const ConjuntoFasores* o = fasores->PM_GetConjunto(0);
    const ConjuntoFasores* d = fasores->PM_GetConjunto(1);
@@ -292,4 +291,38 @@ TEST_F(Mod04Form, ClosingHidesBothWindowsAndKeepsTheData) {
 }
 
 }  // namespace
+// After a conversion the phasor window lies wholly on the screen, beside the
+// converter where the screen is wide enough, and never over a sequence edit.
+TEST_F(Mod04Form, ThePhasorWindowLiesOnTheScreenOffTheSequenceEdits) {
+   const QRect telas[] = {QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768), QRect(0, 0, 1920, 1080)};
+   form->show();
+   const QSize externo = TPosicaoJanela::TamanhoExterno(form.get());
+   for (const QRect& area : telas) {
+      SCOPED_TRACE(area.width());
+      TPosicaoJanela::DefineAreaTeste(area);
+      form->move(TPosicaoJanela::Centrada(area, externo, -250, -90));
+      Digita("EditD0A", "13800");
+      Digita("EditD1A", "13800");
+      Digita("EditD1B", "-120");
+      Clica("ButtonConverter");
+      ASSERT_TRUE(Fasor()->isVisible());
+      const QRect fasor(Fasor()->pos(), TPosicaoJanela::TamanhoExterno(Fasor()));
+      const QRect conversor(form->pos(), externo);
+      EXPECT_TRUE(area.contains(fasor));
+      EXPECT_TRUE(area.contains(conversor));
+      EXPECT_GE(Fasor()->width(), 0.6 * Fasor()->sizeHint().width() - 1);
+      for (const char lado : {'D', 'R'}) {
+         for (const std::string& nome : NomesEdits(lado, true, false)) {
+            const QRect edit(Edit(nome)->mapToGlobal(QPoint(0, 0)), Edit(nome)->size());
+            EXPECT_FALSE(fasor.intersects(edit)) << nome;
+         }
+      }
+      // Where there is room beside, it is not over the converter at all.
+      if (area.width() - externo.width() >= Fasor()->sizeHint().width() + 20) {
+         EXPECT_FALSE(fasor.intersects(conversor));
+      }
+   }
+   TPosicaoJanela::DefineAreaTeste(std::nullopt);
+}
+
 }  // namespace mod04_teste

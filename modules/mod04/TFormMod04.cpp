@@ -14,6 +14,7 @@
 #include "DadosArquivoMod04.h"
 #include "Fasor.h"
 #include "Funcao.h"
+#include "TPosicaoJanela.h"
 #include "TRadioGroup.h"
 #include "VTApl.h"
 #include "VTFasores.h"
@@ -311,8 +312,12 @@ void TFormMod04::EscreveMatriz() {
 void TFormMod04::DesenhaFasores() {
    if (!formFasor || !objFasores)
       return;
-   const QRect moldura = frameGeometry();
-   formFasor->move(moldura.left() + moldura.width(), moldura.top());
+   // Beside the converter and on the screen, never over a sequence edit nor
+   // over "Converter", which the student presses again after each change.
+   std::vector<const QWidget*> protegidos = {ui->ButtonConverter};
+   for (const auto* edits : {&editOrigem, &editDestino})
+      protegidos.insert(protegidos.end(), edits->begin(), edits->begin() + 6);
+   TPosicaoJanela::PoeAoLado(this, formFasor, protegidos);
    objFasores->LimpaFasores();
    const struct {
       int sistema;

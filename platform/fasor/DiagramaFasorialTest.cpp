@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
 #include <numbers>
 
 #include "TDiagramaFasorial.h"
+#include "VerificaRotulos.h"
 
 namespace {
 using Complexo = std::complex<double>;
@@ -373,3 +376,117 @@ TEST(DiagramaFasorialTest, LabelsSitNeitherOnArrowheadsNorOnOneAnother) {
       }
    }
 }
+
+namespace {
+// Sets the exercise windows drew whose labels once ran into one another, into
+// arrowheads, dashed lines or the scale text, and the sizes the panels get at
+// full size and at the smallest the window is drawn.
+TEST(DiagramaFasorialTest, LabelsCollideWithNothingInTheSetsTheWindowsDraw) {
+   struct Caso {
+      const char* nome;
+      int grupo;
+      Complexo fasor[3];
+      double escala;
+      const char* unidade;
+   };
+   const Caso casos[] = {
+       // Two phasors on top of each other: a single-phase load behind a transformer.
+       {"coinciding currents",
+        11,
+        {Polar(11.16637, -140.61), Polar(11.16637, -140.61), Polar(22.33275, 39.39)},
+        22.33275,
+        "kA"},
+       {"coinciding voltages",
+        0,
+        {Polar(0.971, 0.0), Polar(0.4855, -180.0), Polar(0.4855, 180.0)},
+        1.0,
+        "pu"},
+       // Line voltages composed from phase voltages, dashed lines ending on the tips.
+       {"composition, BC downwards",
+        23,
+        {Polar(118.745, 111.09), Polar(118.745, -128.91), Polar(118.745, -8.91)},
+        205.673,
+        "V"},
+       {"composition, AB to the right",
+        23,
+        {Polar(196.333, 8.65), Polar(196.333, 128.65), Polar(196.333, -111.35)},
+        340.059,
+        "V"},
+       {"composition of currents",
+        24,
+        {Polar(11.874, 51.09), Polar(11.874, 171.09), Polar(11.874, -68.91)},
+        20.567,
+        "A"},
+       {"composition of currents, A upwards",
+        24,
+        {Polar(63.483, 142.43), Polar(63.483, -97.57), Polar(63.483, 22.43)},
+        109.956,
+        "A"},
+       // A line voltage at full scale straight down, onto the scale text.
+       {"line voltage onto the scale",
+        1,
+        {Polar(8119.2, 30.0), Polar(8119.2, -90.0), Polar(8119.2, 150.0)},
+        8119.2,
+        "V"},
+       // Sequence components of very different sizes, nearly in line.
+       {"small beside large",
+        2,
+        {Polar(257.6977, -16.5118), Polar(121.3045, -22.2527), Polar(2056.4196, 24.1839)},
+        0.0,
+        "V"},
+       {"small on a large one's tip",
+        2,
+        {Polar(982.1158, 17.0059), Polar(4687.6674, 6.8183), Polar(603.4193, -162.9379)},
+        0.0,
+        "V"},
+       {"zero and two in line",
+        6,
+        {0.0, Polar(472.9676, -148.2835), Polar(2771.3904, -167.4339)},
+        0.0,
+        "V"},
+       // The converter's origin and destination.
+       {"converter, phases", 20, {Polar(13800, 0), Polar(13800, -120), Polar(13800, 120)}, 0.0, ""},
+       {"converter, sequences", 21, {Polar(1e-12, 0), Polar(13800, 0), Polar(4600, 175)}, 0.0, ""},
+   };
+   QFont fonte;
+   fonte.setPixelSize(12);
+   for (const Caso& caso : casos) {
+      ConjuntoFasores c;
+      c.grupo = caso.grupo;
+      c.titulo = caso.nome;
+      c.unidade = caso.unidade;
+      std::copy(caso.fasor, caso.fasor + 3, c.fasor);
+      c.escala = caso.escala;
+      for (const QSizeF painel : {QSizeF(360, 240), QSizeF(240, 240), QSizeF(216, 144)}) {
+         const std::string nome = std::string(caso.nome) + " in " +
+                                  std::to_string(static_cast<int>(painel.width())) + "x" +
+                                  std::to_string(static_cast<int>(painel.height()));
+         TDiagramaFasorial estimado;
+         estimado.Monta({c}, QRectF(QPointF(0, 0), painel));
+         apoio::VerificaRotulos(estimado, nome + ", estimated widths");
+         TDiagramaFasorial medido;
+         medido.DefineFonte(fonte);
+         medido.Monta({c}, QRectF(QPointF(0, 0), painel));
+         apoio::VerificaRotulos(medido, nome + ", font widths");
+      }
+   }
+}
+
+// Where nothing can be free, every label still lies inside its panel.
+TEST(DiagramaFasorialTest, LabelsStayInsideATinyPanel) {
+   TDiagramaFasorial d;
+   ConjuntoFasores c;
+   c.grupo = 23;
+   c.unidade = "V";
+   c.fasor[0] = Polar(127, 0);
+   c.fasor[1] = Polar(127, -120);
+   c.fasor[2] = Polar(127, 120);
+   const QRectF area(10, 10, 120, 90);
+   d.Monta({c}, area);
+   ASSERT_EQ(d.Paineis().size(), 1u);
+   for (const SetaFasorial& s : d.Paineis()[0].setas) {
+      EXPECT_TRUE(area.contains(s.caixa)) << s.rotulo.toStdString();
+      EXPECT_FALSE(s.caixa.isEmpty());
+   }
+}
+}  // namespace

@@ -1,7 +1,10 @@
 #include "TDiagramaFasorial.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr double AlturaTitulo = 22.0;
@@ -76,9 +79,80 @@ QPointF Unitario(const QPointF& v) {
    const double n = std::hypot(v.x(), v.y());
    return n > 0.0 ? v / n : QPointF(1.0, 0.0);
 }
+
+QPointF Gira(const QPointF& v, double graus) {
+   const double a = graus * 3.14159265358979323846 / 180.0;
+   return QPointF(v.x() * std::cos(a) - v.y() * std::sin(a),
+                  v.x() * std::sin(a) + v.y() * std::cos(a));
+}
+
+// The box of a text of the given size beside its anchor, on the side the
+// alignment names.
+QRectF CaixaJunto(const QPointF& ancora, Qt::Alignment alinhamento, const QSizeF& tamanho) {
+   QPointF canto = ancora;
+   if (alinhamento & Qt::AlignRight) {
+      canto.rx() -= tamanho.width();
+   } else if (alinhamento & Qt::AlignHCenter) {
+      canto.rx() -= tamanho.width() / 2.0;
+   }
+   if (alinhamento & Qt::AlignBottom) {
+      canto.ry() -= tamanho.height();
+   } else if (alinhamento & Qt::AlignVCenter) {
+      canto.ry() -= tamanho.height() / 2.0;
+   }
+   return QRectF(canto, tamanho);
+}
+
+// Whether the segment a-b passes through the rectangle (Liang-Barsky clipping).
+bool Cruza(const QRectF& r, const QPointF& a, const QPointF& b) {
+   double t0 = 0.0, t1 = 1.0;
+   const QPointF d = b - a;
+   const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+   const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+   for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0.0) {
+         if (q[i] < 0.0)
+            return false;
+         continue;
+      }
+      const double t = q[i] / p[i];
+      if (p[i] < 0.0) {
+         t0 = std::max(t0, t);
+      } else {
+         t1 = std::min(t1, t);
+      }
+      if (t0 > t1)
+         return false;
+   }
+   return true;
+}
+
+double AreaComum(const QRectF& a, const QRectF& b) {
+   const QRectF c = a.intersected(b);
+   return c.isEmpty() ? 0.0 : c.width() * c.height();
+}
+
+// How far a box lies outside the room, as an area.
+double AreaFora(const QRectF& caixa, const QRectF& sala) {
+   return caixa.width() * caixa.height() - AreaComum(caixa, sala);
+}
 }  // namespace
 
-TDiagramaFasorial::TDiagramaFasorial(bool separaSequencias) : separaSequencias(separaSequencias) {}
+TDiagramaFasorial::TDiagramaFasorial(bool separaSequencias)
+    : separaSequencias(separaSequencias), medida(MedidaPadrao()) {}
+
+void TDiagramaFasorial::DefineFonte(const QFont& fonte) {
+   const QFontMetricsF fm(fonte);
+   medida = [fm](const QString& texto) {
+      return QSizeF(fm.horizontalAdvance(texto) + 2.0, fm.height());
+   };
+}
+
+TMedidaTexto TDiagramaFasorial::MedidaPadrao() {
+   return [](const QString& texto) {
+      return QSizeF(7.5 * static_cast<double>(texto.size()) + 2.0, AlturaRotulo);
+   };
+}
 
 void TDiagramaFasorial::Monta(const std::vector<ConjuntoFasores>& conjuntos, const QRectF& area) {
    paineis.clear();
@@ -110,7 +184,7 @@ void TDiagramaFasorial::Monta(const std::vector<ConjuntoFasores>& conjuntos, con
    paineis.reserve(static_cast<size_t>(n));
    for (int i = 0; i < n; ++i) {
       paineis.push_back(
-          MontaPainel(conjuntos[static_cast<size_t>(i)], celulas[static_cast<size_t>(i)]));
+          MontaPainel(conjuntos[static_cast<size_t>(i)], celulas[static_cast<size_t>(i)], medida));
    }
 }
 
@@ -145,7 +219,8 @@ double TDiagramaFasorial::EscalaConjunto(const ConjuntoFasores& c) {
    return MaiorModulo(c);
 }
 
-PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QRectF& area) {
+PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QRectF& area,
+                                              const TMedidaTexto& medida) {
    PainelFasorial p;
    p.area = area;
    p.titulo = QString::fromStdString(c.titulo);
@@ -171,6 +246,10 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
    const double pixelPorUnidade = raio / referencia;
    p.raioEscala = p.escala * pixelPorUnidade;
    p.textoEscala = QStringLiteral("Escala: ") + FormataModulo(p.escala, c.unidade);
+   const QSizeF tamanhoEscala = medida(p.textoEscala);
+   p.caixaEscala = QRectF(
+       p.areaEscala.center() - QPointF(tamanhoEscala.width() / 2.0, tamanhoEscala.height() / 2.0),
+       tamanhoEscala);
 
    const double tolerancia = ToleranciaZero * referencia;
    bool valido[3];
@@ -228,48 +307,108 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
          p.setas.push_back(s);
       }
    }
-   AfastaRotulos(p);
+   PosicionaRotulos(p, medida);
    return p;
 }
 
-QRectF TDiagramaFasorial::CaixaRotulo(const SetaFasorial& seta) {
-   QPointF canto = seta.ancora;
-   if (seta.alinhamento & Qt::AlignRight) {
-      canto.rx() -= LarguraRotulo;
-   } else if (seta.alinhamento & Qt::AlignHCenter) {
-      canto.rx() -= LarguraRotulo / 2.0;
-   }
-   if (seta.alinhamento & Qt::AlignBottom) {
-      canto.ry() -= AlturaRotulo;
-   } else if (seta.alinhamento & Qt::AlignVCenter) {
-      canto.ry() -= AlturaRotulo / 2.0;
-   }
-   return QRectF(canto, QSizeF(LarguraRotulo, AlturaRotulo));
+QPolygonF TDiagramaFasorial::PontaSeta(const SetaFasorial& seta) {
+   const QPointF v = seta.ponta - seta.origem;
+   const double comprimento = std::hypot(v.x(), v.y());
+   if (!(comprimento > 0.0))
+      return QPolygonF();
+   const QPointF d = v / comprimento;
+   const QPointF n(-d.y(), d.x());
+   const double cabeca = std::min(12.0, 0.35 * comprimento);
+   const double meiaLargura = 0.42 * cabeca;
+   const QPointF base = seta.ponta - d * cabeca;
+   return QPolygonF({seta.ponta, base + n * meiaLargura, base - n * meiaLargura});
 }
 
-void TDiagramaFasorial::AfastaRotulos(PainelFasorial& painel) {
+void TDiagramaFasorial::PosicionaRotulos(PainelFasorial& painel, const TMedidaTexto& medida) {
    constexpr double passo = 6.0;
-   constexpr int maxPassos = 8;
+   constexpr int passos = 12;
+   constexpr double folga = 1.0;  // the width of a line, and a pixel to spare
+   // Turns from the lean, nearest first.
+   constexpr double giros[] = {0, 25, -25, 50, -50, 75, -75, 100, -100, 130, -130, 160, -160, 180};
+   // What a step, a degree and a crossed arrow cost against each other.
+   constexpr double custoGrau = 0.4;
+   constexpr double custoCruzamento = 40.0;
+
+   QRectF sala = painel.area.adjusted(3, 3, -3, -3);
+   sala.setTop(std::min(sala.bottom(), std::max(sala.top(), painel.areaTitulo.bottom())));
+   // Arrowheads, with some room around each tip, and the scale text.
    constexpr double meiaPonta = 5.0;
-   std::vector<QRectF> pontas;
+   std::vector<QRectF> fixos;
    for (const SetaFasorial& s : painel.setas) {
-      pontas.emplace_back(s.ponta - QPointF(meiaPonta, meiaPonta),
-                          QSizeF(2 * meiaPonta, 2 * meiaPonta));
+      const QPolygonF ponta = PontaSeta(s);
+      if (!ponta.isEmpty())
+         fixos.push_back(ponta.boundingRect().adjusted(-folga, -folga, folga, folga));
+      fixos.emplace_back(s.ponta - QPointF(meiaPonta, meiaPonta),
+                         QSizeF(2 * meiaPonta, 2 * meiaPonta));
    }
+   if (!painel.textoEscala.isEmpty())
+      fixos.push_back(painel.caixaEscala.adjusted(-folga, -folga, folga, folga));
+
    std::vector<QRectF> colocados;
    for (SetaFasorial& s : painel.setas) {
-      for (int k = 0; k < maxPassos; ++k) {
-         const QRectF caixa = CaixaRotulo(s);
-         bool livre = true;
-         for (const QRectF& r : colocados)
-            livre = livre && !caixa.intersects(r);
-         for (const QRectF& r : pontas)
-            livre = livre && !caixa.intersects(r);
-         if (livre)
-            break;
-         s.ancora += s.direcaoRotulo * passo;
+      const QSizeF tamanho = medida(s.rotulo);
+      const QPointF base = s.ancora - s.direcaoRotulo * AfastamentoRotulo;
+      double melhorCusto = std::numeric_limits<double>::infinity();
+      double menorChoque = std::numeric_limits<double>::infinity();
+      QPointF melhorAncora = s.ancora;
+      Qt::Alignment melhorAlinhamento = s.alinhamento;
+      bool livre = false;
+      for (double giro : giros) {
+         const QPointF u = Gira(s.direcaoRotulo, giro);
+         const Qt::Alignment alinhamento = AlinhamentoPara(u);
+         for (int k = 0; k <= passos; ++k) {
+            const QPointF ancora = base + u * (AfastamentoRotulo + k * passo);
+            const QRectF caixa = CaixaJunto(ancora, alinhamento, tamanho);
+            // What the label must not touch, as an overlap to make small when
+            // nothing is free.
+            double choque = AreaFora(caixa, sala);
+            for (const QRectF& r : fixos)
+               choque += AreaComum(caixa, r);
+            for (const QRectF& r : colocados)
+               choque += AreaComum(caixa, r);
+            int cruzados = 0;
+            for (const SetaFasorial& outra : painel.setas) {
+               if (!Cruza(caixa.adjusted(-folga, -folga, folga, folga), outra.origem, outra.ponta))
+                  continue;
+               if (outra.composicao) {
+                  choque += tamanho.height();
+               } else {
+                  ++cruzados;
+               }
+            }
+            if (choque > 0.0) {
+               if (!livre && choque < menorChoque) {
+                  menorChoque = choque;
+                  melhorAncora = ancora;
+                  melhorAlinhamento = alinhamento;
+               }
+               continue;
+            }
+            const double custo =
+                k * passo + std::fabs(giro) * custoGrau + cruzados * custoCruzamento;
+            if (custo < melhorCusto) {
+               livre = true;
+               melhorCusto = custo;
+               melhorAncora = ancora;
+               melhorAlinhamento = alinhamento;
+            }
+         }
       }
-      colocados.push_back(CaixaRotulo(s));
+      s.ancora = melhorAncora;
+      s.alinhamento = melhorAlinhamento;
+      QRectF caixa = CaixaJunto(s.ancora, s.alinhamento, tamanho);
+      // Nothing free (a panel too small): at least inside the panel.
+      caixa.moveLeft(std::clamp(caixa.left(), sala.left(),
+                                std::max(sala.left(), sala.right() - caixa.width())));
+      caixa.moveTop(std::clamp(caixa.top(), sala.top(),
+                               std::max(sala.top(), sala.bottom() - caixa.height())));
+      s.caixa = caixa;
+      colocados.push_back(caixa);
    }
 }
 

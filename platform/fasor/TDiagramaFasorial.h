@@ -5,12 +5,19 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "VTFasores.h"
+
+class QFont;
+
+// The size a text takes on screen, in pixels.
+using TMedidaTexto = std::function<QSizeF(const QString&)>;
 
 struct SetaFasorial {
    int fase = 0;             // 0, 1, 2: which phase or sequence, for colour and label
@@ -23,6 +30,7 @@ struct SetaFasorial {
    QPointF ancora;
    Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
    QPointF direcaoRotulo{1.0, 0.0};  // the way the label leans from its arrow
+   QRectF caixa;                     // where the label's text is drawn, centred
 };
 
 struct PainelFasorial {
@@ -31,6 +39,7 @@ struct PainelFasorial {
    QRectF areaEscala;
    QString titulo;
    QString textoEscala;  // "" when the set has nothing to scale by
+   QRectF caixaEscala;   // what the scale text takes, centred in areaEscala
    QPointF centro;
    double raioEscala = 0.0;  // pixels of the circle that stands for `escala`
    double raioEixos = 0.0;   // half length of the axes
@@ -44,6 +53,9 @@ public:
    // their own, beside the phase sets.
    explicit TDiagramaFasorial(bool separaSequencias = false);
 
+   // Labels are measured in this font from now on (else by MedidaPadrao).
+   void DefineFonte(const QFont& fonte);
+
    // One panel per set, in the order of the sets.
    void Monta(const std::vector<ConjuntoFasores>& conjuntos, const QRectF& area);
    const std::vector<PainelFasorial>& Paineis() const { return paineis; }
@@ -51,7 +63,10 @@ public:
 
    // n cells, row by row, in the column count that gives the diagrams the largest circles.
    static std::vector<QRectF> Grade(const QRectF& area, int n);
-   static PainelFasorial MontaPainel(const ConjuntoFasores& conjunto, const QRectF& area);
+   static PainelFasorial MontaPainel(const ConjuntoFasores& conjunto, const QRectF& area,
+                                     const TMedidaTexto& medida = MedidaPadrao());
+   // A 12-pixel sans-serif font's size, a little generous, for use without a font.
+   static TMedidaTexto MedidaPadrao();
    // The magnitude on the scale circle: a positive `escala` as given, otherwise
    // the largest magnitude of the set; 0 when no phasor can be drawn.
    static double EscalaConjunto(const ConjuntoFasores& conjunto);
@@ -59,16 +74,21 @@ public:
    static bool GrupoComposicao(int grupo);
    static QString RotuloFase(int grupo, int i);
    static QString RotuloComposicao(int grupo, int i);
-   // The box a label of the usual size takes beside its anchor.
-   static QRectF CaixaRotulo(const SetaFasorial& seta);
-   // Moves labels outward, each along its own lean, until none sits on an
-   // arrowhead or on an earlier label (a few steps at most).
-   static void AfastaRotulos(PainelFasorial& painel);
+   // Where the label's text is drawn.
+   static QRectF CaixaRotulo(const SetaFasorial& seta) { return seta.caixa; }
+   // The arrowhead's triangle, tip first.
+   static QPolygonF PontaSeta(const SetaFasorial& seta);
+   // Places every label inside its panel and clear of the other labels, of
+   // the arrowheads, of the dashed differences, of the title and of the scale
+   // text: as near its arrow as it can, leaning outward, turning aside from
+   // its lean only as far as it must and crossing as few arrows as it can.
+   static void PosicionaRotulos(PainelFasorial& painel, const TMedidaTexto& medida);
    // About four significant digits, '.' as decimal separator, then the unit.
    static QString FormataModulo(double modulo, const std::string& unidade);
    static QColor CorFase(int i);
 
 private:
    bool separaSequencias;
+   TMedidaTexto medida;
    std::vector<PainelFasorial> paineis;
 };

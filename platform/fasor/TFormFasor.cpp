@@ -3,8 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
-#include <cmath>
 
 #include "VTApl.h"
 
@@ -21,7 +19,7 @@ TFormFasor::TFormFasor(QWidget* owner, VTApl* apl, bool separaSequencias)
    fonte.setPixelSize(12);
    setFont(fonte);
    setMinimumSize(240, 180);
-   resize(720, 480);
+   resize(sizeHint());
 }
 
 TFormFasor::~TFormFasor() = default;
@@ -47,6 +45,7 @@ void TFormFasor::paintEvent(QPaintEvent*) {
    const std::vector<ConjuntoFasores> conjuntos = LeConjuntos();
    if (conjuntos.empty())
       return;
+   diagrama.DefineFonte(font());
    diagrama.Monta(conjuntos, QRectF(rect()));
    painter.setRenderHint(QPainter::Antialiasing, true);
    painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -98,7 +97,7 @@ void TFormFasor::DesenhaPainel(QPainter& painter, const PainelFasorial& painel) 
 
    painter.setFont(font());
    for (const SetaFasorial& s : painel.setas)
-      DesenhaRotulo(painter, painel, s);
+      DesenhaRotulo(painter, s);
 
    if (!painel.textoEscala.isEmpty()) {
       painter.setPen(QColor(90, 90, 90));
@@ -108,51 +107,23 @@ void TFormFasor::DesenhaPainel(QPainter& painter, const PainelFasorial& painel) 
 }
 
 void TFormFasor::DesenhaSeta(QPainter& painter, const SetaFasorial& seta) const {
-   const QPointF v = seta.ponta - seta.origem;
-   const double comprimento = std::hypot(v.x(), v.y());
-   if (!(comprimento > 0.0))
+   const QPolygonF ponta = TDiagramaFasorial::PontaSeta(seta);
+   if (ponta.isEmpty())
       return;
-   const QPointF d = v / comprimento;
-   const QPointF n(-d.y(), d.x());
-   const double cabeca = std::min(12.0, 0.35 * comprimento);
-   const double meiaLargura = 0.42 * cabeca;
-   const QPointF base = seta.ponta - d * cabeca;
    const QColor cor = TDiagramaFasorial::CorFase(seta.fase);
-
    QPen pen(cor, seta.composicao ? 1.5 : 2.0, seta.composicao ? Qt::DashLine : Qt::SolidLine);
    pen.setCapStyle(Qt::FlatCap);
    painter.setPen(pen);
-   painter.drawLine(seta.origem, base);
-
-   QPainterPath ponta;
-   ponta.moveTo(seta.ponta);
-   ponta.lineTo(base + n * meiaLargura);
-   ponta.lineTo(base - n * meiaLargura);
-   ponta.closeSubpath();
-   painter.fillPath(ponta, cor);
+   // The shaft ends where the head begins.
+   painter.drawLine(seta.origem, (ponta[1] + ponta[2]) / 2.0);
+   QPainterPath cabeca;
+   cabeca.addPolygon(ponta);
+   cabeca.closeSubpath();
+   painter.fillPath(cabeca, cor);
 }
 
-void TFormFasor::DesenhaRotulo(QPainter& painter, const PainelFasorial& painel,
-                               const SetaFasorial& seta) const {
-   const QFontMetricsF fm(painter.font());
-   const QSizeF tamanho(fm.horizontalAdvance(seta.rotulo) + 2.0, fm.height());
-   QPointF canto = seta.ancora;
-   if (seta.alinhamento & Qt::AlignRight) {
-      canto.rx() -= tamanho.width();
-   } else if (seta.alinhamento & Qt::AlignHCenter) {
-      canto.rx() -= tamanho.width() / 2.0;
-   }
-   if (seta.alinhamento & Qt::AlignBottom) {
-      canto.ry() -= tamanho.height();
-   } else if (seta.alinhamento & Qt::AlignVCenter) {
-      canto.ry() -= tamanho.height() / 2.0;
-   }
-   // Kept inside the panel, even if it has to lie over its own arrow.
-   const QRectF dentro = painel.area.adjusted(3, 3, -3, -3);
-   canto.setX(std::clamp(canto.x(), dentro.left(),
-                         std::max(dentro.left(), dentro.right() - tamanho.width())));
-   canto.setY(std::clamp(canto.y(), dentro.top(),
-                         std::max(dentro.top(), dentro.bottom() - tamanho.height())));
+void TFormFasor::DesenhaRotulo(QPainter& painter, const SetaFasorial& seta) const {
+   // Placed by the diagram, clear of everything else, for this font.
    painter.setPen(TDiagramaFasorial::CorFase(seta.fase));
-   painter.drawText(QRectF(canto, tamanho), Qt::AlignCenter, seta.rotulo);
+   painter.drawText(seta.caixa, Qt::AlignCenter, seta.rotulo);
 }

@@ -18,6 +18,8 @@ public:
    ~TFormFasor() override;
 
    static QColor CorFundo() { return QColor(255, 255, 255); }
+   // The full size; the window is drawn smaller where the screen asks.
+   QSize sizeHint() const override { return QSize(720, 480); }
 
 protected:
    void paintEvent(QPaintEvent* event) override;
@@ -26,8 +28,7 @@ private:
    std::vector<ConjuntoFasores> LeConjuntos() const;
    void DesenhaPainel(QPainter& painter, const PainelFasorial& painel) const;
    void DesenhaSeta(QPainter& painter, const SetaFasorial& seta) const;
-   void DesenhaRotulo(QPainter& painter, const PainelFasorial& painel,
-                      const SetaFasorial& seta) const;
+   void DesenhaRotulo(QPainter& painter, const SetaFasorial& seta) const;
 
    VTApl* apl;  // not owned
    TDiagramaFasorial diagrama;

@@ -40,6 +40,7 @@
 #include "RegistroCaso.h"
 #include "TAmbienteExercicio.h"
 #include "TPosicaoJanela.h"
+#include "VerificaRotulos.h"
 
 class VTApl;
 
@@ -271,6 +272,27 @@ protected:
 // screen's available area.
 inline QRect RetanguloExterno(const QWidget* janela) {
    return QRect(janela->frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(janela));
+}
+
+// A phasor window once shown: wholly inside the area, at no less than the
+// legible share of its full size, over none of its exercise window's edits,
+// and its labels clear of one another and of the drawing.
+inline void VerificaJanelaFasor(const QWidget* janela, QWidget* fasor, VTFasores* fasores,
+                                const QRect& area, const std::string& nome) {
+   ASSERT_TRUE(fasor && fasor->isVisible()) << nome;
+   const QRect f = RetanguloExterno(fasor);
+   EXPECT_TRUE(area.contains(f)) << nome << " " << f.x() << "," << f.y() << " " << f.width() << "x"
+                                 << f.height();
+   EXPECT_GE(fasor->width(),
+             static_cast<int>(TPosicaoJanela::FatorMinimo * fasor->sizeHint().width()))
+       << nome;
+   for (const QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+      if (!e->isVisibleTo(janela))
+         continue;
+      const QRect r(e->mapToGlobal(QPoint(0, 0)), e->size());
+      EXPECT_FALSE(f.intersects(r)) << nome << " " << e->objectName().toStdString();
+   }
+   VerificaRotulosJanela(fasor, fasores, nome);
 }
 
 // The tests of a screen's available area, the parameter: the windows are

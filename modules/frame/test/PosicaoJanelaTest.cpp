@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TPosicaoJanela.h"
 
 namespace {
@@ -56,6 +59,101 @@ TEST(WindowPlacement, BesideAndAlwaysOnTheScreen) {
       EXPECT_EQ(p, c.esperado);
       EXPECT_TRUE(c.area.contains(QRect(p, c.externo)));
    }
+}
+
+// A phasor window (720 x 480 inside a frame of 2 x 26) beside an exercise
+// window (566 x 441, centred 120 px above the middle) and beside the converter
+// (1123 x 471, its edits of the sequences in its top 305 px), on the screens
+// students have.
+enum class TArranjo { Direita, Esquerda, Abaixo, Sobre };
+
+struct TCasoLadoALado {
+   const char* nome;
+   QRect area;
+   QRect principal;
+   std::vector<QRect> protegidos;  // relative to the window's corner
+   TArranjo arranjo;
+   bool principalFica;  // the window keeps its place
+   double fatorMinimo;  // the companion's share of its full size, at least
+};
+
+TEST(WindowPlacement, ACompanionBesideItsWindowOnEveryScreen) {
+   const QSize cheio(720, 480);
+   const QSize moldura(2, 26);
+   const std::vector<QRect> edits = {QRect(50, 200, 500, 90), QRect(50, 370, 500, 70)};
+   const std::vector<QRect> sequencias = {QRect(40, 210, 510, 20), QRect(600, 210, 510, 20),
+                                          QRect(955, 420, 160, 38)};
+   const std::vector<TCasoLadoALado> casos = {
+       // 45 px short on the right: the window moves left by that much only.
+       {"exercise, 1920", QRect(0, 0, 1920, 1080), QRect(677, 199, 566, 441), edits,
+        TArranjo::Direita, false, 1.0},
+       {"exercise at the left, 1920", QRect(0, 0, 1920, 1080), QRect(200, 100, 566, 441), edits,
+        TArranjo::Direita, true, 1.0},
+       {"exercise moved by the student, 1920", QRect(0, 0, 1920, 1080), QRect(1300, 100, 566, 441),
+        edits, TArranjo::Esquerda, true, 1.0},
+       // 566 + 722 is more than 1280: the window to the left edge, the diagram smaller.
+       {"exercise, 1280", QRect(0, 0, 1280, 800), QRect(357, 59, 566, 441), edits,
+        TArranjo::Direita, false, 0.97},
+       {"exercise, 1366", QRect(0, 0, 1366, 768), QRect(400, 43, 566, 441), edits,
+        TArranjo::Direita, false, 1.0},
+       {"exercise under a top panel, 1280", QRect(0, 27, 1280, 773), QRect(357, 86, 566, 441),
+        edits, TArranjo::Direita, false, 0.97},
+       {"converter, 1920", QRect(0, 0, 1920, 1080), QRect(148, 214, 1123, 471), sequencias,
+        TArranjo::Direita, false, 0.9},
+       {"converter, 1280", QRect(0, 0, 1280, 800), QRect(0, 74, 1123, 471), sequencias,
+        TArranjo::Abaixo, false, 0.6},
+       {"converter, 1366", QRect(0, 0, 1366, 768), QRect(0, 69, 1123, 471), sequencias,
+        TArranjo::Sobre, false, 0.6},
+   };
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      const TLugarAoLado l =
+          TPosicaoJanela::LadoALado(c.area, c.principal, cheio, moldura, c.protegidos);
+      const QRect principal(l.principal, c.principal.size());
+      EXPECT_TRUE(c.area.contains(principal));
+      EXPECT_TRUE(c.area.contains(l.companheira));
+      EXPECT_GE(l.fator, c.fatorMinimo);
+      EXPECT_LE(l.fator, 1.0);
+      EXPECT_EQ(l.companheira.size(), QSize(static_cast<int>(cheio.width() * l.fator),
+                                            static_cast<int>(cheio.height() * l.fator)) +
+                                          moldura);
+      EXPECT_EQ(principal.topLeft() == c.principal.topLeft(), c.principalFica);
+      for (const QRect& r : c.protegidos)
+         EXPECT_FALSE(l.companheira.intersects(r.translated(principal.topLeft())));
+      if (c.nome == std::string("exercise, 1920")) {
+         EXPECT_EQ(principal.left(), 1920 - 722 - 566);
+      }
+      switch (c.arranjo) {
+         case TArranjo::Direita:
+            EXPECT_EQ(l.companheira.left(), principal.left() + principal.width());
+            EXPECT_EQ(l.companheira.top(), principal.top());
+            break;
+         case TArranjo::Esquerda:
+            EXPECT_EQ(l.companheira.left() + l.companheira.width(), principal.left());
+            break;
+         case TArranjo::Abaixo:
+            EXPECT_EQ(l.companheira.top(), principal.top() + principal.height());
+            break;
+         case TArranjo::Sobre:
+            EXPECT_TRUE(l.companheira.intersects(principal));
+            EXPECT_EQ(principal.top(), c.area.top());
+            break;
+      }
+      if (c.arranjo != TArranjo::Sobre) {
+         EXPECT_FALSE(l.companheira.intersects(principal));
+      }
+   }
+}
+
+// A screen smaller than the smallest legible companion still holds it whole,
+// at what fits.
+TEST(WindowPlacement, ACompanionOnATinyScreenStaysInside) {
+   const QRect area(0, 0, 400, 300);
+   const TLugarAoLado l =
+       TPosicaoJanela::LadoALado(area, QRect(0, 0, 380, 280), QSize(720, 480), QSize(2, 26), {});
+   EXPECT_TRUE(area.contains(l.companheira));
+   EXPECT_LT(l.fator, TPosicaoJanela::FatorMinimo);
+   EXPECT_GT(l.fator, 0.0);
 }
 
 }  // namespace

@@ -12,8 +12,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <system_error>
 
 #include "Cript.h"
@@ -41,6 +45,43 @@ std::string ChaveLocal(const std::string& path) {
    return QUrl::fromLocalFile(QString::fromStdString(path)).toLocalFile().toStdString();
 }
 
+// A scrambled document is lines of hexadecimal digits, two to a byte (CR LF
+// line ends read as LF). Anything else was not written by the scrambler:
+// unscrambled, it would come back as a page of noise.
+bool DocumentoEmHexa(const std::string& path) {
+   std::ifstream in(path, std::ios::binary);
+   if (!in)
+      return false;
+   std::string linha;
+   while (std::getline(in, linha)) {
+      if (!linha.empty() && linha.back() == '\r')
+         linha.pop_back();
+      if (linha.empty() || linha.size() % 2 != 0)
+         return false;
+      for (const char ch : linha) {
+         if (!std::isxdigit(static_cast<unsigned char>(ch)))
+            return false;
+      }
+   }
+   return in.eof();
+}
+
+// The file names of every set's documents, the folders directly under "Help".
+std::set<std::string> NomesDocumentos(const std::string& pastaAjuda) {
+   namespace fs = std::filesystem;
+   std::set<std::string> nomes;
+   std::error_code ec;
+   for (fs::directory_iterator conjunto(pastaAjuda, ec), fim; !ec && conjunto != fim;
+        conjunto.increment(ec)) {
+      if (!conjunto->is_directory(ec))
+         continue;
+      std::error_code ec2;
+      for (fs::directory_iterator f(conjunto->path(), ec2); !ec2 && f != fim; f.increment(ec2))
+         nomes.insert(f->path().filename().string());
+   }
+   return nomes;
+}
+
 }  // namespace
 
 TFormAjuda::TFormAjuda(TComponent* owner, VTApl* apl_, std::string pasta, NomeTmp nome)
@@ -57,8 +98,14 @@ TFormAjuda::~TFormAjuda() {
    // The browser goes with the child widgets, after this object has stopped
    // being a viewer: it must not report to it any more.
    navegador.reset();
-   for (const std::string& path : pendentes)
-      TArquivosTmp::Libera(path);
+   // A page its browser had not finished goes with the viewer, unless another
+   // viewer still waits for it.
+   for (const std::string& path : pendentes) {
+      if (TArquivosTmp::Libera(path)) {
+         std::error_code ec;
+         std::filesystem::remove(path, ec);
+      }
+   }
 }
 
 void TFormAjuda::Inicia(const Controles& controles) {
@@ -101,14 +148,60 @@ void TFormAjuda::Inicia(const Controles& controles) {
       throw Exception("TFormAjuda: o registro não tem o conjunto de informações");
    cript.reset(DLL_NewObjCript(apl));
 
+   RemovePaginasAntigas();
    const std::string pasta = infoset->GetDirBase() + pastaHelp;
    if (DirectoryExists(pasta)) {
       c.arquivos->SetDirectory(pasta);
       LBoxInicia(c.lbox, c.arquivos);
    }
    AjustaLarguraLista();
-   if (c.lbox->currentRow() >= 0)
+   if (c.lbox->currentRow() >= 0) {
       ExibeArquivo(c.lbox, c.arquivos);
+   } else {
+      Aviso(MsgSemDocumentos(NomeNaBase(pastaHelp)));
+   }
+}
+
+// The restored pages are named as NomeArquivoTmp names them: after a document
+// of any set, or after a position in the manual's list.
+void TFormAjuda::RemovePaginasAntigas() {
+   const std::string base = infoset->GetDirBase();
+   std::set<std::string> documentos;
+   bool lidos = false;
+   TArquivosTmp::RemoveAntigos(PastaTmp(), [&](const std::string& nome) {
+      static const std::regex porPosicao("ArqTmp[0-9]{2,}\\.mht");
+      if (std::regex_match(nome, porPosicao))
+         return true;
+      const std::string ext = ".mht";
+      if (nome.size() <= ext.size() || nome.compare(nome.size() - ext.size(), ext.size(), ext))
+         return false;
+      if (!lidos) {
+         documentos = NomesDocumentos(base + "/Help");
+         lidos = true;
+      }
+      return documentos.count(nome.substr(0, nome.size() - ext.size())) > 0;
+   });
+}
+
+std::string TFormAjuda::NomeNaBase(const std::string& caminho) {
+   return !caminho.empty() && caminho[0] == '/' ? caminho.substr(1) : caminho;
+}
+
+std::string TFormAjuda::MsgSemDocumentos(const std::string& pasta) {
+   return "Nenhum documento da ajuda foi encontrado na pasta \"" + pasta + "\".";
+}
+
+std::string TFormAjuda::MsgDocumento(const std::string& nome, const std::string& arquivo,
+                                     FalhaDocumento falha) {
+   const char* motivo = "o arquivo está danificado";
+   if (falha == FalhaDocumento::NaoExiste)
+      motivo = "o arquivo não existe";
+   else if (falha == FalhaDocumento::Vazio)
+      motivo = "o arquivo está vazio";
+   else if (falha == FalhaDocumento::SemPastaTmp)
+      motivo = "não foi possível gravar a página na pasta \"Tmp\"";
+   return "Não foi possível abrir o documento \"" + nome + "\" da ajuda (" + arquivo +
+          "): " + motivo + ".";
 }
 
 // The list is as wide as its longest name, so that no name is cut; a name
@@ -192,21 +285,42 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    if (arquivo.empty())
       return;
    const std::string documento = arquivos->Directory() + "/" + arquivo;
-   if (!FileExists(documento))
+   const std::string nome = item->text().toStdString();
+   const std::string noBase = NomeNaBase(pastaHelp) + "/" + arquivo;
+   if (!FileExists(documento)) {
+      Aviso(MsgDocumento(nome, noBase, FalhaDocumento::NaoExiste));
       return;
+   }
+   std::error_code ec;
+   if (std::filesystem::file_size(documento, ec) == 0 && !ec) {
+      Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Vazio));
+      return;
+   }
    // Without a browser nothing would ever show, nor delete, the temporary file.
    if (!navegador)
       return;
 
    const std::string pastaTmp = PastaTmp();
-   if (!DirectoryExists(pastaTmp)) {
-      std::error_code ec;
+   if (!DirectoryExists(pastaTmp))
       std::filesystem::create_directory(pastaTmp, ec);
-   }
    const std::string tmp = NomeArquivoTmp(arquivo, p);
-   // A failed unscrambling goes unnoticed: the browser then shows whatever is there.
-   if (cript)
-      cript->UndoFile(documento, tmp);
+   // A document that does not unscramble, or unscrambles into nothing, would
+   // show a blank page: the student is told which one it is instead.
+   if (!DocumentoEmHexa(documento)) {
+      Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Danificado));
+      return;
+   }
+   const bool restaurado = cript && cript->UndoFile(documento, tmp);
+   const auto tamanho = std::filesystem::file_size(tmp, ec);
+   if (!restaurado || ec || tamanho == 0) {
+      const bool gravado = FileExists(tmp);
+      // What is left of it goes, unless a viewer still waits for that name.
+      if (gravado && !TArquivosTmp::Reservado(ChaveLocal(tmp)))
+         std::filesystem::remove(tmp, ec);
+      Aviso(MsgDocumento(nome, noBase,
+                         gravado ? FalhaDocumento::Danificado : FalhaDocumento::SemPastaTmp));
+      return;
+   }
    const std::string chave = ChaveLocal(tmp);
    if (pendentes.insert(chave).second)
       TArquivosTmp::Reserva(chave);

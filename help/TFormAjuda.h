@@ -44,6 +44,14 @@ public:
    // The temporary web archive of the document at a position of the file list.
    std::string NomeArquivoTmp(const std::string& arquivo, int posicao) const;
 
+   // Why a document could not be shown.
+   enum class FalhaDocumento { NaoExiste, Vazio, Danificado, SemPastaTmp };
+   // The messages, naming the document by its entry and its file below the
+   // base directory, and the viewer's folder below it.
+   static std::string MsgDocumento(const std::string& nome, const std::string& arquivo,
+                                   FalhaDocumento falha);
+   static std::string MsgSemDocumentos(const std::string& pasta);
+
 protected:
    // How a document's temporary file is named: after its file, or after its
    // position in the file list.
@@ -73,6 +81,10 @@ private:
    void AjustaLarguraLista();
    void ListaMudou(int linha);
    std::string PastaTmp() const;
+   // Removes the restored pages an earlier run left in "Tmp".
+   void RemovePaginasAntigas();
+   // A path below the base directory ("/Help/Livro") as the student reads it.
+   static std::string NomeNaBase(const std::string& caminho);
 
    VTApl* apl;
    VTInfoset* infoset = nullptr;

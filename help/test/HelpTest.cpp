@@ -72,7 +72,7 @@ TEST_F(HelpTest, ListOrderFollowsTheFolderWithPresentationsReversedOnTop) {
    EXPECT_EQ(Conteudo(Tmp() + "/2_Apresentação.qvd.mht"), "2_Apresentação.qvd");
 }
 
-TEST_F(HelpTest, MissingOrEmptyFolderGivesAnEmptyListAndNoDocument) {
+TEST_F(HelpTest, MissingOrEmptyFolderGivesAnEmptyListAndSaysSo) {
    for (const bool criaPasta : {false, true}) {
       if (criaPasta) {
          ASSERT_TRUE(ForceDirectories(Pasta("Livro")));
@@ -85,7 +85,8 @@ TEST_F(HelpTest, MissingOrEmptyFolderGivesAnEmptyListAndNoDocument) {
       EXPECT_EQ(livro->findChild<QListWidget*>("LBoxNorda")->currentRow(), -1);
       EXPECT_FALSE(DirectoryExists(Tmp()));
    }
-   EXPECT_TRUE(avisos.empty());
+   EXPECT_EQ(avisos, std::vector<std::string>(
+                         2, "Nenhum documento da ajuda foi encontrado na pasta \"Help/Livro\"."));
 }
 
 TEST_F(HelpTest, EachViewerHasItsFolderCaptionAndTemporaryNames) {
@@ -173,16 +174,45 @@ TEST_F(HelpTest, ProgramWindowShowsItsPictureInsteadOfTheList) {
    }
 }
 
-TEST_F(HelpTest, EntryWhoseFileIsGoneOnlyChangesTheCaption) {
+// A document that cannot be shown names itself and leaves no page in "Tmp";
+// the caption follows the choice.
+TEST_F(HelpTest, DocumentThatCannotBeShownSaysWhichItIs) {
+   const struct {
+      const char* arquivo;
+      const char* entrada;
+      void (*estraga)(const std::string& documento);
+      const char* motivo;
+   } casos[] = {
+       {"Removido.qvd", "Removido", [](const std::string& d) { fs::remove(d); },
+        "o arquivo não existe"},
+       {"Vazio.qvd", "Vazio", [](const std::string& d) { std::ofstream(d, std::ios::trunc); },
+        "o arquivo está vazio"},
+       {"Parte__Danificada.qvd", "Parte: Danificada",
+        [](const std::string& d) { std::ofstream(d) << "isto não é hexadecimal\n"; },
+        "o arquivo está danificado"},
+       // Lines that hold no byte.
+       {"So_Fins_de_Linha.qvd", "So Fins de Linha",
+        [](const std::string& d) { std::ofstream(d) << "\n\n\n"; }, "o arquivo está danificado"},
+   };
    Documento("Livro", "Apresentação.qvd", "primeiro");
-   Documento("Livro", "Segundo.qvd", "segundo");
+   for (const auto& c : casos)
+      Documento("Livro", c.arquivo, "bom até agora");
    TFormAjuda* livro = Abre(DLL_NewFormLivro);
    ASSERT_NE(livro, nullptr);
-   fs::remove(Pasta("Livro") + "/Segundo.qvd");
-   livro->findChild<QListWidget*>("LBoxNorda")->setCurrentRow(1);
-   EXPECT_EQ(GrupoHelp(livro)->title(), "Segundo");
-   EXPECT_FALSE(FileExists(Tmp() + "/Segundo.qvd.mht"));
-   EXPECT_TRUE(avisos.empty());
+   ASSERT_TRUE(avisos.empty());
+   auto* lista = livro->findChild<QListWidget*>("LBoxNorda");
+   for (const auto& c : casos) {
+      avisos.clear();
+      c.estraga(Pasta("Livro") + "/" + c.arquivo);
+      const auto achados = lista->findItems(QString::fromUtf8(c.entrada), Qt::MatchExactly);
+      ASSERT_EQ(achados.size(), 1) << c.entrada;
+      lista->setCurrentItem(achados[0]);
+      EXPECT_EQ(GrupoHelp(livro)->title().toStdString(), c.entrada);
+      EXPECT_FALSE(FileExists(Tmp() + "/" + c.arquivo + ".mht")) << c.entrada;
+      EXPECT_EQ(avisos, std::vector<std::string>{
+                            "Não foi possível abrir o documento \"" + std::string(c.entrada) +
+                            "\" da ajuda (Help/Livro/" + c.arquivo + "): " + c.motivo + "."});
+   }
 }
 
 TEST_F(HelpTest, ClickingTheShownEntryUnscramblesItAgain) {
@@ -240,6 +270,79 @@ TEST_F(HelpTest, SharedTemporaryFileGoesWhenTheLastViewerHasLoadedIt) {
    delete c;
    d->WebBrowserDocumentComplete(Local(tmp));
    EXPECT_FALSE(FileExists(tmp));
+}
+
+// No event loop runs here, so no browser ever finishes its page: each viewer
+// is closed before its page loaded, and its page goes with it.
+TEST_F(HelpTest, ViewerClosedBeforeItsPageLoadedRemovesThePage) {
+   Documento("Livro", "Apresentação.qvd", "livro");
+   Documento("Livro", "Parte_2.qvd", "segunda");
+   const std::string primeira = Tmp() + "/Apresentação.qvd.mht";
+   const std::string segunda = Tmp() + "/Parte_2.qvd.mht";
+   for (int vez = 0; vez < 4; ++vez) {
+      QPointer<TFormAjuda> livro = Abre(DLL_NewFormLivro);
+      ASSERT_FALSE(livro.isNull());
+      livro->show();
+      ASSERT_TRUE(FileExists(primeira)) << vez;
+      if (vez % 2)
+         livro->findChild<QListWidget*>("LBoxNorda")->setCurrentRow(1);
+      livro->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_TRUE(livro.isNull()) << vez;
+      EXPECT_TRUE(fs::is_empty(Tmp())) << vez;
+   }
+
+   // A page another open viewer still waits for stays until that one closes.
+   TFormAjuda* a = Abre(DLL_NewFormLivro);
+   TFormAjuda* b = Abre(DLL_NewFormLivro);
+   delete a;
+   EXPECT_EQ(Conteudo(primeira), "livro");
+   delete b;
+   EXPECT_FALSE(FileExists(primeira));
+   EXPECT_FALSE(FileExists(segunda));
+}
+
+// Pages an earlier run left go when a viewer opens; nothing else in "Tmp" is
+// touched, nor anything a link there leads to.
+TEST_F(HelpTest, ViewerRemovesOnlyRestoredPagesAnEarlierRunLeft) {
+   Documento("Livro", "Apresentação.qvd", "livro");
+   Documento("Livro", "Parte_2.qvd", "segunda");
+   Documento("Autores", "Autores.qvd", "autores");
+   ASSERT_TRUE(ForceDirectories(Tmp() + "/Autores.qvd.mht"));  // a folder of that name
+   const std::string fora = base + "/fora.txt";
+   std::ofstream(fora) << "dados do estudante";
+   fs::create_symlink(fora, Tmp() + "/Parte_2.qvd.mht");
+   const std::vector<std::string> antigas = {"ArqTmp03.mht", "ArqTmp123.mht",
+                                             "Apresentação.qvd.mht"};
+   const std::vector<std::string> alheias = {"ArqTmp3.mht", "ArqTmpXY.mht", "notas.mht",
+                                             "Parte_2.qvd", "Autores.mht",  "Parte_2.qvd.mht.bak"};
+   for (const auto& nome : antigas)
+      std::ofstream(Tmp() + "/" + nome) << "página antiga";
+   for (const auto& nome : alheias)
+      std::ofstream(Tmp() + "/" + nome) << "de outro";
+   std::ofstream(Tmp() + "/Autores.qvd.mht/dentro.mht") << "de outro";
+
+   TFormAjuda* manual = Abre(DLL_NewFormManual);  // no documents of its own
+   ASSERT_NE(manual, nullptr);
+   for (const auto& nome : antigas)
+      EXPECT_FALSE(FileExists(Tmp() + "/" + nome)) << nome;
+   for (const auto& nome : alheias)
+      EXPECT_EQ(Conteudo(Tmp() + "/" + nome), "de outro") << nome;
+   EXPECT_TRUE(fs::is_symlink(Tmp() + "/Parte_2.qvd.mht"));
+   EXPECT_EQ(Conteudo(fora), "dados do estudante");
+   EXPECT_TRUE(FileExists(Tmp() + "/Autores.qvd.mht/dentro.mht"));
+}
+
+// A "Tmp" that is a link to another folder is not cleaned.
+TEST_F(HelpTest, TmpThatIsALinkIsLeftAlone) {
+   Documento("Livro", "Apresentação.qvd", "livro");
+   const std::string outra = base + "/outra";
+   ASSERT_TRUE(ForceDirectories(outra));
+   std::ofstream(outra + "/ArqTmp00.mht") << "de outro";
+   fs::create_directory_symlink(outra, Tmp());
+   TFormAjuda* manual = Abre(DLL_NewFormManual);
+   ASSERT_NE(manual, nullptr);
+   EXPECT_EQ(Conteudo(outra + "/ArqTmp00.mht"), "de outro");
 }
 
 TEST_F(HelpTest, FactoriesAnswerNullWithoutAnInfoSet) {

@@ -83,7 +83,8 @@ bool DadosArquivoMod05::LeRegistro(const TRegistroCaso& r) {
 }
 
 bool DadosArquivoMod05::Valido() const {
-   if (seqFase < 0 || seqFase > 1 || ligacaoCarga < 0 || ligacaoCarga > 2 || numTrechos < 0)
+   if (seqFase < 0 || seqFase > 1 || ligacaoCarga < 0 || ligacaoCarga > 2 || numTrechos < 0 ||
+       numTrechos > TRedeTrifasica::MaxTrechos)
       return false;
    const int32_t w1 = faseBobina[0], w2 = faseBobina[1], w3 = faseBobina[2];
    if (!FaseDeCorrente(w1) || !FaseDeCorrente(w2) || w1 == w2)

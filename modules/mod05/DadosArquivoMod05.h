@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "RegistroCaso.h"
+#include "TRedeTrifasica.h"
 
 struct DadosArquivoMod05 {
    using Complexo = std::complex<double>;
@@ -45,8 +46,9 @@ struct DadosArquivoMod05 {
    // finite number, or a choice the window could never have saved (see
    // Valido): such a file was not written by the program.
    bool LeRegistro(const TRegistroCaso& registro);
-   // Sequence 0 or 1, connection 0 to 2, a section count not negative, W1
-   // and W2 distinct phases A to C, W3 the remaining phase or -1 (with two
-   // wattmeters only: the grounded star's third coil must be on a phase).
+   // Sequence 0 or 1, connection 0 to 2, a section count from 0 to the most
+   // a network holds (TRedeTrifasica::MaxTrechos), W1 and W2 distinct phases
+   // A to C, W3 the remaining phase or -1 (with two wattmeters only: the
+   // grounded star's third coil must be on a phase).
    bool Valido() const;
 };

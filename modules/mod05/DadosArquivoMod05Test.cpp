@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusado{"LigacaoTres", [](TRegistroCaso& r) { r.PutInt32(12, 3); }},
         CasoRecusado{"LigacaoEmBrancos", [](TRegistroCaso& r) { r.PutInt32(12, 0x20202020); }},
         CasoRecusado{"TrechosNegativos", [](TRegistroCaso& r) { r.PutInt32(16, -1); }},
+        CasoRecusado{"TrechosAlemDoLimite",
+                     [](TRegistroCaso& r) { r.PutInt32(16, TRedeTrifasica::MaxTrechos + 1); }},
+        CasoRecusado{"TrechosInt32Maximo",
+                     [](TRegistroCaso& r) { r.PutInt32(16, std::numeric_limits<int32_t>::max()); }},
         CasoRecusado{"W1ForaDasFases", [](TRegistroCaso& r) { r.PutInt32(24, 3); }},
         CasoRecusado{"W2Negativo", [](TRegistroCaso& r) { r.PutInt32(28, -1); }},
         CasoRecusado{"W1IgualW2", [](TRegistroCaso& r) { r.PutInt32(28, 2); }},
@@ -118,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusado{"NeutroNaN", [](TRegistroCaso& r) { r.PutDouble(112, kNaN); }},
         CasoRecusado{"UltimaCelulaInfinita", [](TRegistroCaso& r) { r.PutDouble(256, kInf); }}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Mod05DadosArquivo, SectionCountReadsUpToWhatANetworkHolds) {
+   for (const int32_t n : {0, 1, TRedeTrifasica::MaxTrechos}) {
+      DadosArquivoMod05 d = Exemplo();
+      d.numTrechos = n;
+      DadosArquivoMod05 lido;
+      ASSERT_TRUE(lido.LeRegistro(d.MontaRegistro())) << n;
+      EXPECT_EQ(lido.numTrechos, n);
+   }
+}
 
 TEST(Mod05DadosArquivo, AcceptsEveryCoilChoiceTheWindowCanSave) {
    for (int32_t ligacao = 0; ligacao < 3; ++ligacao) {

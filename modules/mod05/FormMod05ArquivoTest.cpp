@@ -123,6 +123,11 @@ std::string BobinasIguais() {
    d.faseBobina[1] = 0;
    return d.MontaRegistro().Bytes();
 }
+std::string TrechosAlemDoLimite() {
+   DadosArquivoMod05 d;
+   d.numTrechos = TRedeTrifasica::MaxTrechos + 1;
+   return d.MontaRegistro().Bytes();
+}
 std::string OutroModulo() {
    DadosArquivoMod05 d;
    d.NumModulo = 4;
@@ -161,9 +166,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeituraRuim{"ArquivoDe263Bytes", Curto, "Erro na leitura do caso de estudo."},
         LeituraRuim{"BobinasNaMesmaFase", BobinasIguais, "Erro na leitura do caso de estudo."},
+        LeituraRuim{"TrechosAlemDoLimite", TrechosAlemDoLimite,
+                    "Erro na leitura do caso de estudo."},
         LeituraRuim{"OutroModulo", OutroModulo,
                     "O arquivo selecionado não corresponde a este módulo/submódulo."}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A case holding the most sections a network can: it reads, and one more
+// section is refused with a message, the network and the count as they were.
+TEST_F(ArquivoMod05, CaseAtTheSectionBoundTakesNoMoreSections) {
+   DadosArquivoMod05 d;
+   d.numTrechos = TRedeTrifasica::MaxTrechos;
+   d.zRede[0][1] = {1.5, 2.5};
+   resposta = Arquivo("limite.dat");
+   Grava(resposta, d.MontaRegistro().Bytes());
+   Aciona("ActionLerArquivo");
+   EXPECT_TRUE(avisos.empty());
+   EXPECT_EQ(Texto("EditNumTrechos"), "99999");
+
+   InsereTrecho(QStringLiteral("LT 230 kV"), "2");
+   ASSERT_EQ(avisos.size(), 1u);
+   EXPECT_EQ(avisos[0],
+             "A rede já tem o número máximo de trechos (99999): o trecho atual não foi inserido.");
+   EXPECT_EQ(janela->PM_GetRede().numTrechos, TRedeTrifasica::MaxTrechos);
+   EXPECT_EQ(Texto("EditNumTrechos"), "99999");
+   EXPECT_EQ(janela->PM_GetRede().ZRede().PM_GetC2(0, 1), C(1.5, 2.5));
+   EXPECT_EQ(janela->PM_GetRede().ZRede().PM_GetC2(0, 0), C(0.0, 0.0));
+
+   // The case still saves, and a network reset takes sections again.
+   avisos.clear();
+   resposta = Arquivo("limite2.dat");
+   Aciona("ActionSalvarArquivo");
+   ASSERT_EQ(avisos.size(), 1u);
+   EXPECT_EQ(avisos[0], "O caso de estudo foi salvo corretamente.");
+   Clica("ButtonReiniciarRede");
+   InsereTrecho(QStringLiteral("LT 230 kV"), "2");
+   EXPECT_EQ(Texto("EditNumTrechos"), "1");
+}
 
 TEST_F(ArquivoMod05, MissingFileIsAReadError) {
    EXPECT_FALSE(janela->LeArquivo(Arquivo("nao_existe.dat")));

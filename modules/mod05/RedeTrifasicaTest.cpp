@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,23 @@ TEST(Rede, SectionsAddTimesTheirLengthAndResetClears) {
    rede.ReiniciaRede();
    EXPECT_EQ(rede.numTrechos, 0);
    EXPECT_EQ(rede.ZRede().PM_GetC2(0, 2), C(0.0, 0.0));
+}
+
+// A count at the bound, or any count a study case could have set beyond it,
+// takes no section and never overflows.
+TEST(Rede, NoSectionIsAddedBeyondTheBound) {
+   const double r[3][3] = {{1.0, 0.5, 0.25}, {0.5, 1.0, 0.5}, {0.25, 0.5, 1.0}};
+   const double x[3][3] = {{2.0, 1.0, 0.5}, {1.0, 2.0, 1.0}, {0.5, 1.0, 2.0}};
+   TRedeTrifasica rede;
+   rede.numTrechos = TRedeTrifasica::MaxTrechos - 1;
+   EXPECT_TRUE(rede.InsereTrecho(r, x, 1.0));
+   EXPECT_EQ(rede.numTrechos, TRedeTrifasica::MaxTrechos);
+   for (const int32_t n : {TRedeTrifasica::MaxTrechos, std::numeric_limits<int32_t>::max(), -1}) {
+      rede.numTrechos = n;
+      EXPECT_FALSE(rede.InsereTrecho(r, x, 1.0)) << n;
+      EXPECT_EQ(rede.numTrechos, n);
+      EXPECT_EQ(rede.ZRede().PM_GetC2(0, 2), C(0.25, 0.5)) << n;
+   }
 }
 
 }  // namespace

@@ -310,7 +310,9 @@ void TFormMod05::ComboBoxArranjoChange(int indice) {
 }
 
 // The section goes in with the values its edits show; the edits keep them,
-// so pressing again adds the same section once more.
+// so pressing again adds the same section once more. A network already at
+// its most sections takes none and says so.
+static_assert(TRedeTrifasica::MaxTrechos == 99999, "MsgLimiteTrechos names the bound");
 void TFormMod05::InsereTrechoAtual() {
    const double comprimento = Numero(ui->EditComprimento);
    double r[3][3] = {}, x[3][3] = {};
@@ -321,7 +323,10 @@ void TFormMod05::InsereTrechoAtual() {
          x[i][j] = Numero(editsTrecho[k + 1]);
       }
    }
-   rede->InsereTrecho(r, x, comprimento);
+   if (!rede->InsereTrecho(r, x, comprimento)) {
+      Aviso(MsgLimiteTrechos);
+      return;
+   }
    ui->EditNumTrechos->setText(QString::number(rede->numTrechos));
 }
 

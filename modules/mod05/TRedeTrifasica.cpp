@@ -28,12 +28,15 @@ TRedeTrifasica::TRedeTrifasica() : zCarga(NovaMatriz("MatrizC")), zRede(NovaMatr
 
 TRedeTrifasica::~TRedeTrifasica() = default;
 
-void TRedeTrifasica::InsereTrecho(const double r[3][3], const double x[3][3], double comprimento) {
+bool TRedeTrifasica::InsereTrecho(const double r[3][3], const double x[3][3], double comprimento) {
+   if (numTrechos < 0 || numTrechos >= MaxTrechos)
+      return false;
    for (int i = 0; i < dimensao; ++i) {
       for (int j = 0; j < dimensao; ++j)
          zRede->PM_SetAddC2(i, j, Complexo(r[i][j] * comprimento, x[i][j] * comprimento));
    }
    ++numTrechos;
+   return true;
 }
 
 void TRedeTrifasica::ReiniciaRede() {

@@ -21,6 +21,11 @@ public:
    using Complexo = std::complex<double>;
 
    static constexpr int dimensao = 3;
+   // The most sections a network holds: the window's count edit is sized for
+   // five digits, so this is the largest count it shows whole. A study case
+   // could otherwise set the count to any int32, and one more section would
+   // then overflow it.
+   static constexpr int32_t MaxTrechos = 99999;
    enum Ligacao : int32_t { EstrelaIsolada = 0, EstrelaAterrada = 1, Triangulo = 2 };
    // What a calculation found.
    enum class TSolucao {
@@ -53,7 +58,8 @@ public:
    VTMatriz& ZCarga() const { return *zCarga; }
 
    // Adds a section: r and x in ohm/km, row by row, times the length in km.
-   void InsereTrecho(const double r[3][3], const double x[3][3], double comprimento);
+   // False, adding nothing, when the network already holds MaxTrechos.
+   bool InsereTrecho(const double r[3][3], const double x[3][3], double comprimento);
    // No section, a zero network matrix.
    void ReiniciaRede();
 

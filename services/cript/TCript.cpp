@@ -23,22 +23,12 @@ bool MesmoArquivo(const std::string& a, const std::string& b) {
    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-// Opens a source and its target, refusing a target that is the source.
-bool AbrePar(const std::string& arq_orig, const std::string& arq_dest, Arquivo& orig,
-             Arquivo& dest) {
+// Opens a source whose target is another file: writing the target replaces
+// it, so a source that is the target itself would be lost.
+Arquivo AbreOrigem(const std::string& arq_orig, const std::string& arq_dest) {
    if (!FileExists(arq_orig) || MesmoArquivo(arq_orig, arq_dest))
-      return false;
-   orig.reset(std::fopen(arq_orig.c_str(), "rb"));
-   if (!orig)
-      return false;
-   dest.reset(std::fopen(arq_dest.c_str(), "wb"));
-   return static_cast<bool>(dest);
-}
-
-// Closes the target and tells whether everything written reached the file.
-bool FechaDestino(Arquivo& arq) {
-   std::FILE* f = arq.release();
-   return f != nullptr && std::fclose(f) == 0;
+      return nullptr;
+   return Arquivo(std::fopen(arq_orig.c_str(), "rb"));
 }
 
 }  // namespace
@@ -134,9 +124,12 @@ int TCript::LeLinhaHexa(std::FILE* arq) {
 
 bool TCript::DoFile(const std::string& arq_orig, const std::string& arq_dest) {
    try {
-      Arquivo orig, dest;
-      if (!AbrePar(arq_orig, arq_dest, orig, dest))
+      Arquivo orig = AbreOrigem(arq_orig, arq_dest);
+      if (!orig)
          return false;
+      // The target is built in memory and saved whole, as every file the
+      // program writes.
+      std::string destino;
       bool ok = true;
       for (;;) {
          const int n = LePedaco(orig.get());
@@ -146,16 +139,12 @@ bool TCript::DoFile(const std::string& arq_orig, const std::string& arq_dest) {
             ok = false;
             break;
          }
-         bufHexa[2 * n] = '\n';
-         const size_t tam = static_cast<size_t>(2 * n + 1);
-         if (std::fwrite(bufHexa, 1, tam, dest.get()) != tam || std::fflush(dest.get()) != 0) {
-            ok = false;
-            break;
-         }
+         destino.append(bufHexa, static_cast<size_t>(2 * n));
+         destino += '\n';
       }
       if (std::ferror(orig.get()))
          ok = false;
-      return FechaDestino(dest) && ok;
+      return GravaArquivoSeguro(arq_dest, destino) && ok;
    } catch (const std::exception&) {
       return false;
    }
@@ -163,9 +152,10 @@ bool TCript::DoFile(const std::string& arq_orig, const std::string& arq_dest) {
 
 bool TCript::UndoFile(const std::string& arq_orig, const std::string& arq_dest) {
    try {
-      Arquivo orig, dest;
-      if (!AbrePar(arq_orig, arq_dest, orig, dest))
+      Arquivo orig = AbreOrigem(arq_orig, arq_dest);
+      if (!orig)
          return false;
+      std::string destino;
       bool ok = true;
       for (;;) {
          const int len = LeLinhaHexa(orig.get());
@@ -180,15 +170,12 @@ bool TCript::UndoFile(const std::string& arq_orig, const std::string& arq_dest) 
             ok = false;
             break;
          }
-         const size_t tam = static_cast<size_t>(m);
-         if (std::fwrite(bufTexto, 1, tam, dest.get()) != tam || std::fflush(dest.get()) != 0) {
-            ok = false;
-            break;
-         }
+         destino.append(bufTexto, static_cast<size_t>(m));
       }
       if (std::ferror(orig.get()))
          ok = false;
-      return FechaDestino(dest) && ok;
+      // What was restored before a failure is still written.
+      return GravaArquivoSeguro(arq_dest, destino) && ok;
    } catch (const std::exception&) {
       return false;
    }

@@ -68,6 +68,12 @@ public:
             edit_->setCursorPosition(0);
          digitado_ = false;
       });
+      // The same text set again changes nothing, yet puts the cursor at its
+      // end: an edit the student is not in keeps showing its start.
+      connect(edit, &QLineEdit::cursorPositionChanged, this, [this](int, int nova) {
+         if (nova != 0 && !edit_->hasFocus())
+            edit_->setCursorPosition(0);
+      });
    }
 
 protected:

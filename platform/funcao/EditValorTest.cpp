@@ -53,6 +53,9 @@ TEST(EditValor, EditFitsItsWidestTextAndShowsTheStartOfALongerOne) {
    edit->setText(longo);
    EXPECT_EQ(edit->cursorPosition(), 0);
    EXPECT_EQ(edit->toolTip(), longo);
+   // The same value written again, as a second conversion does.
+   edit->setText(longo);
+   EXPECT_EQ(edit->cursorPosition(), 0);
 
    // A second call changes the format, not the behaviour.
    AjustaEditValor(edit, "%7.2f");

@@ -44,6 +44,7 @@ TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInside) {
       form->show();
       ExibeResultados(*form);
       EXPECT_TRUE(area.contains(RetanguloExterno(form.get()))) << nome;
+      apoio::VerificaBarraStatus(*form, nome);
       if (auto* comFasor = dynamic_cast<TFormExercicioFasor*>(form.get())) {
          QWidget* fasor = comFasor->PM_GetFormFasor();
          ASSERT_NE(fasor, nullptr) << nome;

@@ -59,6 +59,7 @@ TEST_P(JanelasNaTela, EveryWindowStaysInside) {
       form->show();
       ExibeResultados(*form);
       EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+      apoio::VerificaBarraStatus(*form, nome);
    }
 }
 

@@ -147,6 +147,11 @@ void TFormTrafoDY::AcertaTela() {
                  segunda);
    // The rows a kind hides give up their place: the window takes the height
    // of the rows it shows, so no empty band is left where they were.
+   // Qt would learn of the hidden rows only from posted layout requests: the
+   // panels and the case area give up their cached sizes now.
+   for (QWidget* w : {static_cast<QWidget*>(ui->PanelDados),
+                      static_cast<QWidget*>(ui->PanelSecundario), AreaCaso()})
+      w->updateGeometry();
    layout()->activate();
    setFixedSize(width(), sizeHint().height());
 }

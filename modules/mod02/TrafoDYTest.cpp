@@ -138,9 +138,12 @@ TEST_P(CargasTrafoDY, TelaPorTipoDeCarga) {
 // Where a kind hides rows, the rows below close up and the window takes the
 // height of what it shows; the columns of both result panels line up.
 TEST_P(CargasTrafoDY, HiddenRowsLeaveNoBandAndColumnsLineUp) {
-   form.show();
+   // The kind is set before the window shows, as the menu sets it.
    CasoExemplo(GetParam().tipo);
+   form.show();
    QCoreApplication::processEvents();
+   // No room beyond what the shown rows need, shared out between them.
+   EXPECT_EQ(form.height(), form.sizeHint().height());
    auto retangulo = [this](const QWidget* w) {
       return QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
    };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "ExercicioTestApoio.h"
@@ -75,6 +76,7 @@ TEST(TwinWindows, EachColumnHasItsOwnHeading) {
       form->GeraCasoInicial();
       form->show();
       int cabecalhos = 0;
+      std::map<QString, QRect> alinhadas;  // heading without its panel: the edit under it
       for (const QLabel* rotulo : form->findChildren<QLabel*>()) {
          const QString texto = rotulo->text();
          if (!texto.startsWith(QStringLiteral("Módulo")) &&
@@ -97,6 +99,14 @@ TEST(TwinWindows, EachColumnHasItsOwnHeading) {
          EXPECT_LE(std::abs(rotulo->geometry().center().x() - edit->geometry().center().x()), 1)
              << caso;
          EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(texto), edit->width()) << caso;
+         // The phase and line panels' columns line up.
+         QString chave = rotulo->objectName();
+         for (const char* painel : {"PanelValorFase", "PanelValorLinha"})
+            chave.remove(QLatin1String(painel));
+         const QRect r(edit->mapTo(form.get(), QPoint(0, 0)), edit->size());
+         const auto [it, novo] = alinhadas.try_emplace(chave, r);
+         EXPECT_EQ(r.left(), it->second.left()) << caso;
+         EXPECT_EQ(r.width(), it->second.width()) << caso;
       }
       EXPECT_GE(cabecalhos, 8) << nome;
    }

@@ -90,7 +90,8 @@ TEST(JanelasMod03, TheEditsOfAColumnShareOneWidth) {
             const auto [it, novo] = primeiro.try_emplace(coluna, edit, edit->width());
             EXPECT_EQ(edit->width(), it->second.second)
                 << nome << ": " << edit->objectName().toStdString() << " and "
-                << it->second.first->objectName().toStdString() << " differ in width in column " << coluna;
+                << it->second.first->objectName().toStdString() << " differ in width in column "
+                << coluna;
          }
       }
    }

@@ -13,6 +13,7 @@
 #include "qv_funcao_export.h"
 
 class QFileDialog;
+class QGridLayout;
 class QLineEdit;
 
 // ---- start-up -------------------------------------------------------------------------
@@ -63,6 +64,11 @@ QV_FUNCAO_EXPORT void AjustaEditValor(QLineEdit* edit, const std::string& format
 // The same for an edit whose texts are no printf number (a phase letter, a
 // connection's name): sized for the widest text it shows.
 QV_FUNCAO_EXPORT void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo);
+// The edits of one column of the grids (each edit in one cell) take the width
+// of the widest of them, and each column is at least as wide as its widest
+// cell in any of the grids: grids that stand one above the other line up.
+// Called once the edits are sized, before the window is laid out.
+QV_FUNCAO_EXPORT void IgualaColunas(const std::vector<QGridLayout*>& grades);
 
 // Seams: tests replace the message boxes and file dialogs so that nothing
 // blocks. Each call returns the handler it replaced; an empty handler

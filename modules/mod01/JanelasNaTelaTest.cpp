@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -51,6 +54,7 @@ TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
          ExibeResultados(*form);
          const std::string caso = std::string(nome) + " seed " + std::to_string(semente);
          EXPECT_TRUE(area.contains(RetanguloExterno(form.get()))) << caso;
+         apoio::VerificaBarraStatus(*form, caso);
          if (auto* comFasor = dynamic_cast<TFormExercicioFasor*>(form.get())) {
             apoio::VerificaJanelaFasor(form.get(), comFasor->PM_GetFormFasor(), amb.fasores, area,
                                        caso);
@@ -62,6 +66,57 @@ TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
 INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,
                          ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
                                            QRect(0, 0, 1920, 1080)));
+
+// The twin windows head each column of magnitudes and angles (or resistances
+// and reactances) with its own label, centred over the column's edits.
+TEST(TwinWindows, EachColumnHasItsOwnHeading) {
+   const std::pair<const char*, TCria> janelas[] = {
+       {"Est_VV", Cria<TFormEst_VV>()},
+       {"Est_VI", Cria<TFormEst_VI>()},
+       {"Tri_II", Cria<TFormTri_II>()},
+       {"Tri_VI", Cria<TFormTri_VI>()},
+   };
+   for (const auto& [nome, cria] : janelas) {
+      TAmbienteExercicio amb;
+      auto form = cria(amb.apl);
+      form->GeraCasoInicial();
+      form->show();
+      int cabecalhos = 0;
+      std::map<QString, QRect> alinhadas;  // heading without its panel: the edit under it
+      for (const QLabel* rotulo : form->findChildren<QLabel*>()) {
+         const QString texto = rotulo->text();
+         if (!texto.startsWith(QStringLiteral("Módulo")) &&
+             !texto.startsWith(QStringLiteral("Fase")) &&
+             !texto.startsWith(QStringLiteral("Resist")) &&
+             !texto.startsWith(QStringLiteral("Reat")))
+            continue;
+         const std::string caso = std::string(nome) + "/" + rotulo->objectName().toStdString();
+         ++cabecalhos;
+         EXPECT_FALSE(texto.contains(QStringLiteral("  "))) << caso << ": one heading a column";
+         // The edit of the next row in the heading's grid column.
+         auto* grade = qobject_cast<QGridLayout*>(rotulo->parentWidget()->layout());
+         ASSERT_NE(grade, nullptr) << caso;
+         int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+         grade->getItemPosition(grade->indexOf(rotulo), &linha, &coluna, &linhas, &colunas);
+         EXPECT_EQ(colunas, 1) << caso;
+         QLayoutItem* abaixo = grade->itemAtPosition(linha + 1, coluna);
+         auto* edit = abaixo ? qobject_cast<QLineEdit*>(abaixo->widget()) : nullptr;
+         ASSERT_NE(edit, nullptr) << caso;
+         EXPECT_LE(std::abs(rotulo->geometry().center().x() - edit->geometry().center().x()), 1)
+             << caso;
+         EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(texto), edit->width()) << caso;
+         // The phase and line panels' columns line up.
+         QString chave = rotulo->objectName();
+         for (const char* painel : {"PanelValorFase", "PanelValorLinha"})
+            chave.remove(QLatin1String(painel));
+         const QRect r(edit->mapTo(form.get(), QPoint(0, 0)), edit->size());
+         const auto [it, novo] = alinhadas.try_emplace(chave, r);
+         EXPECT_EQ(r.left(), it->second.left()) << caso;
+         EXPECT_EQ(r.width(), it->second.width()) << caso;
+      }
+      EXPECT_GE(cabecalhos, 8) << nome;
+   }
+}
 
 // The power window is fixed in size: every row must still show whole.
 TEST(WWindow, EveryEditIsAtLeastAsTallAsItsFont) {

@@ -1,6 +1,8 @@
 #pragma once
 // What every exercise window of module 1 shares: its status text and file
-// actions, and the frame's upward offset of its windows.
+// actions, its fixed size (a window manager draws a resizable window's
+// handle under the status bar, where it reads as a cut panel) and the
+// frame's upward offset of its windows.
 
 #include "TConfigExercicio.h"
 
@@ -9,6 +11,7 @@ inline TConfigExercicio ConfigExercicioMod01() {
    c.modulo.textoStatus = "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados";
    c.modulo.acaoLer = {"ActionLeCaso", "Ler de Arquivo"};
    c.modulo.acaoSalvar = {"ActionSalvaCaso", "Salvar em Arquivo"};
+   c.modulo.tamanhoFixo = true;
    c.numModulo = 1;
    c.deslocTopo = -120;
    return c;

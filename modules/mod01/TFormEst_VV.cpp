@@ -1,5 +1,6 @@
 #include "TFormEst_VV.h"
 
+#include "Funcao.h"
 #include "Mod01Config.h"
 #include "ui_TFormEst_VV.h"
 
@@ -49,6 +50,8 @@ TFormEst_VV::TFormEst_VV(TComponent* owner, VTApl* apl, const std::string& pasta
                     {ui->EditUsuarioVcaMod, ui->EditUsuarioVcaFas, ui->EditCalculoVcaMod,
                      ui->EditCalculoVcaFas}}},
                   textos);
+   // The phase and line panels stand one above the other: their columns line up.
+   IgualaColunas({ui->GradePanelValorFase, ui->GradePanelValorLinha});
    ConcluiMontagem();
 }
 

@@ -1,5 +1,6 @@
 #include "TFormTri_II.h"
 
+#include "Funcao.h"
 #include "Mod01Config.h"
 #include "ui_TFormTri_II.h"
 
@@ -48,6 +49,8 @@ TFormTri_II::TFormTri_II(TComponent* owner, VTApl* apl, const std::string& pasta
          {ui->EditUsuarioIbMod, ui->EditUsuarioIbFas, ui->EditCalculoIbMod, ui->EditCalculoIbFas},
          {ui->EditUsuarioIcMod, ui->EditUsuarioIcFas, ui->EditCalculoIcMod, ui->EditCalculoIcFas}}},
        textos);
+   // The phase and line panels stand one above the other: their columns line up.
+   IgualaColunas({ui->GradePanelValorFase, ui->GradePanelValorLinha});
    ConcluiMontagem();
 }
 

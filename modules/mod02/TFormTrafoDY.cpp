@@ -44,13 +44,6 @@ void DefineVisivel(std::initializer_list<QWidget*> widgets, bool visivel) {
       w->setVisible(visivel);
 }
 
-// A row that a kind hides keeps its place, so the others do not move.
-void MantemLugar(QWidget* w) {
-   QSizePolicy p = w->sizePolicy();
-   p.setRetainSizeWhenHidden(true);
-   w->setSizePolicy(p);
-}
-
 }  // namespace
 
 TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pastaEstudos)
@@ -86,13 +79,6 @@ TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pas
    };
    for (const TLinha& l : linhas)
       InsereLinhaFasor(l.usuarioMod, l.usuarioFas, l.calculoMod, l.calculoFas, l.formato);
-   const std::initializer_list<QWidget*> escondidos = {
-       ui->LabelIy,           ui->EditUsuarioIyMod, ui->EditUsuarioIyFas, ui->EditCalculoIyMod,
-       ui->EditCalculoIyFas,  ui->LabelIz,          ui->EditUsuarioIzMod, ui->EditUsuarioIzFas,
-       ui->EditCalculoIzMod,  ui->EditCalculoIzFas, ui->LabelLigCarga2,   ui->EditLigCarga2,
-       ui->LabelResistCarga2, ui->EditResistCarga2, ui->LabelReatCarga2,  ui->EditReatCarga2};
-   for (QWidget* w : escondidos)
-      MantemLugar(w);
    ui->EditLigTrafo->setText(QStringLiteral("triângulo - estrela solidamente aterrada"));
    // The data panel, sized for what PreencheDados shows.
    AjustaEditTexto(ui->EditLigTrafo, "triângulo - estrela solidamente aterrada");
@@ -111,6 +97,8 @@ TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pas
       AjustaEditValor(e, g_fmt_imped_ohm);
       AjustaEditTexto(e, "-888.88888");
    }
+   // The two result panels stand one above the other: their columns line up.
+   IgualaColunas({ui->GradePanelSecundario, ui->GradePanelPrimario});
    ConcluiMontagem();
 }
 
@@ -157,6 +145,15 @@ void TFormTrafoDY::AcertaTela() {
    DefineVisivel({ui->LabelLigCarga2, ui->EditLigCarga2, ui->LabelResistCarga2,
                   ui->EditResistCarga2, ui->LabelReatCarga2, ui->EditReatCarga2},
                  segunda);
+   // The rows a kind hides give up their place: the window takes the height
+   // of the rows it shows, so no empty band is left where they were.
+   // Qt would learn of the hidden rows only from posted layout requests: the
+   // panels and the case area give up their cached sizes now.
+   for (QWidget* w : {static_cast<QWidget*>(ui->PanelDados),
+                      static_cast<QWidget*>(ui->PanelSecundario), AreaCaso()})
+      w->updateGeometry();
+   layout()->activate();
+   setFixedSize(width(), sizeHint().height());
 }
 
 void TFormTrafoDY::PreencheDados() {

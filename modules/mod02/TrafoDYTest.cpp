@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +132,58 @@ TEST_P(CargasTrafoDY, TelaPorTipoDeCarga) {
       Edit("EditUsuarioIyMod")->setText("1");
       Exibe();
       EXPECT_EQ(Cor("EditUsuarioIyMod"), kVermelho);
+   }
+}
+
+// Where a kind hides rows, the rows below close up and the window takes the
+// height of what it shows; the columns of both result panels line up.
+TEST_P(CargasTrafoDY, HiddenRowsLeaveNoBandAndColumnsLineUp) {
+   // The kind is set before the window shows, as the menu sets it.
+   CasoExemplo(GetParam().tipo);
+   form.show();
+   QCoreApplication::processEvents();
+   // No room beyond what the shown rows need, shared out between them.
+   EXPECT_EQ(form.height(), form.sizeHint().height());
+   auto retangulo = [this](const QWidget* w) {
+      return QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
+   };
+   const int linha = Edit("EditUsuarioIxMod")->height();  // a band is a row as tall as an edit
+   for (const char* painel : {"PanelDados", "PanelSecundario", "PanelPrimario"}) {
+      const auto* grupo = form.findChild<QGroupBox*>(painel);
+      ASSERT_NE(grupo, nullptr) << painel;
+      auto* grade = qobject_cast<QGridLayout*>(grupo->layout());
+      ASSERT_NE(grade, nullptr) << painel;
+      // The first column's controls, top to bottom, then the panel's end.
+      std::vector<QRect> coluna;
+      for (int i = 0; i < grade->count(); ++i) {
+         QWidget* w = grade->itemAt(i)->widget();
+         int l = 0, c = 0, ls = 0, cs = 0;
+         grade->getItemPosition(i, &l, &c, &ls, &cs);
+         if (w && c == 0 && !w->isHidden())
+            coluna.push_back(retangulo(w));
+      }
+      std::sort(coluna.begin(), coluna.end(),
+                [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+      coluna.push_back(QRect(0, retangulo(grupo).bottom(), 1, 1));
+      for (size_t k = 1; k < coluna.size(); ++k)
+         EXPECT_LT(coluna[k].top() - coluna[k - 1].bottom(), linha)
+             << painel << ": a band above row " << k;
+   }
+   const QRect barra = retangulo(form.findChild<QWidget*>("StatusBar"));
+   EXPECT_LT(barra.top() - retangulo(form.findChild<QGroupBox*>("PanelPrimario")).bottom(), linha);
+   apoio::VerificaBarraStatus(form, "TrafoDY");
+
+   for (const char* quem : {"Usuario", "Calculo"}) {
+      for (const char* k : {"Mod", "Fas"}) {
+         for (int l = 0; l < 12; ++l) {
+            if (Edit(Nome(quem, l, k))->isHidden())
+               continue;
+            const QRect secundario = retangulo(Edit(Nome(quem, 0, k)));
+            const QRect e = retangulo(Edit(Nome(quem, l, k)));
+            EXPECT_EQ(e.left(), secundario.left()) << Nome(quem, l, k);
+            EXPECT_EQ(e.width(), secundario.width()) << Nome(quem, l, k);
+         }
+      }
    }
 }
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
 #include <QLineEdit>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,12 +61,41 @@ TEST_P(JanelasNaTela, EveryWindowStaysInside) {
       form->show();
       ExibeResultados(*form);
       EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
+      apoio::VerificaBarraStatus(*form, nome);
    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,
                          ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
                                            QRect(0, 0, 1920, 1080)));
+
+// In every grid of a window, the edits of one column share one width.
+TEST(JanelasMod03, TheEditsOfAColumnShareOneWidth) {
+   for (const auto& [nome, cria] : kJanelas) {
+      TAmbienteExercicio amb;
+      RandSeed(3);
+      auto form = cria(amb.apl);
+      form->GeraCasoInicial();
+      form->show();
+      for (const QGridLayout* grade : form->findChildren<QGridLayout*>()) {
+         std::map<int, std::pair<const QLineEdit*, int>> primeiro;  // column: its first edit, width
+         for (int i = 0; i < grade->count(); ++i) {
+            const auto* edit = qobject_cast<const QLineEdit*>(grade->itemAt(i)->widget());
+            if (!edit || edit->isHidden())
+               continue;
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            if (colunas != 1)
+               continue;
+            const auto [it, novo] = primeiro.try_emplace(coluna, edit, edit->width());
+            EXPECT_EQ(edit->width(), it->second.second)
+                << nome << ": " << edit->objectName().toStdString() << " and "
+                << it->second.first->objectName().toStdString() << " differ in width in column "
+                << coluna;
+         }
+      }
+   }
+}
 
 // Over many drawn cases, with the computed column shown, no edit's text is
 // wider than the edit.

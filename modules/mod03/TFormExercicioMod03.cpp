@@ -1,5 +1,6 @@
 #include "TFormExercicioMod03.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 
 #include "Funcao.h"
@@ -16,6 +17,13 @@ void TFormExercicioMod03::InsereLinhasLargas(std::initializer_list<TLinhaLarga> 
       for (QLineEdit* e : {l.usuario, l.calculo})
          AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
    }
+}
+
+void TFormExercicioMod03::ConcluiMontagem() {
+   // Each grid on its own: the panels of a window have columns of their own.
+   for (QGridLayout* grade : AreaCaso()->findChildren<QGridLayout*>())
+      IgualaColunas({grade});
+   TFormExercicio::ConcluiMontagem();
 }
 
 void TFormExercicioMod03::AjustaEditSequencia(QLineEdit* edit) {

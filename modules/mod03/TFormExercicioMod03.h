@@ -36,6 +36,11 @@ protected:
    // frame sized them for the format).
    void InsereLinhasLargas(std::initializer_list<TLinhaLarga> linhas);
 
+   // The frame's ConcluiMontagem, after the edits of each column of every grid
+   // are given one width (the widest they were sized for): the windows call it
+   // by this name once their rows are declared.
+   void ConcluiMontagem();
+
    // Every row's computed value, row by row from the case's table.
    template <std::size_t N>
    void DefineCalculados(const std::array<double, N>& valores) {

@@ -1,6 +1,12 @@
 #include "FormMod04Fixture.h"
 #include "TPosicaoJanela.h"
 
+#include <QFontMetrics>
+#include <cmath>
+
+#include "TPosicaoJanela.h"
+#include "VerificaEditsValor.h"
+
 namespace mod04_teste {
 namespace {
 
@@ -207,6 +213,112 @@ TEST_F(Mod04Form, ConvertingAMatrixPrintsTheSequenceImpedances) {
    EXPECT_FALSE(Fasor()->isVisible());
    for (const auto& nome : NomesEdits('R', true, false))
       EXPECT_TRUE(Texto(nome).empty());
+}
+
+// The values students convert: line voltages of 13800 V and three times that,
+// impedance matrices in ohms. Every destination text below a million shows
+// whole in its edit, from its start; the window still fits a 1280 x 800 screen.
+TEST_F(Mod04Form, DestinationTextsOfLineVoltagesAndOhmMatricesShowWhole) {
+   const QSize externo = TPosicaoJanela::TamanhoExterno(form.get());
+   EXPECT_LE(externo.width(), 1280);
+   EXPECT_LE(externo.height(), 800);
+   form->show();
+   Controle<QCheckBox>("CheckBoxMat")->click();
+   const struct {
+      int origem, destino, formaD, formaR;
+      std::array<const char*, 6> sequencia;
+      const char* zs[2];  // the matrix: zs on the diagonal, zm elsewhere
+      const char* zm[2];
+   } casos[] = {
+       {0,
+        1,
+        0,
+        1,
+        {"13800", "0", "13800", "-120", "13800", "120"},
+        {"0.25", "0.75"},
+        {"0.05", "0.2"}},
+       {0,
+        1,
+        0,
+        0,
+        {"13800", "30", "13800", "-90", "13800", "150"},
+        {"1200", "-249000"},
+        {"300", "-83000"}},
+       {1,
+        0,
+        0,
+        1,
+        {"13800", "0", "13800", "0", "13800", "0"},
+        {"-249125.799245", "127890.67004"},
+        {"0", "0"}},
+       {1,
+        2,
+        1,
+        1,
+        {"-249125.799245", "127890.67004", "13800", "0", "0", "13800"},
+        {"2.5", "8"},
+        {"0.4", "1.1"}},
+       {2,
+        0,
+        1,
+        1,
+        {"41400", "0", "-249125.799245", "127890.67004", "13800", "-13800"},
+        {"333333", "-333333"},
+        {"-111111", "111111"}},
+       {2,
+        1,
+        0,
+        1,
+        {"41400", "90", "41400", "-30", "41400", "210"},
+        {"-150000", "330000"},
+        {"75000", "-90000"}},
+   };
+   int maisLongo = 0;
+   for (const auto& c : casos) {
+      Escolhe("RadioGroupCompD", c.origem);
+      Escolhe("RadioGroupCompR", c.destino);
+      Escolhe("RadioGroupSeqDPolarRet", c.formaD);
+      Escolhe("RadioGroupSeqRPolarRet", c.formaR);
+      Escolhe("RadioGroupMatRPolarRet", c.formaR);
+      const auto seq = NomesEdits('D', true, false);
+      for (size_t p = 0; p < seq.size(); ++p)
+         Digita(seq[p], c.sequencia[p]);
+      for (int i = 0; i < 3; ++i)
+         for (int j = 0; j < 3; ++j)
+            for (int ab = 0; ab < 2; ++ab)
+               Digita("EditD" + std::to_string(i) + std::to_string(j) + (ab == 0 ? "A" : "B"),
+                      i == j ? c.zs[ab] : c.zm[ab]);
+      Clica("ButtonConverter");
+      for (const auto& nome : NomesEdits('R', true, true)) {
+         QLineEdit* edit = Edit(nome);
+         const QString texto = edit->text();
+         const std::string caso = std::to_string(c.origem) + "->" + std::to_string(c.destino) +
+                                  " " + nome + " \"" + texto.toStdString() + "\"";
+         ASSERT_LT(std::abs(texto.toDouble()), 1e6) << caso;
+         maisLongo = std::max(maisLongo, static_cast<int>(texto.trimmed().size()));
+         EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(texto), LarguraVisivel(edit))
+             << caso << " is cut (edit " << edit->width() << " px)";
+         EXPECT_EQ(edit->cursorPosition(), 0) << caso;
+      }
+   }
+   // The table reaches the widest texts: a sign, six digits, six decimals.
+   EXPECT_EQ(maisLongo, 14);
+
+   // A million and more shows its start, with the whole text in the tooltip.
+   Escolhe("RadioGroupCompD", 1);
+   Escolhe("RadioGroupCompR", 0);
+   Escolhe("RadioGroupSeqDPolarRet", 1);
+   Escolhe("RadioGroupSeqRPolarRet", 1);
+   for (const auto& nome : NomesEdits('D', true, false))
+      Digita(nome, nome.back() == 'A' ? "-3000000" : "0");
+   Clica("ButtonConverter");
+   EXPECT_EQ(Texto("EditR0A"), "-9000000.000000");
+   EXPECT_EQ(Edit("EditR0A")->toolTip().toStdString(), "-9000000.000000");
+   EXPECT_EQ(Edit("EditR0A")->cursorPosition(), 0);
+
+   const QSize mostrado = TPosicaoJanela::TamanhoExterno(form.get());
+   EXPECT_LE(mostrado.width(), 1280);
+   EXPECT_LE(mostrado.height(), 800);
 }
 
 TEST_F(Mod04Form, ConvertingWithoutTheSequenceBoxClosesThePhasorWindow) {

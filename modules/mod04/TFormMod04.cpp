@@ -97,11 +97,19 @@ TFormMod04::~TFormMod04() {
 // made a little smaller until it does; the edits are sized again each time.
 void TFormMod04::DimensionaValores() {
    constexpr int kLarguraMaxima = 1270;  // a 1280-pixel screen, less a window frame
+   // The origin stands above the destination: the radio groups keep to the
+   // height of their row, or the two panels would not fit an 800-pixel screen.
+   for (QGroupBox* grupo :
+        {ui->RadioGroupCompD, ui->RadioGroupCompR, ui->RadioGroupSeqDPolarRet,
+         ui->RadioGroupSeqRPolarRet, ui->RadioGroupMatDPolarRet, ui->RadioGroupMatRPolarRet})
+      grupo->layout()->setContentsMargins(6, 1, 6, 1);
+   const std::string maisLargo = DoubleToStr(conversor->fmtNumero, -888888.888888, '.');
    for (int tentativa = 0;; ++tentativa) {
       for (auto* edits : {&editOrigem, &editDestino}) {
          for (QLineEdit* edit : *edits) {
             edit->setMinimumWidth(0);
             AjustaEditValor(edit, conversor->fmtNumero);
+            AjustaEditTexto(edit, maisLargo);
             edit->setFixedWidth(edit->minimumWidth());
          }
       }

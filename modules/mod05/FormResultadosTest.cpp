@@ -151,6 +151,51 @@ TEST_F(JanelaResultados, EveryEditShowsTheWidestTextOfItsFormat) {
    EXPECT_LE(janela->frameGeometry().height(), 800);
 }
 
+// Every pair of values is headed, as the converter heads its pairs: each
+// heading stands over its column, centred on the column's first edit.
+TEST_F(JanelaResultados, EveryPairIsHeaded) {
+   r.ligacao = 1;
+   r.numWattimetros = 3;
+   janela->ResultadosVI(&r);
+   janela->show();
+   const struct {
+      const char* rotulo;
+      const char* texto;
+      const char* edit;
+   } cabecalhos[] = {
+       {"LabelModuloTensoesFase", "Módulo", "EditVanMod"},
+       {"LabelFaseTensoesFase", "Fase (°)", "EditVanFas"},
+       {"LabelModuloTensoesLinha", "Módulo", "EditVabMod"},
+       {"LabelFaseTensoesLinha", "Fase (°)", "EditVabFas"},
+       {"LabelModuloCorrentes", "Módulo", "EditIaMod"},
+       {"LabelFaseCorrentes", "Fase (°)", "EditIaFas"},
+       {"LabelAtivaGroupPotGeracao", "Ativa", "EditPGerA"},
+       {"LabelReativaGroupPotGeracao", "Reativa", "EditQGerA"},
+       {"LabelAtivaGroupPotCarga", "Ativa", "EditPCargaA"},
+       {"LabelReativaGroupPotCarga", "Reativa", "EditQCargaA"},
+       {"LabelAtivaGroupPerdas", "Ativa", "EditPerdaPA"},
+       {"LabelReativaGroupPerdas", "Reativa", "EditPerdaQA"},
+       {"LabelGeracao", "Geração", "EditWGer1"},
+       {"LabelCarga", "Carga", "EditWCarga1"},
+   };
+   auto retangulo = [this](const QWidget* w) {
+      return QRect(w->mapTo(janela.get(), QPoint(0, 0)), w->size());
+   };
+   for (const auto& c : cabecalhos) {
+      const auto* rotulo = janela->findChild<QLabel*>(QString::fromLatin1(c.rotulo));
+      const auto* edit = janela->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
+      ASSERT_NE(rotulo, nullptr) << c.rotulo;
+      ASSERT_NE(edit, nullptr) << c.edit;
+      EXPECT_EQ(rotulo->text().toStdString(), c.texto) << c.rotulo;
+      EXPECT_TRUE(rotulo->isVisible()) << c.rotulo;
+      const QRect r = retangulo(rotulo), e = retangulo(edit);
+      EXPECT_LE(r.bottom(), e.top()) << c.rotulo;
+      EXPECT_LE(std::abs(r.center().x() - e.center().x()), 1) << c.rotulo;
+      EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(rotulo->text()), e.width()) << c.rotulo;
+   }
+   EXPECT_LE(janela->frameGeometry().height(), 800);
+}
+
 TEST_F(JanelaResultados, ValueThatIsNoNumberShowsTheMark) {
    correntes[1] = {std::numeric_limits<double>::infinity(), 0.0};
    janela->ResultadosVI(&r);

@@ -1,10 +1,19 @@
 // Message boxes and file dialogs, each behind a replaceable handler.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 #include "Funcao.h"
 
@@ -49,6 +58,63 @@ QString FiltroQt(const std::string& filtro) {
       filtros << descricao;
    }
    return filtros.join(";;");
+}
+
+// Qt's dialog opens too narrow for its own texts: the side panel cuts the
+// folder names ("Computador") and the list cuts "Data de modificação" and the
+// dates under it. Each part is widened to its texts at the dialog's font (a
+// wider size the student chose before is kept), and the dialog to the sum of
+// its parts, inside the screen.
+void DimensionaDialogo(QFileDialog& dialogo) {
+   constexpr int kFolga = 24;  // a cell's margins, and the sort arrow of a header
+   auto* lateral = dialogo.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+   auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+   auto* divisoria = dialogo.findChild<QSplitter*>(QStringLiteral("splitter"));
+   if (!lateral || !lista || !divisoria || !lista->model())
+      return;
+
+   int larguraLateral = 0;
+   if (const QAbstractItemModel* m = lateral->model()) {
+      const QFontMetrics fm(lateral->font());
+      for (int i = 0; i < m->rowCount(); ++i)
+         larguraLateral =
+             std::max(larguraLateral, fm.horizontalAdvance(m->index(i, 0).data().toString()));
+   }
+   larguraLateral += lateral->iconSize().width() + 2 * kFolga;
+
+   QHeaderView* cabecalho = lista->header();
+   const QFontMetrics fmCabecalho(cabecalho->font());
+   const QFontMetrics fmLista(lista->font());
+   // The widest date: two-digit day, month, hour and minute.
+   const QString data = QLocale::system().toString(QDateTime(QDate(2028, 12, 28), QTime(22, 58)),
+                                                   QLocale::ShortFormat);
+   const QString amostras[] = {QStringLiteral("caso de estudo 88.dat"),
+                               QStringLiteral("888,88 KiB"), QStringLiteral("Documento de texto"),
+                               data};
+   int larguraLista = 0;
+   for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+      const QString titulo = lista->model()->headerData(coluna, Qt::Horizontal).toString();
+      int largura = fmCabecalho.horizontalAdvance(titulo) + kFolga;
+      if (coluna < static_cast<int>(std::size(amostras)))
+         largura = std::max(largura, fmLista.horizontalAdvance(amostras[coluna]) + kFolga);
+      cabecalho->resizeSection(coluna, std::max(cabecalho->sectionSize(coluna), largura));
+      larguraLista += cabecalho->sectionSize(coluna);
+   }
+   QList<int> partes = divisoria->sizes();
+   if (partes.size() == 2) {
+      partes[0] = std::max(partes[0], larguraLateral);
+      partes[1] = std::max(partes[1], larguraLista + kFolga);
+      divisoria->setSizes(partes);
+   }
+
+   // The dialog: both parts beside each other, and the margins around them.
+   QSize tamanho(larguraLateral + larguraLista + 5 * kFolga, 460);
+   tamanho = tamanho.expandedTo(dialogo.size());
+   const QScreen* tela =
+       dialogo.parentWidget() ? dialogo.parentWidget()->screen() : QGuiApplication::primaryScreen();
+   if (tela)
+      tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(16, 48));
+   dialogo.resize(tamanho);
 }
 
 }  // namespace
@@ -114,6 +180,7 @@ std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool sa
          sufixo.remove(0, 1);
       dialogo->setDefaultSuffix(sufixo);
    }
+   DimensionaDialogo(*dialogo);
    return dialogo;
 }
 

@@ -3,11 +3,13 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string_view>
 
 #include "Funcao.h"
@@ -67,6 +69,12 @@ public:
          if (!digitado_)
             edit_->setCursorPosition(0);
          digitado_ = false;
+      });
+      // The same text set again changes nothing, yet puts the cursor at its
+      // end: an edit the student is not in keeps showing its start.
+      connect(edit, &QLineEdit::cursorPositionChanged, this, [this](int, int nova) {
+         if (nova != 0 && !edit_->hasFocus())
+            edit_->setCursorPosition(0);
       });
    }
 
@@ -170,4 +178,34 @@ void AjustaEditValor(QLineEdit* edit, const std::string& formato) {
       return;
    AjustaEditTexto(edit, TextoMaisLargo(formato));
    edit->setProperty("formatoValor", QString::fromStdString(formato));
+}
+
+void IgualaColunas(const std::vector<QGridLayout*>& grades) {
+   std::map<int, int> larguraEdit;
+   std::map<int, int> larguraColuna;
+   auto percorre = [&grades](auto&& visita) {
+      for (QGridLayout* grade : grades) {
+         if (!grade)
+            continue;
+         for (int i = 0; i < grade->count(); ++i) {
+            QWidget* w = grade->itemAt(i)->widget();
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            if (w && colunas == 1)
+               visita(grade, w, coluna);
+         }
+      }
+   };
+   percorre([&](QGridLayout*, QWidget* w, int coluna) {
+      const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
+      const int largura = edit ? w->minimumWidth() : w->sizeHint().width();
+      if (edit)
+         larguraEdit[coluna] = std::max(larguraEdit[coluna], largura);
+      larguraColuna[coluna] = std::max(larguraColuna[coluna], largura);
+   });
+   percorre([&](QGridLayout* grade, QWidget* w, int coluna) {
+      if (qobject_cast<QLineEdit*>(w))
+         w->setMinimumWidth(larguraEdit[coluna]);
+      grade->setColumnMinimumWidth(coluna, larguraColuna[coluna]);
+   });
 }

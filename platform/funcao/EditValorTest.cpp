@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTranslator>
+#include <QTreeView>
 #include <memory>
 
 #include "Funcao.h"
@@ -53,6 +58,9 @@ TEST(EditValor, EditFitsItsWidestTextAndShowsTheStartOfALongerOne) {
    edit->setText(longo);
    EXPECT_EQ(edit->cursorPosition(), 0);
    EXPECT_EQ(edit->toolTip(), longo);
+   // The same value written again, as a second conversion does.
+   edit->setText(longo);
+   EXPECT_EQ(edit->cursorPosition(), 0);
 
    // A second call changes the format, not the behaviour.
    AjustaEditValor(edit, "%7.2f");
@@ -131,6 +139,50 @@ TEST(DialogoArquivo, QtsOwnDialogInPortuguese) {
 
    d.titulo = "Abrir base de arranjos";
    EXPECT_EQ(CriaDialogoArquivo(d, false)->windowTitle(), "Abrir base de arranjos");
+}
+
+// The dialog opens wide enough for its own texts: the side panel's places,
+// every column heading of the list and a date under "Data de modificação";
+// and it lies inside the screen.
+TEST(DialogoArquivo, OpensWideEnoughForItsTexts) {
+   ASSERT_TRUE(PreparaAplicacao()) << "no Portuguese translation of Qt (qt6-translations-l10n)";
+   DialogoArquivo d;
+   d.filtro = "Caso de estudo (*.dat)|*.dat";
+   const auto dialogo = CriaDialogoArquivo(d, false);
+   dialogo->show();
+   QCoreApplication::processEvents();
+
+   const auto* lateral = dialogo->findChild<QAbstractItemView*>("sidebar");
+   ASSERT_NE(lateral, nullptr);
+   ASSERT_GT(lateral->model()->rowCount(), 0);
+   for (int i = 0; i < lateral->model()->rowCount(); ++i) {
+      const QString nome = lateral->model()->index(i, 0).data().toString();
+      EXPECT_LE(lateral->fontMetrics().horizontalAdvance(nome) + lateral->iconSize().width(),
+                lateral->viewport()->width())
+          << nome.toStdString();
+   }
+
+   const auto* lista = dialogo->findChild<QTreeView*>("treeView");
+   ASSERT_NE(lista, nullptr);
+   const QHeaderView* cabecalho = lista->header();
+   bool data = false;
+   for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+      const QString titulo = lista->model()->headerData(coluna, Qt::Horizontal).toString();
+      int largura = cabecalho->fontMetrics().horizontalAdvance(titulo);
+      if (titulo == QString::fromUtf8("Data de modificação")) {
+         data = true;
+         const QString exemplo = QLocale::system().toString(
+             QDateTime(QDate(2028, 12, 28), QTime(22, 58)), QLocale::ShortFormat);
+         largura = std::max(largura, lista->fontMetrics().horizontalAdvance(exemplo));
+      }
+      EXPECT_LT(largura, cabecalho->sectionSize(coluna)) << titulo.toStdString();
+   }
+   EXPECT_TRUE(data) << "the list has no column \"Data de modificação\"";
+   // The columns show beside each other, without scrolling the list.
+   EXPECT_LE(cabecalho->length(), lista->viewport()->width());
+   const QScreen* tela = QGuiApplication::primaryScreen();
+   ASSERT_NE(tela, nullptr);
+   EXPECT_TRUE(tela->availableGeometry().contains(dialogo->frameGeometry()));
 }
 
 }  // namespace

@@ -268,6 +268,20 @@ protected:
    }
 };
 
+// The status bar is the window's last row, wholly inside it, and the window
+// has one fixed size: nothing, not even a window manager's resize handle,
+// lies under the bar.
+inline void VerificaBarraStatus(const QWidget& janela, const std::string& nome) {
+   const QWidget* barra = janela.findChild<QWidget*>(QStringLiteral("StatusBar"));
+   ASSERT_NE(barra, nullptr) << nome;
+   EXPECT_TRUE(barra->isVisible()) << nome;
+   const QRect r(barra->mapTo(&janela, QPoint(0, 0)), barra->size());
+   EXPECT_TRUE(janela.rect().contains(r)) << nome;
+   EXPECT_EQ(r.bottom(), janela.rect().bottom()) << nome;
+   EXPECT_GE(r.height(), barra->fontMetrics().height()) << nome;
+   EXPECT_EQ(janela.minimumSize(), janela.maximumSize()) << nome;
+}
+
 // A window's place and outer size (frame included): what must lie inside the
 // screen's available area.
 inline QRect RetanguloExterno(const QWidget* janela) {

@@ -381,7 +381,7 @@ bool TFormExercicio::ConfereValor(double digitado, double calculado) {
 std::string TFormExercicio::TextoValor(const std::string& formato, double valor) {
    if (!std::isfinite(valor))
       return TextoSemValor;
-   return DoubleToStr(formato, valor, '.');
+   return DoubleToStrTela(formato, valor, '.');
 }
 
 void TFormExercicio::ActionExibeCalculoExecute() {

@@ -39,7 +39,7 @@ double Numero(const QLineEdit* edit) {
 QString Texto(const std::string& formato, double valor) {
    if (!std::isfinite(valor))
       return QStringLiteral("---");
-   return QString::fromStdString(DoubleToStr(formato, valor, '.'));
+   return QString::fromStdString(DoubleToStrTela(formato, valor, '.'));
 }
 
 QString TextoFase(int32_t fase) {

@@ -18,6 +18,10 @@ void TFormModulo::InsereMenu(QMenuBar* menuProprio, QMenu* item, TMainMenu* menu
 }
 
 void TFormModulo::Mostra(QDialog& janela) {
+   // Modal to the main window only (through this module window, its child):
+   // the main menu opens nothing while the exercise is open, but a help
+   // viewer, a window of its own, stays usable beside it.
+   janela.setWindowModality(Qt::WindowModal);
    janela.exec();
 }
 

@@ -58,8 +58,10 @@ void TFormTeste::PreencheDados() {
 }
 
 void TFormTeste::PreencheFornecidos() {
-   if (caso.linhaFornecida == 0)
-      MarcaFornecida(0, DoubleToStr("%.2f", caso.soma()));
+   const double valores[] = {caso.soma(), caso.produto(), caso.angulo()};
+   if (caso.linhaFornecida >= 0 && caso.linhaFornecida <= 2)
+      MarcaFornecida(caso.linhaFornecida,
+                     DoubleToStr("%.2f", valores[static_cast<size_t>(caso.linhaFornecida)]));
 }
 
 void TFormTeste::GravaRegistro(TRegistroCaso& registro) const {

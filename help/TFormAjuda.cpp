@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -51,6 +52,11 @@ TFormAjuda::TFormAjuda(TComponent* owner, VTApl* apl_, std::string pasta, NomeTm
       nomeTmp(nome) {
    // A viewer is shown without blocking and nobody keeps it: it frees itself.
    setAttribute(Qt::WA_DeleteOnClose);
+   // Its window hangs from no other one: an exercise, modal to the main
+   // window and to every window under it, leaves the viewer usable.
+   winId();
+   if (QWindow* janela = windowHandle())
+      janela->setTransientParent(nullptr);
 }
 
 TFormAjuda::~TFormAjuda() {

@@ -231,6 +231,7 @@ int TFormBdadolt::EditaArranjo(VTArranjo* arranjo) {
    if (visivel)
       QWidget::setVisible(false);
    editor->DefineArranjo(arranjo);
+   editor->setWindowModality(Qt::WindowModal);
    const int resultado = editor->exec();
    editor.reset();
    if (visivel) {

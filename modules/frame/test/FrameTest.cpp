@@ -25,6 +25,7 @@
 #include "TFormModulo.h"
 #include "TFormTeste.h"
 #include "TPosicaoJanela.h"
+#include "VerificaZeroNegativo.h"
 
 namespace {
 
@@ -89,6 +90,17 @@ TEST_F(FrameWindow, CellEditsAreSizedForTheirFormat) {
    }
    EXPECT_FALSE(Edit("EditDadoA")->property("textoMaisLargo").isValid());
    EXPECT_EQ(Edit("EditDadoA")->maximumWidth(), QWIDGETSIZE_MAX);
+}
+
+// A computed value that is a tiny negative shows as zero, without a minus.
+TEST_F(FrameWindow, AComputedTinyNegativeShowsAsZero) {
+   form.caso.a = -1e-12;
+   form.caso.b = 1e-13;
+   form.MontaCaso();
+   Exibe();
+   EXPECT_EQ(Texto("EditCalculoSoma"), "0.00");
+   EXPECT_EQ(Texto("EditCalculoProduto"), "0.00");
+   VerificaSemZeroNegativo(&form, "teste");
 }
 
 TEST_F(FrameWindow, AnglesAreNotFolded) {

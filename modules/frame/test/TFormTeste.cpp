@@ -54,7 +54,7 @@ void TFormTeste::CalculaCaso() {
 }
 
 void TFormTeste::PreencheDados() {
-   ui->EditDadoA->setText(QString::fromStdString(DoubleToStr("%.2f", caso.a)));
+   ui->EditDadoA->setText(QString::fromStdString(TextoValor("%.2f", caso.a)));
 }
 
 void TFormTeste::PreencheFornecidos() {

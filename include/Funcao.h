@@ -12,6 +12,7 @@
 #include "Forms.h"
 #include "qv_funcao_export.h"
 
+class QDialog;
 class QFileDialog;
 class QLineEdit;
 
@@ -75,6 +76,11 @@ QV_FUNCAO_EXPORT AvisoFn DefineAviso(AvisoFn fn);
 QV_FUNCAO_EXPORT ConfirmaFn DefineConfirma(ConfirmaFn fn);
 QV_FUNCAO_EXPORT DialogoFn DefineDialogoAbrir(DialogoFn fn);
 QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
+
+// Shows the window modally until it closes, modal to the main window only (a
+// help viewer stays usable), hanging from its nearest shown owner; returns
+// exec()'s result.
+QV_FUNCAO_EXPORT int ExecutaModal(QDialog& janela);
 
 // ---- numbers and texts ------------------------------------------------------------
 // printf format with one conversion; sep replaces the '.' decimal separator.

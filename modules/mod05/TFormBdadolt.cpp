@@ -231,8 +231,7 @@ int TFormBdadolt::EditaArranjo(VTArranjo* arranjo) {
    if (visivel)
       QWidget::setVisible(false);
    editor->DefineArranjo(arranjo);
-   editor->setWindowModality(Qt::WindowModal);
-   const int resultado = editor->exec();
+   const int resultado = ExecutaModal(*editor);
    editor.reset();
    if (visivel) {
       QWidget::setVisible(true);

@@ -159,8 +159,7 @@ void TFormMod05::AbreEditorArranjos() {
       // The editor changes the shared list in place; it lives for this one showing.
       TFormBdadolt editor(this, objApl, nullptr);
       // Modal to the main window only: the help viewers stay usable.
-      editor.setWindowModality(Qt::WindowModal);
-      editor.exec();
+      ExecutaModal(editor);
    }
    // It may have deleted arrangements the drop-down still offers.
    IniciaComboBoxArranjo();
@@ -392,8 +391,7 @@ void TFormMod05::ExibeResultados() {
    if (!formResultados)
       formResultados = new TFormResultados(parentWidget(), objApl);
    formResultados->ResultadosVI(resultados.get());
-   formResultados->setWindowModality(Qt::WindowModal);
-   formResultados->exec();
+   ExecutaModal(*formResultados);
 }
 
 // ---- study-case file -------------------------------------------------------------------

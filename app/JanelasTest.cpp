@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -140,10 +141,9 @@ TEST_P(JanelasTest, EveryValueFitsItsEdit) {
 // one is up comes on top and takes the student's typing, and the viewer's
 // "Fechar" works once the exercise is closed. Input goes through the window
 // system, where a window that a modal one blocks gets none.
-TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
-   const AvisoFn aviso = DefineAviso([](const std::string&) {});
-   TFormMain principal;
-   PastaTeste pasta;
+// The main window shown on a study folder of its own, with the viewer "Sobre
+// o Livro" opened from its menu.
+QPointer<QWidget> AbreLivro(TFormMain& principal, PastaTeste& pasta) {
    ForceDirectories(pasta.Arquivo("Help/Livro"));
    VTApl* apl = principal.Apl();
    VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
@@ -151,12 +151,25 @@ TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
    delete original;
    apl->Add(new TInfosetTeste(pasta.Caminho()));
    principal.show();
-
    principal.findChild<QAction*>("SobreoLivro1")->trigger();
    QPointer<QWidget> livro;
    for (QWidget* w : QApplication::topLevelWidgets())
       if (w->inherits("TFormLivro") && w->isVisible())
          livro = w;
+   return livro;
+}
+
+// A click through the window system on a widget's centre.
+void Clica(QWidget* w) {
+   QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                     w->mapTo(w->window(), w->rect().center()));
+}
+
+TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
+   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TFormMain principal;
+   PastaTeste pasta;
+   QPointer<QWidget> livro = AbreLivro(principal, pasta);
    ASSERT_FALSE(livro.isNull());
    EXPECT_FALSE(livro->windowFlags() & Qt::WindowStaysOnTopHint);
    ASSERT_TRUE(QTest::qWaitForWindowActive(livro));
@@ -202,6 +215,54 @@ TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
    DefineAviso(aviso);
 }
 
+// An exercise is modal to the main window only: while it is open, a click on
+// the main menu opens nothing, and a viewer opened before it still takes the
+// mouse, so its "Fechar" closes it. Closing the exercise ends the call.
+TEST(JanelasAjuda, ViewerStaysUsableWhileAnExerciseIsOpen) {
+   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TFormMain principal;
+   PastaTeste pasta;
+   QPointer<QWidget> livro = AbreLivro(principal, pasta);
+   ASSERT_FALSE(livro.isNull());
+   ASSERT_TRUE(QTest::qWaitForWindowExposed(livro));
+
+   bool aberto = false;
+   bool menuAbriu = true;
+   bool livroFechou = false;
+   QTimer::singleShot(0, [&] {
+      QWidget* exercicio = QApplication::activeModalWidget();
+      if (!exercicio)
+         return;
+      aberto = exercicio->isVisible() && exercicio->windowModality() == Qt::WindowModal;
+      QMenuBar* barra = principal.MainMenu();
+      const QList<QAction*> itens = barra->actions();
+      if (!itens.isEmpty()) {
+         QTest::mouseClick(principal.windowHandle(), Qt::LeftButton, {},
+                           barra->mapTo(&principal, barra->actionGeometry(itens[0]).center()));
+      }
+      menuAbriu = QApplication::activePopupWidget() != nullptr;
+      if (QWidget* popup = QApplication::activePopupWidget())
+         popup->close();
+      if (!livro.isNull()) {
+         if (auto* fechar = livro->findChild<QToolButton*>("ButClose"))
+            Clica(fechar);
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      livroFechou = livro.isNull();
+      exercicio->close();
+   });
+   QAction* acao = BuscaAcao(
+       principal.MainMenu()->actions(),
+       {"Trifásicos Equil.     ", "Ligação Estrela", "Relações entre tensões de fase e de linha"},
+       0);
+   ASSERT_NE(acao, nullptr);
+   acao->trigger();
+   EXPECT_TRUE(aberto);
+   EXPECT_FALSE(menuAbriu);
+   EXPECT_TRUE(livroFechou);
+   DefineAviso(aviso);
+}
+
 // The program starts without the browser engine; the first viewer loads it and
 // shows its document: the temporary web archive goes once the page is loaded.
 TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
@@ -237,6 +298,40 @@ TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
          navegador = w->findChild<QWidget*>("WebBrowser");
    EXPECT_NE(navegador, nullptr);
    DefineAviso(aviso);
+}
+
+// Every exercise window of modules 1 to 3 opens modal to the main window
+// only, with the keyboard focus in an answer the student can type into.
+TEST_P(JanelasTest, ExerciseOpensModalToTheMainWindowOnAnAnswer) {
+   TFormMain principal;
+   principal.show();
+   QAction* acao = BuscaAcao(principal.MainMenu()->actions(), GetParam().caminho, 0);
+   ASSERT_NE(acao, nullptr) << Nome(GetParam());
+   bool modal = false;
+   Qt::WindowModality modalidade = Qt::NonModal;
+   QString foco;
+   bool editavel = false;
+   QTimer::singleShot(0, [&] {
+      QWidget* janela = QApplication::activeModalWidget();
+      if (!janela)
+         return;
+      modal = true;
+      modalidade = janela->windowModality();
+      auto* edit = qobject_cast<QLineEdit*>(janela->focusWidget());
+      foco = janela->focusWidget() ? janela->focusWidget()->objectName() : QString();
+      editavel = edit && !edit->isReadOnly() && edit->isVisibleTo(janela);
+      janela->close();
+   });
+   acao->trigger();
+   QCoreApplication::processEvents();
+   if (!modal) {
+      // Modules 4 and 5 show windows of their own, without an exercise.
+      for (QWidget* w : QApplication::topLevelWidgets())
+         w->hide();
+      GTEST_SKIP() << Nome(GetParam()) << ": no modal window";
+   }
+   EXPECT_EQ(modalidade, Qt::WindowModal) << Nome(GetParam());
+   EXPECT_TRUE(editavel) << Nome(GetParam()) << ": " << foco.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, JanelasTest, ::testing::ValuesIn(kJanelas),

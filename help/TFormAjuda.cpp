@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -92,6 +93,19 @@ TFormAjuda::TFormAjuda(TComponent* owner, VTApl* apl_, std::string pasta, NomeTm
       nomeTmp(nome) {
    // A viewer is shown without blocking and nobody keeps it: it frees itself.
    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+bool TFormAjuda::event(QEvent* evento) {
+   // The viewer's window hangs from no other one, so that an exercise, modal
+   // to the main window and to every window under it, leaves the viewer
+   // usable. The window is made again when the browser needs another kind of
+   // surface: it is cut loose whenever it is made or shown.
+   if (evento->type() == QEvent::Show || evento->type() == QEvent::WinIdChange) {
+      if (QWindow* janela = windowHandle()) {
+         janela->setTransientParent(nullptr);
+      }
+   }
+   return QWidget::event(evento);
 }
 
 TFormAjuda::~TFormAjuda() {

@@ -75,6 +75,7 @@ protected:
    void Inicia(const Controles& controles);
 
    bool eventFilter(QObject* objeto, QEvent* evento) override;
+   bool event(QEvent* evento) override;
 
 private:
    static constexpr int kLarguraLista = 154;  // the list's group as designed

@@ -12,6 +12,7 @@
 #include "Forms.h"
 #include "qv_funcao_export.h"
 
+class QDialog;
 class QFileDialog;
 class QGridLayout;
 class QLineEdit;
@@ -82,9 +83,18 @@ QV_FUNCAO_EXPORT ConfirmaFn DefineConfirma(ConfirmaFn fn);
 QV_FUNCAO_EXPORT DialogoFn DefineDialogoAbrir(DialogoFn fn);
 QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
 
+// Shows the window modally until it closes, modal to the main window only (a
+// help viewer stays usable), hanging from its nearest shown owner; returns
+// exec()'s result.
+QV_FUNCAO_EXPORT int ExecutaModal(QDialog& janela);
+
 // ---- numbers and texts ------------------------------------------------------------
 // printf format with one conversion; sep replaces the '.' decimal separator.
 QV_FUNCAO_EXPORT std::string DoubleToStr(const std::string& formato, double valor, char sep = '.');
+// The same for a text shown on screen: a value that is zero at its format is
+// shown as zero is ("0.000", never "-0.000"). Files keep DoubleToStr's text.
+QV_FUNCAO_EXPORT std::string DoubleToStrTela(const std::string& formato, double valor,
+                                             char sep = '.');
 // Reads a number written by DoubleToStr (leading and trailing blanks, '.'),
 // subnormals included. The whole text must be the number: anything after it,
 // a NUL byte too, makes it no number. Always writes valor: 0 and false for a

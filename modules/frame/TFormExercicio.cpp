@@ -20,6 +20,7 @@
 #include "Funcao.h"
 #include "Globais.h"
 #include "TPosicaoJanela.h"
+#include "TSelecaoSemValor.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 
@@ -249,8 +250,7 @@ void TFormExercicio::ConcluiMontagem() {
       setFixedSize(size());
       setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
    }
-   // Tab walks the student's edits in row order; the program's read-only
-   // edits take focus only from the mouse (to copy a value).
+   // Tab walks the student's edits in row order.
    QWidget* anterior = nullptr;
    for (QLineEdit* e : editUsuario) {
       if (!e)
@@ -259,10 +259,9 @@ void TFormExercicio::ConcluiMontagem() {
          setTabOrder(anterior, e);
       anterior = e;
    }
-   for (QLineEdit* e : area_->findChildren<QLineEdit*>()) {
-      if (e->isReadOnly())
-         e->setFocusPolicy(Qt::ClickFocus);
-   }
+   for (QLineEdit* e : area_->findChildren<QLineEdit*>())
+      TSelecaoSemValor::Instala(e);
+   AjustaFoco();
    Posiciona();
 }
 
@@ -286,6 +285,7 @@ void TFormExercicio::GeraCasoInicial() {
    EscondeFasores();
    SorteiaCaso();
    MontaCaso();
+   FocaPrimeiraResposta();
 }
 
 void TFormExercicio::NovoCaso(int) {
@@ -299,6 +299,28 @@ void TFormExercicio::MontaCaso() {
    CalculaCaso();
    PreparaTela();
    PreencheFornecidos();
+   AjustaFoco();
+}
+
+void TFormExercicio::AjustaFoco() {
+   // The given rows move with every case: which edits are read-only is known
+   // only now. A read-only edit takes the focus only from the mouse (to copy
+   // a value), never from Tab; an edit a window keeps out of the focus stays
+   // out.
+   for (QLineEdit* e : area_->findChildren<QLineEdit*>()) {
+      if (e->focusPolicy() == Qt::NoFocus)
+         continue;
+      e->setFocusPolicy(e->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+   }
+}
+
+void TFormExercicio::FocaPrimeiraResposta() {
+   for (QLineEdit* e : editUsuario) {
+      if (e && !e->isReadOnly() && e->isEnabled() && e->isVisibleTo(this)) {
+         e->setFocus(Qt::OtherFocusReason);
+         return;
+      }
+   }
 }
 
 void TFormExercicio::PreparaTela() {
@@ -381,7 +403,7 @@ bool TFormExercicio::ConfereValor(double digitado, double calculado) {
 std::string TFormExercicio::TextoValor(const std::string& formato, double valor) {
    if (!std::isfinite(valor))
       return TextoSemValor;
-   return DoubleToStr(formato, valor, '.');
+   return DoubleToStrTela(formato, valor, '.');
 }
 
 void TFormExercicio::ActionExibeCalculoExecute() {
@@ -459,8 +481,10 @@ void TFormExercicio::ActionSalvaCasoExecute() {
 
 void TFormExercicio::ActionLeCasoExecute() {
    EscondeFasores();
-   if (protocolo_->AbreArquivo(this, [this](const std::string& path) { return LeArquivo(path); }))
+   if (protocolo_->AbreArquivo(this, [this](const std::string& path) { return LeArquivo(path); })) {
       MontaCaso();
+      FocaPrimeiraResposta();
+   }
 }
 
 // ---- new case and closing ---------------------------------------------------------------------
@@ -469,6 +493,7 @@ void TFormExercicio::ActionNovoCasoExecute() {
    EscondeFasores();
    if (!PopupMenu) {
       NovoCaso(-1);
+      FocaPrimeiraResposta();
       return;
    }
    for (QAction* item : PopupMenu->actions()) {
@@ -476,6 +501,7 @@ void TFormExercicio::ActionNovoCasoExecute() {
          continue;
       item->setChecked(false);
       NovoCaso(item->data().toInt());
+      FocaPrimeiraResposta();
       return;
    }
 }

@@ -89,9 +89,12 @@ public:
                   TWinControl* parent, const TConfigExercicio& config);
    ~TFormExercicio() override;
 
-   // Hides the phasor window, draws a new case and sets it up.
+   // Hides the phasor window, draws a new case and sets it up; the keyboard
+   // focus goes to the first editable answer (so too after "   Gerar Novo
+   // Caso" and after a study case is read).
    virtual void GeraCasoInicial();
-   // Derives every value, resets the screen and fills the given rows.
+   // Derives every value, resets the screen and fills the given rows; Tab
+   // then reaches the editable edits only.
    virtual void MontaCaso();
    // Given-data panel, then every answer edit empty, black, the student's
    // editable and the program's read-only.
@@ -172,8 +175,11 @@ protected:
    // available area.
    void Posiciona();
    // Last step of the window's constructor: sizes the window (fixed where the
-   // module says so), sets the Tab order of the student's edits and places
-   // the window inside the screen's available area.
+   // module says so), sets the Tab order of the student's edits, makes every
+   // edit that shows "---" select it on taking the focus (TSelecaoSemValor)
+   // and places the window inside the screen's available area. A window
+   // that answers in a control of its own puts it into the Tab order after
+   // this call.
    void ConcluiMontagem();
 
    // ---- case set-up -----------------------------------------------------------------------
@@ -231,6 +237,10 @@ private:
    };
    void InsereCelula(int linha, QLineEdit* usuario, QLineEdit* calculo, TTipoValor tipo,
                      const std::string& formato);
+   // Read-only edits out of the Tab walk, editable ones in it.
+   void AjustaFoco();
+   // The keyboard focus into the first editable, shown answer edit.
+   void FocaPrimeiraResposta();
 
    QWidget* area_ = nullptr;
    bool posiciona_ = true;

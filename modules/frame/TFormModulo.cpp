@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <utility>
 
+#include "Funcao.h"
+
 TFormModulo::TFormModulo(TComponent* owner, VTApl* apl, std::string pastaEstudos)
     : QMainWindow(owner), objApl(apl), pastaEstudos(std::move(pastaEstudos)) {}
 
@@ -18,7 +20,9 @@ void TFormModulo::InsereMenu(QMenuBar* menuProprio, QMenu* item, TMainMenu* menu
 }
 
 void TFormModulo::Mostra(QDialog& janela) {
-   janela.exec();
+   // Modal to the main window only: the main menu opens nothing while the
+   // exercise is open, but a help viewer, a window of its own, stays usable.
+   ExecutaModal(janela);
 }
 
 void TFormModulo::ActionCloseExecute() {

@@ -2,7 +2,9 @@
 // The module window of modules 1 to 3: never shown, it moves its module's
 // top-level menu into the main menu and owns the module's exercise windows,
 // each created on first use, given a fresh case and shown modally every time
-// the student chooses it, and only hidden when closed.
+// the student chooses it, and only hidden when closed. An exercise is modal
+// to the main window, not to the application: windows outside the main
+// window's chain (the help viewers) stay usable while it is open.
 //
 //    class TFormMod03 : public TFormModulo {
 //       ...

@@ -72,9 +72,8 @@ void TFormFaseLinha::CalculaCaso() {
 void TFormFaseLinha::PreencheFornecidos() {
    if (!caso.LinhaValida(caso.grandezaFornecida))
       return;
-   MarcaFornecida(caso.grandezaFornecida,
-                  DoubleToStr(caso.FormatoModulo(), caso.moduloFornecido, '.'),
-                  DoubleToStr(g_fmt_angulo_grau, caso.faseFornecida, '.'));
+   MarcaFornecida(caso.grandezaFornecida, TextoValor(caso.FormatoModulo(), caso.moduloFornecido),
+                  TextoValor(g_fmt_angulo_grau, caso.faseFornecida));
 }
 
 void TFormFaseLinha::InsereConjuntosFasores() {

@@ -77,6 +77,17 @@ protected:
    TFormEst_VVTeste* janela = nullptr;  // owned by dono
 };
 
+// The given row is drawn anew with every case: the focus starts in the
+// first answer left to the student and Tab never stops on the given row.
+TEST_F(Est_VVJanela, FocusAndTabFollowEveryDrawnCase) {
+   ASSERT_TRUE(MostraComTeclado(*janela));
+   RandSeed(11);
+   for (int n = 0; n < 8; ++n) {
+      janela->GeraCasoInicial();
+      VerificaFocoETab(*janela, "caso " + std::to_string(n));
+   }
+}
+
 TEST_F(Est_VVJanela, HasTheFrameAndItsNamedControls) {
    EXPECT_EQ(janela->PM_GetNumModulo(), 1);
    EXPECT_EQ(janela->PM_GetNumSubmodulo(), 1);

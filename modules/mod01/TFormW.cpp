@@ -73,6 +73,8 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
    // and grows to what its rows need at the screen's font, then stays fixed.
    setMinimumSize(535, 581);
    ConcluiMontagem();
+   // The power factor's nature is answered right after its value.
+   setTabOrder(ui->EditUsuarioFPValor, ui->CBoxUsuarioFPNat);
    setFixedSize(size());
 }
 

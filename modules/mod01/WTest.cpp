@@ -49,6 +49,23 @@ protected:
 
 }  // namespace
 
+// The power factor's nature is answered right after its value, before the
+// powers; the window opens on the value.
+TEST_F(WJanela, NatureComesRightAfterTheValueInTheTabOrder) {
+   QWidget* w = Edit("EditUsuarioFPValor")->nextInFocusChain();
+   while (w && !(w->focusPolicy() & Qt::TabFocus))
+      w = w->nextInFocusChain();
+   EXPECT_EQ(w, form.findChild<QComboBox*>("CBoxUsuarioFPNat"));
+   ASSERT_TRUE(MostraComTeclado(form));
+   form.GeraCasoInicial();
+   VerificaFocoETab(form, "W");
+   Edit("EditUsuarioFPValor")->setFocus();
+   QTest::keyClick(Edit("EditUsuarioFPValor"), Qt::Key_Tab);
+   EXPECT_EQ(QApplication::focusWidget(), form.findChild<QComboBox*>("CBoxUsuarioFPNat"));
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+   EXPECT_EQ(QApplication::focusWidget(), Edit("EditUsuarioP"));
+}
+
 TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Potência em trifásicos e Teorema de Blondel");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),

@@ -80,6 +80,16 @@ TEST_F(JanelaTensao, ControlesEConstrucao) {
 }
 
 // Each kind gives its group of three rows, and kinds 1 and 3 row 6 as zero.
+// The given rows follow the drawn kind: the focus starts in the first answer
+// left and Tab never stops on a given row.
+TEST_F(JanelaTensao, FocusAndTabFollowEveryDrawnKind) {
+   ASSERT_TRUE(MostraComTeclado(form));
+   for (int n = 0; n < 8; ++n) {
+      form.GeraCasoInicial();
+      VerificaFocoETab(form, "caso " + std::to_string(n));
+   }
+}
+
 TEST_F(JanelaTensao, LinhasFornecidasPorTipo) {
    for (int tipo = 0; tipo < 4; ++tipo) {
       DefineCaso(tipo);

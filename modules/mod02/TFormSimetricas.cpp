@@ -58,14 +58,13 @@ void TFormSimetricas::PreencheFornecidos() {
    if (!TCasoSimetricas::TipoValido(tipo))
       return;
    for (int linha = 3 * tipo; linha < 3 * tipo + 3; ++linha) {
-      MarcaFornecida(
-          linha, DoubleToStr(caso.FormatoModulo(), caso.modulo[static_cast<size_t>(linha)], '.'),
-          DoubleToStr(g_fmt_angulo_grau, caso.angulo[static_cast<size_t>(linha)], '.'));
+      MarcaFornecida(linha,
+                     TextoValor(caso.FormatoModulo(), caso.modulo[static_cast<size_t>(linha)]),
+                     TextoValor(g_fmt_angulo_grau, caso.angulo[static_cast<size_t>(linha)]));
    }
    // Kinds 1 and 3 give the line values: the phase zero sequence is given as zero.
    if (caso.SemSequenciaZero()) {
-      MarcaFornecida(6, DoubleToStr(caso.FormatoModulo(), 0.0, '.'),
-                     DoubleToStr(g_fmt_angulo_grau, 0.0, '.'));
+      MarcaFornecida(6, TextoValor(caso.FormatoModulo(), 0.0), TextoValor(g_fmt_angulo_grau, 0.0));
    }
 }
 

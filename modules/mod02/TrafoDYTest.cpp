@@ -19,6 +19,7 @@
 #include "Funcao.h"
 #include "TFormTrafoDY.h"
 #include "VTFasores.h"
+#include "VerificaZeroNegativo.h"
 
 namespace {
 
@@ -237,6 +238,24 @@ TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
    EXPECT_EQ(form.PM_GetCaso().tipoCarga, 2);
    EXPECT_EQ(form.windowTitle().toStdString(), "Transformador DY - Dupla fase-terra");
    EXPECT_EQ(Tela(form), antes);
+}
+
+// A file's tiny negative angle of VAB shows as zero, without a minus, in the
+// panel and wherever it turns up.
+TEST_F(JanelaTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
+   CasoExemplo(1);
+   TRegistroCaso r(120);
+   r.PutInt32(0, 2);
+   r.PutInt32(4, 4);
+   form.PM_GetCaso().angVab = -1e-9;
+   form.PM_GetCaso().GravaRegistro(r);
+   const std::string path = amb.Arquivo("quase-zero.dat");
+   GravaHex(path, HexBytes(r.Bytes()));
+   Le(path);
+   EXPECT_TRUE(amb.avisos.empty());
+   EXPECT_EQ(Texto("EditVabFas"), "   0.00");
+   Exibe();
+   VerificaSemZeroNegativo(&form, "TrafoDY");
 }
 
 // A file's angle of VAB other than 0 is shown and turns every phasor.

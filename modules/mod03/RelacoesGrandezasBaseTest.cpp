@@ -167,6 +167,16 @@ TEST_F(RelacoesJanela, NewCasesShowTheirTypeAndTwoGivenRows) {
    }
 }
 
+// The two given rows move with every new case: the focus starts in the
+// first answer left and Tab never stops on a given row.
+TEST_F(RelacoesJanela, FocusAndTabFollowTheGivenRowsOfEveryNewCase) {
+   ASSERT_TRUE(MostraComTeclado(form));
+   for (int n = 0; n < 6; ++n) {
+      form.findChild<QToolButton*>("ToolButton3")->click();
+      VerificaFocoETab(form, "caso " + std::to_string(n));
+   }
+}
+
 TEST_F(RelacoesJanela, GivenRowsOutsideTheTableGiveNothing) {
    LeCaso(0, 1, 5, 2e3, 100.0);
    ASSERT_TRUE(amb.avisos.empty());

@@ -31,6 +31,7 @@
 #include "TFormMod04.h"
 #include "TInfosetTeste.h"
 #include "VTMatriz.h"
+#include "VerificaZeroNegativo.h"
 
 namespace mod04_teste {
 namespace fs = std::filesystem;

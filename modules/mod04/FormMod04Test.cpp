@@ -202,13 +202,14 @@ TEST_F(Mod04Form, ConvertingAMatrixPrintsTheSequenceImpedances) {
             EXPECT_EQ(Texto(e + "B"), diagonal[i][1]) << e;
          } else {
             for (const char* ab : {"A", "B"}) {
-               const std::string t = Texto(e + ab);
-               EXPECT_TRUE(t == "    0.000000" || t == "   -0.000000")
-                   << e << ab << " '" << t << "'";
+               // The conversion leaves tiny values of either sign here:
+               // the screen shows zero without a minus sign.
+               EXPECT_EQ(Texto(e + ab), "    0.000000") << e << ab;
             }
          }
       }
    }
+   VerificaSemZeroNegativo(form.get(), "matriz");
    // Without the sequence box the phasor window goes and the sequence stays empty.
    EXPECT_FALSE(Fasor()->isVisible());
    for (const auto& nome : NomesEdits('R', true, false))

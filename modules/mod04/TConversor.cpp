@@ -124,10 +124,11 @@ TConversor::ParTextos TConversor::EscrevePar(Complexo valor, int forma) const {
    if (!IsComplexFinite(valor))
       return {TextoSemValor, TextoSemValor};
    if (forma != Polar) {
-      return {DoubleToStr(fmtNumero, valor.real(), '.'), DoubleToStr(fmtNumero, valor.imag(), '.')};
+      return {DoubleToStrTela(fmtNumero, valor.real(), '.'),
+              DoubleToStrTela(fmtNumero, valor.imag(), '.')};
    }
-   return {DoubleToStr(fmtNumero, Abs(valor, kTolTexto), '.'),
-           DoubleToStr(fmtAngulo, ArgGrau(valor, kTolTexto), '.')};
+   return {DoubleToStrTela(fmtNumero, Abs(valor, kTolTexto), '.'),
+           DoubleToStrTela(fmtAngulo, ArgGrau(valor, kTolTexto), '.')};
 }
 
 void TConversor::ConverteSequencia(int origem, int destino) {

@@ -458,9 +458,13 @@ TEST_F(FormBdadolt, OpenedFromTheNetworkWindow) {
    ASSERT_NE(combo, nullptr);
    combo->setCurrentIndex(0);
    bool aberta = false, visivelDepois = false, fechada = false;
+   // Both are modal to the main window only, so the help viewers stay usable.
+   Qt::WindowModality modalidadeBanco = Qt::NonModal, modalidadeEditor = Qt::NonModal;
    AoAbrirModal<TFormBdadolt>([&](TFormBdadolt* banco) {
       aberta = true;
+      modalidadeBanco = banco->windowModality();
       AoAbrirModal<TFormEdtArranjo>([&](TFormEdtArranjo* editor) {
+         modalidadeEditor = editor->windowModality();
          bancoVisivelNaEdicao = banco->isVisible();
          PreencheNovo(editor);
          editor->ActionConfirmaExecute();
@@ -478,6 +482,8 @@ TEST_F(FormBdadolt, OpenedFromTheNetworkWindow) {
    });
    barra.actions()[0]->menu()->actions()[0]->trigger();
    EXPECT_TRUE(aberta);
+   EXPECT_EQ(modalidadeBanco, Qt::WindowModal);
+   EXPECT_EQ(modalidadeEditor, Qt::WindowModal);
    EXPECT_FALSE(bancoVisivelNaEdicao);
    EXPECT_TRUE(visivelDepois);
    EXPECT_TRUE(fechada);

@@ -6,6 +6,7 @@
 #include "TFormResultados.h"
 #include "TRedeTrifasica.h"
 #include "VTMatriz.h"
+#include "VerificaZeroNegativo.h"
 
 namespace mod05_teste {
 namespace {
@@ -205,6 +206,9 @@ TEST_F(JanelaMod05, CalculationShowsItsResultsAndReusesTheWindow) {
    EXPECT_TRUE(avisos.empty());
    TFormResultados* r = janela->PM_GetFormResultados();
    ASSERT_NE(r, nullptr);
+   // Modal to the main window only: the help viewers stay usable.
+   EXPECT_EQ(r->windowModality(), Qt::WindowModal);
+   EXPECT_EQ(r->parentWidget(), janela->parentWidget());
    EXPECT_TRUE(janela->isVisible());
    const TRedeTrifasica& rede = janela->PM_GetRede();
    auto* ia = r->findChild<QLineEdit*>(QStringLiteral("EditIaMod"));
@@ -219,6 +223,24 @@ TEST_F(JanelaMod05, CalculationShowsItsResultsAndReusesTheWindow) {
    EXPECT_EQ(janela->PM_GetFormResultados(), r);
    EXPECT_FALSE(r->findChild<QLineEdit*>(QStringLiteral("EditIaterrGerMod"))->isHidden());
    EXPECT_FALSE(r->findChild<QLineEdit*>(QStringLiteral("EditWGer3"))->isHidden());
+}
+
+// A purely resistive load takes a reactive power that the calculation leaves
+// at tiny residues of either sign: the results show it as zero, without a
+// minus, in every connection.
+TEST_F(JanelaMod05, ResistiveLoadShowsNoNegativeZero) {
+   InsereTrecho(QStringLiteral("LT 138 kV"), "10");
+   for (const char* radio : {"RadioEstrelaIsolada", "RadioEstrelaAterrada", "RadioTriangulo"}) {
+      Clica(radio);
+      for (const char* e : {"EditRa", "EditRb", "EditRc"})
+         Digita(e, "40");
+      for (const char* e : {"EditXa", "EditXb", "EditXc"})
+         Digita(e, "0");
+      Calcula();
+      ASSERT_NE(janela->PM_GetFormResultados(), nullptr) << radio;
+      VerificaSemZeroNegativo(janela->PM_GetFormResultados(), radio);
+      VerificaSemZeroNegativo(janela, radio);
+   }
 }
 
 TEST_F(JanelaMod05, DeltaIsConvertedAfreshOnEveryCalculation) {

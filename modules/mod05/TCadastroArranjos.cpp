@@ -127,6 +127,6 @@ std::string TCadastroArranjos::TituloImpedancia(const VTArranjo* arranjo) {
 std::string TCadastroArranjos::TextoImpedancia(const VTArranjo& arranjo, int i, int j) {
    if (i < 0 || i > 2 || j < 0 || j > 2)
       return "";
-   return DoubleToStr("%9.8f", arranjo.R[i][j], '.') + ", " +
-          DoubleToStr("%9.8f", arranjo.X[i][j], '.');
+   return DoubleToStrTela("%9.8f", arranjo.R[i][j], '.') + ", " +
+          DoubleToStrTela("%9.8f", arranjo.X[i][j], '.');
 }

@@ -34,8 +34,8 @@ TCamposArranjo TEdicaoArranjo::ExibeDados(const VTArranjo& arranjo) {
    c.transposicao = arranjo.Transposicao;
    for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
-         c.celula[i][2 * j] = DoubleToStr("%9.8f", arranjo.R[i][j], '.');
-         c.celula[i][2 * j + 1] = DoubleToStr("%9.8f", arranjo.X[i][j], '.');
+         c.celula[i][2 * j] = DoubleToStrTela("%9.8f", arranjo.R[i][j], '.');
+         c.celula[i][2 * j + 1] = DoubleToStrTela("%9.8f", arranjo.X[i][j], '.');
       }
    }
    return c;

@@ -231,7 +231,7 @@ int TFormBdadolt::EditaArranjo(VTArranjo* arranjo) {
    if (visivel)
       QWidget::setVisible(false);
    editor->DefineArranjo(arranjo);
-   const int resultado = editor->exec();
+   const int resultado = ExecutaModal(*editor);
    editor.reset();
    if (visivel) {
       QWidget::setVisible(true);

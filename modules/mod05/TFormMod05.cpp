@@ -39,7 +39,7 @@ double Numero(const QLineEdit* edit) {
 QString Texto(const std::string& formato, double valor) {
    if (!std::isfinite(valor))
       return QStringLiteral("---");
-   return QString::fromStdString(DoubleToStr(formato, valor, '.'));
+   return QString::fromStdString(DoubleToStrTela(formato, valor, '.'));
 }
 
 QString TextoFase(int32_t fase) {
@@ -158,7 +158,8 @@ void TFormMod05::AbreEditorArranjos() {
    {
       // The editor changes the shared list in place; it lives for this one showing.
       TFormBdadolt editor(this, objApl, nullptr);
-      editor.exec();
+      // Modal to the main window only: the help viewers stay usable.
+      ExecutaModal(editor);
    }
    // It may have deleted arrangements the drop-down still offers.
    IniciaComboBoxArranjo();
@@ -395,7 +396,7 @@ void TFormMod05::ExibeResultados() {
    if (!formResultados)
       formResultados = new TFormResultados(parentWidget(), objApl);
    formResultados->ResultadosVI(resultados.get());
-   formResultados->exec();
+   ExecutaModal(*formResultados);
 }
 
 // ---- study-case file -------------------------------------------------------------------

@@ -20,7 +20,7 @@ constexpr double kParaQuilo = 0.001;
 QString Texto(const std::string& formato, double valor) {
    if (!std::isfinite(valor))
       return QStringLiteral("---");
-   return QString::fromStdString(DoubleToStr(formato, valor, '.'));
+   return QString::fromStdString(DoubleToStrTela(formato, valor, '.'));
 }
 }  // namespace
 

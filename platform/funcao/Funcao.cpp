@@ -65,6 +65,30 @@ std::string DoubleToStr(const std::string& formato, double valor, char sep) {
    return texto;
 }
 
+std::string DoubleToStrTela(const std::string& formato, double valor, char sep) {
+   std::string texto = DoubleToStr(formato, valor, sep);
+   if (!std::signbit(valor))
+      return texto;
+   // The number's digits run from its minus sign to the first character that
+   // is neither a digit nor the decimal separator (an exponent, a unit, the
+   // end): when every one of them is 0 the text is a negative zero.
+   const size_t menos = texto.find('-');
+   if (menos == std::string::npos)
+      return texto;
+   bool algarismo = false;
+   for (size_t i = menos + 1; i < texto.size(); ++i) {
+      const char c = texto[i];
+      if (c == sep || c == '.')
+         continue;
+      if (c < '0' || c > '9')
+         break;
+      if (c != '0')
+         return texto;
+      algarismo = true;
+   }
+   return algarismo ? DoubleToStr(formato, 0.0, sep) : texto;
+}
+
 bool StrToDouble(const std::string& texto, double& valor) {
    valor = 0.0;
    const std::string t = Trim(texto);

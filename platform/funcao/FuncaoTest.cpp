@@ -39,6 +39,40 @@ TEST(Funcao, NumberTextsReadBack) {
    EXPECT_EQ(DoubleToStr("%5.2f", 1.25, ','), " 1,25");
 }
 
+// A value that rounds to zero at its format is shown with no minus sign, at
+// the width and with the separator zero itself gets; a value that does not
+// round to zero keeps its sign, and the file text keeps DoubleToStr's.
+TEST(Funcao, ScreenTextIsNeverANegativeZero) {
+   struct Caso {
+      const char* formato;
+      double valor;
+      char sep;
+      const char* texto;
+   };
+   const Caso casos[] = {
+       {"%10.3f", -1e-12, '.', "     0.000"},
+       {"%8.3f", -0.0004, '.', "   0.000"},
+       {"%7.2f", -0.004999, '.', "   0.00"},
+       {"%7.5f", -4e-6, ',', "0,00000"},
+       {"%5.1f", -0.0, '.', "  0.0"},
+       {"%-8.3f", -1e-9, '.', "0.000   "},
+       {"%.0f", -0.4, '.', "0"},
+       {"%11.4e", -0.0, '.', " 0.0000e+00"},
+       {"%g", -0.0, '.', "0"},
+       // Not zero at the format: the sign stays.
+       {"%7.2f", -0.005001, '.', "  -0.01"},
+       {"%8.3f", -0.0005, '.', "  -0.001"},
+       {"%11.4e", -1e-30, '.', "-1.0000e-30"},
+       {"%g", -1e-10, '.', "-1e-10"},
+       {"%10.3f", -220.0, '.', "  -220.000"},
+       {"%7.2f", 0.001, '.', "   0.00"},
+   };
+   for (const Caso& c : casos) {
+      EXPECT_EQ(DoubleToStrTela(c.formato, c.valor, c.sep), c.texto) << c.formato << " " << c.valor;
+   }
+   EXPECT_EQ(DoubleToStr("%8.3f", -0.0004, '.'), "  -0.000");
+}
+
 TEST(Funcao, StrToDoubleAlwaysWrites) {
    const char* invalidos[] = {"",    "   ", "abc",  "---",   "1.2.3",
                               "nan", "inf", "0x10", "1e999", "12a"};

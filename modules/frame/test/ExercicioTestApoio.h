@@ -7,7 +7,8 @@
 // case class (Registro, LeRegistro, valorCalculado); and for the module
 // windows' tests, the fixture that plugs a module window into a main menu,
 // submenus by title, the closing of the modal window a handler opens and
-// the fixture of a screen's available area.
+// the fixture of a screen's available area; and the keyboard: the walk that
+// Tab makes over a shown window and its checks.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,11 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <functional>
@@ -34,6 +37,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Forms.h"
 #include "Funcao.h"
@@ -228,6 +232,71 @@ void VerificaIdaEVolta(
 inline const QRgb kPreto = QColor(Qt::black).rgb();
 inline const QRgb kVerde = QColor(0, 128, 0).rgb();
 inline const QRgb kVermelho = QColor(255, 0, 0).rgb();
+
+// ---- the keyboard ----------------------------------------------------------------------
+
+// An edit the student can type into, as the window shows it.
+inline bool EditEditavel(const QWidget* janela, const QWidget* w) {
+   const auto* e = qobject_cast<const QLineEdit*>(w);
+   return e && !e->isReadOnly() && e->isEnabled() && e->isVisibleTo(janela);
+}
+
+// The first edit the student can type into, in the window's Tab order.
+inline QLineEdit* PrimeiraEditavel(QWidget& janela) {
+   for (QWidget* w = janela.nextInFocusChain(); w && w != &janela; w = w->nextInFocusChain()) {
+      if (EditEditavel(&janela, w) && (w->focusPolicy() & Qt::TabFocus))
+         return static_cast<QLineEdit*>(w);
+   }
+   return nullptr;
+}
+
+// Shows the window and waits until it takes the keyboard.
+inline bool MostraComTeclado(QWidget& janela) {
+   janela.show();
+   janela.activateWindow();
+   return QTest::qWaitForWindowActive(&janela);
+}
+
+// Presses Tab on the shown window until the focus has gone once round every
+// widget Tab may reach: the widgets that took the focus, in order.
+inline std::vector<QWidget*> PercorreTab(QWidget& janela) {
+   int alcancaveis = 0;
+   for (QWidget* w : janela.findChildren<QWidget*>()) {
+      if (w->focusPolicy() & Qt::TabFocus)
+         ++alcancaveis;
+   }
+   std::vector<QWidget*> focados;
+   for (int i = 0; i <= alcancaveis; ++i) {
+      QWidget* atual = QApplication::focusWidget();
+      QTest::keyClick(atual ? atual : &janela, Qt::Key_Tab);
+      focados.push_back(QApplication::focusWidget());
+   }
+   return focados;
+}
+
+// A case just set up on a shown window: the focus is in the first edit the
+// student can type into, and Tab reaches every such edit and never one the
+// student cannot type into.
+inline void VerificaFocoETab(QWidget& janela, const std::string& caso) {
+   QLineEdit* primeira = PrimeiraEditavel(janela);
+   ASSERT_NE(primeira, nullptr) << caso;
+   EXPECT_EQ(janela.focusWidget(), primeira)
+       << caso << ": "
+       << (janela.focusWidget() ? janela.focusWidget()->objectName().toStdString()
+                                : std::string("nenhum"));
+   const std::vector<QWidget*> focados = PercorreTab(janela);
+   for (QWidget* w : focados) {
+      if (qobject_cast<QLineEdit*>(w)) {
+         EXPECT_TRUE(EditEditavel(&janela, w)) << caso << ": " << w->objectName().toStdString();
+      }
+   }
+   for (QLineEdit* e : janela.findChildren<QLineEdit*>()) {
+      if (EditEditavel(&janela, e)) {
+         EXPECT_NE(std::find(focados.begin(), focados.end(), e), focados.end())
+             << caso << ": " << e->objectName().toStdString();
+      }
+   }
+}
 
 // The module windows' test support sits in a namespace of its own: test
 // files that still define helpers of these names in their anonymous

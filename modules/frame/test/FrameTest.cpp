@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "ExercicioTestApoio.h"
@@ -22,6 +25,7 @@
 #include "TFormModulo.h"
 #include "TFormTeste.h"
 #include "TPosicaoJanela.h"
+#include "VerificaZeroNegativo.h"
 
 namespace {
 
@@ -88,6 +92,17 @@ TEST_F(FrameWindow, CellEditsAreSizedForTheirFormat) {
    EXPECT_EQ(Edit("EditDadoA")->maximumWidth(), QWIDGETSIZE_MAX);
 }
 
+// A computed value that is a tiny negative shows as zero, without a minus.
+TEST_F(FrameWindow, AComputedTinyNegativeShowsAsZero) {
+   form.caso.a = -1e-12;
+   form.caso.b = 1e-13;
+   form.MontaCaso();
+   Exibe();
+   EXPECT_EQ(Texto("EditCalculoSoma"), "0.00");
+   EXPECT_EQ(Texto("EditCalculoProduto"), "0.00");
+   VerificaSemZeroNegativo(&form, "teste");
+}
+
 TEST_F(FrameWindow, AnglesAreNotFolded) {
    // A full turn away is another angle here: no folding in this module.
    Digita("EditUsuarioAngulo", DoubleToStr("%.2f", form.caso.angulo() + 360.0));
@@ -137,6 +152,67 @@ TEST_F(FrameWindow, TabWalksTheAnswersInRowOrder) {
    EXPECT_EQ(ordem, (std::vector<std::string>{"EditUsuarioProduto", "EditUsuarioAngulo"}));
    for (const char* nome : {"EditCalculoSoma", "EditCalculoProduto", "EditDadoA"})
       EXPECT_FALSE(Edit(nome)->focusPolicy() & Qt::TabFocus) << nome;
+}
+
+// The given row moves from case to case: the focus and the Tab walk follow
+// it, after a new draw, "   Gerar Novo Caso" and a case read from a file.
+TEST_F(FrameWindow, FocusAndTabFollowTheGivenRowOfEachCase) {
+   ASSERT_TRUE(MostraComTeclado(form));
+   for (int linha : {0, 1, -1, 2, 0}) {
+      form.caso.linhaFornecida = linha;
+      form.GeraCasoInicial();
+      VerificaFocoETab(form, "sorteio, linha " + std::to_string(linha));
+   }
+   form.caso.linhaFornecida = 1;
+   form.ActionNovoCasoExecute();
+   VerificaFocoETab(form, "novo caso");
+
+   form.caso.linhaFornecida = 0;
+   SalvaCaso(amb.Arquivo("caso.dat"));
+   form.caso.linhaFornecida = 2;
+   form.GeraCasoInicial();
+   Edit("EditUsuarioAngulo")->setFocus();
+   Le(amb.Arquivo("caso.dat"));
+   ASSERT_TRUE(Edit("EditUsuarioSoma")->isReadOnly());
+   EXPECT_EQ(QApplication::focusWidget(), Edit("EditUsuarioProduto"));
+   VerificaFocoETab(form, "caso lido");
+}
+
+// An answer left empty shows "---" after the check: taking the focus by Tab
+// or by a click selects it, so that the first key replaces it. A click on an
+// edit with a value places the cursor as always.
+TEST_F(FrameWindow, ANoValueTextIsSelectedWhenTheEditTakesTheFocus) {
+   ASSERT_TRUE(MostraComTeclado(form));
+   Digita("EditUsuarioProduto", "12.5");
+   Exibe();
+   QLineEdit* soma = Edit("EditUsuarioSoma");
+   QLineEdit* angulo = Edit("EditUsuarioAngulo");
+   ASSERT_EQ(soma->text(), "---");
+   ASSERT_EQ(angulo->text(), "---");
+
+   Edit("EditUsuarioProduto")->setFocus();
+   QTest::keyClick(Edit("EditUsuarioProduto"), Qt::Key_Tab);
+   ASSERT_EQ(QApplication::focusWidget(), angulo);
+   EXPECT_EQ(angulo->selectedText(), "---");
+   QTest::keyClick(angulo, Qt::Key_5);
+   EXPECT_EQ(angulo->text(), "5");
+
+   QTest::mouseClick(soma, Qt::LeftButton, {}, soma->rect().center());
+   ASSERT_EQ(QApplication::focusWidget(), soma);
+   EXPECT_EQ(soma->selectedText(), "---");
+   QTest::keyClick(soma, Qt::Key_5);
+   EXPECT_EQ(soma->text(), "5");
+
+   QLineEdit* produto = Edit("EditUsuarioProduto");
+   QTest::mouseClick(produto, Qt::LeftButton, {}, produto->rect().center());
+   ASSERT_EQ(QApplication::focusWidget(), produto);
+   EXPECT_FALSE(produto->hasSelectedText());
+   // A second click in an edit that already has the focus places the cursor.
+   QTest::keyClick(soma, Qt::Key_Backspace);
+   soma->setText("---");
+   soma->setFocus();
+   QTest::mouseClick(soma, Qt::LeftButton, {}, soma->rect().center());
+   EXPECT_FALSE(soma->hasSelectedText());
 }
 
 TEST_F(FrameWindow, SavesAndReadsTheCase) {
@@ -228,6 +304,57 @@ public:
 };
 
 using apoio::FechaJanelaModal;
+
+// An exercise is modal to the window that opened its module only: the main
+// window takes no input while it is open, a window outside that chain (a
+// help viewer) does; the call returns when the exercise closes, and the
+// exercise opens with the focus in its first answer.
+TEST(FrameModuleWindow, ExerciseIsModalToTheMainWindowOnly) {
+   TAmbienteExercicio amb;
+   QWidget principal;
+   auto* menu = new QMenuBar(&principal);
+   int cliquesPrincipal = 0;
+   auto* botaoPrincipal = new QPushButton(QStringLiteral("Principal"), &principal);
+   botaoPrincipal->move(10, 40);
+   QObject::connect(botaoPrincipal, &QPushButton::clicked, [&] { ++cliquesPrincipal; });
+   auto* modulo = new TFormModuloTeste(&principal, amb.apl, menu);
+   QWidget visualizador(nullptr, Qt::Window);
+   int cliquesVisualizador = 0;
+   auto* botaoVisualizador = new QPushButton(QStringLiteral("Fechar"), &visualizador);
+   QObject::connect(botaoVisualizador, &QPushButton::clicked, [&] { ++cliquesVisualizador; });
+   principal.show();
+   visualizador.show();
+   ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+   ASSERT_TRUE(QTest::qWaitForWindowExposed(&visualizador));
+
+   QWidget* aberta = nullptr;
+   Qt::WindowModality modalidade = Qt::NonModal;
+   QWidget* foco = nullptr;
+   QTimer::singleShot(0, [&] {
+      aberta = QApplication::activeModalWidget();
+      if (!aberta)
+         return;
+      modalidade = aberta->windowModality();
+      foco = aberta->focusWidget();
+      const auto clica = [](QWidget* botao) {
+         QTest::mouseClick(botao->window()->windowHandle(), Qt::LeftButton, {},
+                           botao->mapTo(botao->window(), botao->rect().center()));
+      };
+      clica(botaoPrincipal);
+      clica(botaoVisualizador);
+      aberta->close();
+   });
+   modulo->AbreA();
+   ASSERT_NE(aberta, nullptr);
+   EXPECT_EQ(aberta, modulo->formA.get());
+   EXPECT_EQ(modalidade, Qt::WindowModal);
+   EXPECT_EQ(aberta->parentWidget(), modulo);
+   EXPECT_EQ(modulo->parentWidget(), &principal);
+   EXPECT_EQ(foco, modulo->formA->findChild<QLineEdit*>("EditUsuarioSoma"));
+   EXPECT_EQ(cliquesPrincipal, 0);
+   EXPECT_EQ(cliquesVisualizador, 1);
+   EXPECT_FALSE(modulo->formA->isVisible());
+}
 
 TEST(FrameModuleWindow, MenuGoesIntoTheMainMenuAndWindowsAreReused) {
    TAmbienteExercicio amb;

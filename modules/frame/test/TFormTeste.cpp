@@ -54,12 +54,14 @@ void TFormTeste::CalculaCaso() {
 }
 
 void TFormTeste::PreencheDados() {
-   ui->EditDadoA->setText(QString::fromStdString(DoubleToStr("%.2f", caso.a)));
+   ui->EditDadoA->setText(QString::fromStdString(TextoValor("%.2f", caso.a)));
 }
 
 void TFormTeste::PreencheFornecidos() {
-   if (caso.linhaFornecida == 0)
-      MarcaFornecida(0, DoubleToStr("%.2f", caso.soma()));
+   const double valores[] = {caso.soma(), caso.produto(), caso.angulo()};
+   if (caso.linhaFornecida >= 0 && caso.linhaFornecida <= 2)
+      MarcaFornecida(caso.linhaFornecida,
+                     DoubleToStr("%.2f", valores[static_cast<size_t>(caso.linhaFornecida)]));
 }
 
 void TFormTeste::GravaRegistro(TRegistroCaso& registro) const {

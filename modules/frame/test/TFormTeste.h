@@ -18,7 +18,7 @@ struct TCasoTeste {
    static constexpr size_t TamanhoRegistro = 32;
    double a = 0.0;
    double b = 0.0;
-   int32_t linhaFornecida = -1;  // -1: nothing given
+   int32_t linhaFornecida = -1;  // the given row, 0 to 2; -1: nothing given
    double soma() const { return a + b; }
    double produto() const { return a * b; }
    double angulo() const { return a - 180.0; }

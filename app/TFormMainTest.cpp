@@ -169,7 +169,8 @@ TEST_F(MainTest, ReadingTheArrangementsAtStartUp) {
         cabecalho + linha("L1") + linha("L2") + linha("L3") + linha("L4") + comVirgula +
             linha("L6"),
         false,
-        {" não foi lido por inteiro.\nLinha 6: o valor \"0,10000000\" da coluna R11 não é um número "
+        {" não foi lido por inteiro.\nLinha 6: o valor \"0,10000000\" da coluna R11 não é um "
+         "número "
          "válido.\n"},
         {"L1", "L2", "L3", "L4", "L6"}},
        {"three arrangements",

@@ -137,10 +137,6 @@ TEST_P(JanelasTest, EveryValueFitsItsEdit) {
    janela->hide();
 }
 
-// A help viewer never stays above the other windows: an exercise opened while
-// one is up comes on top and takes the student's typing, and the viewer's
-// "Fechar" works once the exercise is closed. Input goes through the window
-// system, where a window that a modal one blocks gets none.
 // The main window shown on a study folder of its own, with the viewer "Sobre
 // o Livro" opened from its menu.
 QPointer<QWidget> AbreLivro(TFormMain& principal, PastaTeste& pasta) {
@@ -165,6 +161,10 @@ void Clica(QWidget* w) {
                      w->mapTo(w->window(), w->rect().center()));
 }
 
+// A help viewer never stays above the other windows: an exercise opened while
+// one is up comes on top and takes the student's typing, and the viewer's
+// "Fechar" works once the exercise is closed. Input goes through the window
+// system, where a window that a modal one blocks gets none.
 TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
    const AvisoFn aviso = DefineAviso([](const std::string&) {});
    TFormMain principal;

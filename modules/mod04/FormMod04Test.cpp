@@ -404,6 +404,25 @@ TEST_F(Mod04Form, ClosingHidesBothWindowsAndKeepsTheData) {
 }
 
 }  // namespace
+// The converter opens centred with its offsets (250 to the left, 90 up), its
+// whole frame inside the screen's free area: a panel at the top or a screen
+// smaller than the offsets never takes its title bar.
+TEST_F(Mod04Form, OpensWithItsWholeFrameInsideTheFreeArea) {
+   const QRect areas[] = {QRect(0, 0, 1920, 1080), QRect(0, 0, 1280, 800), QRect(0, 30, 1280, 770),
+                          QRect(100, 0, 1180, 800)};
+   for (const QRect& area : areas) {
+      SCOPED_TRACE(area.width());
+      TPosicaoJanela::DefineAreaTeste(area);
+      std::unique_ptr<TFormMod04> janela(
+          static_cast<TFormMod04*>(DLL_NewFormMod04(nullptr, apl.get(), menu.get())));
+      const QSize externo = TPosicaoJanela::TamanhoExterno(janela.get());
+      const QRect conversor(janela->pos(), externo);
+      EXPECT_TRUE(area.contains(conversor));
+      EXPECT_EQ(janela->pos(), TPosicaoJanela::Centrada(area, externo, -250, -90));
+   }
+   TPosicaoJanela::DefineAreaTeste(std::nullopt);
+}
+
 // After a conversion the phasor window lies wholly on the screen, beside the
 // converter where the screen is wide enough, and never over a sequence edit.
 TEST_F(Mod04Form, ThePhasorWindowLiesOnTheScreenOffTheSequenceEdits) {

@@ -3,12 +3,10 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <algorithm>
 
 #include "DadosArquivoMod04.h"
@@ -137,14 +135,12 @@ void TFormMod04::DimensionaValores() {
 }
 
 void TFormMod04::Posiciona() {
-   const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-   if (!tela)
-      return;
-   const QRect area = tela->geometry();
-   const int topo = (area.height() - height()) / 2 - 90;
-   const int esquerda = (area.width() - width()) / 2 - 250;
-   // On a small screen the offsets would push the title bar out of reach.
-   move(area.left() + std::max(0, esquerda), area.top() + std::max(0, topo));
+   // Centred with its offsets (90 up, 250 left), the whole frame inside the
+   // screen's free area: on a small screen or beside a panel the offsets
+   // would push the title bar out of reach.
+   TPosicaoJanela::Move(this,
+                        TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this),
+                                                 TPosicaoJanela::TamanhoExterno(this), -250, -90));
 }
 
 void TFormMod04::MontaVetoresEdit() {

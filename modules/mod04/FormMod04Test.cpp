@@ -87,6 +87,13 @@ TEST_F(Mod04Form, MenuItemInTheMainMenuShowsTheWindow) {
    acoes[0]->trigger();
    EXPECT_TRUE(form->isVisible());
    EXPECT_FALSE(form->isModal());
+   // The keyboard waits in the first origin value, and stays where the
+   // student left it when the window is shown again.
+   EXPECT_EQ(form->focusWidget(), Edit("EditD0A"));
+   Edit("EditD1B")->setFocus();
+   form->hide();
+   acoes[0]->trigger();
+   EXPECT_EQ(form->focusWidget(), Edit("EditD1B"));
 }
 
 TEST_F(Mod04Form, SectionBoxesEnableTheirControls) {

@@ -187,6 +187,16 @@ void TFormMod04::ActionFornecerDadosExecute() {
    show();
    raise();
    activateWindow();
+   // The student starts typing in the first origin value; a window shown
+   // again keeps the edit the student left.
+   if (!qobject_cast<QLineEdit*>(focusWidget())) {
+      for (QLineEdit* edit : editOrigem) {
+         if (edit->isEnabled()) {
+            edit->setFocus();
+            break;
+         }
+      }
+   }
 }
 
 void TFormMod04::ActionAtualizaHabilitacaoControlesExecute() {

@@ -4,7 +4,8 @@
 // line exactly when it counts one, FieldByName finds
 // the first column of a name whatever its letter case, a second pass reads
 // the same records, and the names and records written back read back the
-// same whenever every line could be written.
+// same whenever every line could be written and the first name does not
+// begin like a byte-order mark.
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    csv.Close();
    if (lida.nomes.empty())
       return 0;
+   // A file that begins with a byte-order mark is read as marked text: a
+   // first name that begins like one cannot be written back as a name.
+   const std::string& primeiro = lida.nomes.front();
+   for (const char* marca : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+      if (primeiro.starts_with(marca))
+         return 0;
+   }
 
    const std::string copia = fuzz::PastaFuzz::Arquivo("copia.csv");
    QV_PROMESSA(csv.Open(copia, VTArqCsv::modoEscrita));

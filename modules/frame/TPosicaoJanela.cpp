@@ -101,15 +101,6 @@ QPoint TPosicaoJanela::Centrada(const QRect& area, const QSize& externo, int des
    return DentroDaArea(area, externo, desejado);
 }
 
-QPoint TPosicaoJanela::AoLado(const QRect& area, const QRect& outraExterna, const QSize& externo) {
-   const int direita = outraExterna.left() + outraExterna.width();
-   const int esquerda = outraExterna.left() - externo.width();
-   int x = direita;
-   if (direita + externo.width() > area.left() + area.width())
-      x = esquerda >= area.left() ? esquerda : direita;
-   return DentroDaArea(area, externo, QPoint(x, outraExterna.top()));
-}
-
 TLugarAoLado TPosicaoJanela::LadoALado(const QRect& area, const QRect& principal,
                                        const QSize& cheio, const QSize& moldura,
                                        const std::vector<QRect>& protegidos, double fatorMinimo) {

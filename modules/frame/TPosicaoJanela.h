@@ -37,11 +37,6 @@ public:
    static QPoint Centrada(const QRect& area, const QSize& externo, int deslocEsquerda,
                           int deslocTopo);
 
-   // A companion window beside another: to its right when it fits, else to
-   // its left, else overlapping it, always inside the area; its top at the
-   // other's top, as far as the area allows.
-   static QPoint AoLado(const QRect& area, const QRect& outraExterna, const QSize& externo);
-
    // The smallest share of its full size at which a companion is still
    // legible beside its window.
    static constexpr double FatorMinimo = 0.6;

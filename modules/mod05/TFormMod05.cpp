@@ -310,10 +310,13 @@ void TFormMod05::ComboBoxArranjoChange(int indice) {
    }
 }
 
+const std::string TFormMod05::MsgLimiteTrechos = "A rede já tem o número máximo de trechos (" +
+                                                 std::to_string(TRedeTrifasica::MaxTrechos) +
+                                                 "): o trecho atual não foi inserido.";
+
 // The section goes in with the values its edits show; the edits keep them,
 // so pressing again adds the same section once more. A network already at
 // its most sections takes none and says so.
-static_assert(TRedeTrifasica::MaxTrechos == 99999, "MsgLimiteTrechos names the bound");
 void TFormMod05::InsereTrechoAtual() {
    const double comprimento = Numero(ui->EditComprimento);
    double r[3][3] = {}, x[3][3] = {};

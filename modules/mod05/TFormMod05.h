@@ -37,8 +37,7 @@ public:
    static constexpr int NumEditsTrecho = 18;
    static inline const std::string MsgSemTrecho =
        "Atenção - não foi inserido nenhum trecho na rede";
-   static inline const std::string MsgLimiteTrechos =
-       "A rede já tem o número máximo de trechos (99999): o trecho atual não foi inserido.";
+   static const std::string MsgLimiteTrechos;  // names TRedeTrifasica::MaxTrechos
    static inline const std::string MsgSemSolucao =
        "Não foi possível resolver a rede com estes dados: o sistema de equações não tem "
        "solução (verifique as impedâncias da carga e da rede).";

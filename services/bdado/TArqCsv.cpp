@@ -214,12 +214,8 @@ bool TArqCsv::LeCabecalho() {
       MarcaDano(1, "o arquivo está gravado em UTF-16; grave-o em UTF-8");
       return true;
    }
-   if (linhaLonga) {
-      MarcaDano(1, "tem mais de " + std::to_string(maxLinha - 1) + " caracteres");
-      return true;
-   }
-   if (linha.find('\0') != std::string::npos) {
-      MarcaDano(1, "tem um caractere nulo");
+   if (const std::string erro = DanoDaLinha(); !erro.empty()) {
+      MarcaDano(1, erro);
       return true;
    }
    SeparaCampos(linha, nomesColunas);
@@ -311,16 +307,22 @@ bool TArqCsv::LeLinha() {
    return true;
 }
 
+// What makes the line last read no line of a table, whatever its fields: ""
+// when nothing does.
+std::string TArqCsv::DanoDaLinha() const {
+   if (linhaLonga)
+      return "tem mais de " + std::to_string(maxLinha - 1) + " caracteres";
+   if (linha.find('\0') != std::string::npos)
+      return "tem um caractere nulo";
+   return "";
+}
+
 // The next line that is a record; the damaged lines on the way are marked
 // and passed over.
 std::vector<std::string>* TArqCsv::ProximoRegistro() {
    while (LeLinha()) {
-      if (linhaLonga) {
-         MarcaDano(numLinha, "tem mais de " + std::to_string(maxLinha - 1) + " caracteres");
-         continue;
-      }
-      if (linha.find('\0') != std::string::npos) {
-         MarcaDano(numLinha, "tem um caractere nulo");
+      if (const std::string erro = DanoDaLinha(); !erro.empty()) {
+         MarcaDano(numLinha, erro);
          continue;
       }
       SeparaCampos(linha, campos);

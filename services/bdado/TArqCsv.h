@@ -49,6 +49,7 @@ private:
    bool Rebobina();
    bool EncheBloco();
    bool LeLinha();
+   std::string DanoDaLinha() const;
    std::vector<std::string>* ProximoRegistro();
    void MarcaDano(int numero, const std::string& descricao);
    void MarcaErroLeitura();

@@ -36,31 +36,6 @@ TEST(WindowPlacement, Centred) {
    }
 }
 
-struct TCasoAoLado {
-   QRect area;
-   QRect outra;
-   QSize externo;
-   QPoint esperado;
-};
-
-TEST(WindowPlacement, BesideAndAlwaysOnTheScreen) {
-   const std::vector<TCasoAoLado> casos = {
-       // Room on the right.
-       {QRect(0, 0, 1920, 1080), QRect(300, 100, 700, 500), QSize(600, 500), QPoint(1000, 100)},
-       // No room on the right: to the left.
-       {QRect(0, 0, 1280, 800), QRect(640, 80, 600, 500), QSize(560, 520), QPoint(80, 80)},
-       // Room on neither side: overlapping, inside the area.
-       {QRect(0, 0, 1280, 800), QRect(340, 80, 600, 500), QSize(560, 520), QPoint(720, 80)},
-       // The companion is taller than the room below the other's top.
-       {QRect(0, 0, 1366, 768), QRect(100, 400, 500, 300), QSize(500, 600), QPoint(600, 168)},
-   };
-   for (const auto& c : casos) {
-      const QPoint p = TPosicaoJanela::AoLado(c.area, c.outra, c.externo);
-      EXPECT_EQ(p, c.esperado);
-      EXPECT_TRUE(c.area.contains(QRect(p, c.externo)));
-   }
-}
-
 // A phasor window (720 x 480 inside a frame of 2 x 26) beside an exercise
 // window (566 x 441, centred 120 px above the middle) and beside the converter
 // (1123 x 471, its edits of the sequences in its top 305 px), on the screens

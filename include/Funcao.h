@@ -88,6 +88,16 @@ QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
 // exec()'s result.
 QV_FUNCAO_EXPORT int ExecutaModal(QDialog& janela);
 
+// A question whose buttons say what each answer does ("Recarregar", "Gravar
+// por cima", "Cancelar"): answers the index of the button chosen. The last
+// button is the one that changes nothing: closing the box or Escape answers
+// it, and it is the default. Tests replace the box (DefineEscolha), as the
+// other seams.
+QV_FUNCAO_EXPORT int Escolha(const std::string& texto, const std::vector<std::string>& botoes);
+using EscolhaFn =
+    std::function<int(const std::string& texto, const std::vector<std::string>& botoes)>;
+QV_FUNCAO_EXPORT EscolhaFn DefineEscolha(EscolhaFn fn);
+
 // ---- numbers and texts ------------------------------------------------------------
 // printf format with one conversion; sep replaces the '.' decimal separator.
 QV_FUNCAO_EXPORT std::string DoubleToStr(const std::string& formato, double valor, char sep = '.');

@@ -1,6 +1,7 @@
 #pragma once
 // Conductor arrangements of line sections and the list that owns them.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,21 @@ public:
    double X[3][3] = {};  // ohm/km, row-major
 };
 
+// What the database file held when the list was last read from it or written
+// to it: a save first compares it with the file, so that another program's
+// change in between is never written over unnoticed.
+struct TVersaoArquivoArranjos {
+   enum class Estado {
+      Desconhecida,  // never read or written by this list: nothing to compare
+      Ausente,       // there was no file
+      Presente       // a regular file of these bytes
+   };
+   Estado estado = Estado::Desconhecida;
+   uint64_t resumo = 0;   // the bytes' 64-bit FNV-1a digest
+   uint64_t tamanho = 0;  // and their count
+   bool operator==(const TVersaoArquivoArranjos&) const = default;
+};
+
 class VTArranjos : public TObject {
    QV_CLASSE(VTArranjos, TObject)
 
@@ -40,4 +56,6 @@ public:
    // than the file, and the file is not written over without the student's
    // consent and a copy of its bytes.
    std::string DanoLeitura;
+   // What the database file held when this list last read or wrote it.
+   TVersaoArquivoArranjos VersaoArquivo;
 };

@@ -29,6 +29,12 @@ struct Pergunta {
    int tipo;
 };
 
+// A question with named buttons, as it was asked.
+struct Questao {
+   std::string texto;
+   std::vector<std::string> botoes;
+};
+
 // Runs acao on the modal window of class W as soon as the event loop that
 // shows it runs; whatever else is modal then is closed, so a test never hangs.
 template <class W>
@@ -65,11 +71,24 @@ protected:
          respostas.pop_front();
          return r;
       });
+      escolhaAnterior =
+          DefineEscolha([this](const std::string& t, const std::vector<std::string>& b) {
+             questoes.push_back({t, b});
+             if (escolhas.empty()) {
+                ADD_FAILURE() << "questão sem resposta: " << t;
+                return static_cast<int>(b.size()) - 1;
+             }
+             const int r = escolhas.front();
+             escolhas.pop_front();
+             return r;
+          });
    }
    void TearDown() override {
       DefineAviso(avisoAnterior);
       DefineConfirma(confirmaAnterior);
+      DefineEscolha(escolhaAnterior);
       EXPECT_TRUE(respostas.empty()) << "respostas não usadas";
+      EXPECT_TRUE(escolhas.empty()) << "escolhas não usadas";
    }
 
    // An arrangement with every text derived from the name and values that
@@ -107,8 +126,29 @@ protected:
    std::vector<std::string> avisos;
    std::vector<Pergunta> perguntas;
    std::deque<int> respostas;
+   std::vector<Questao> questoes;
+   // The index of the button each question gets, in turn.
+   std::deque<int> escolhas;
    AvisoFn avisoAnterior;
    ConfirmaFn confirmaAnterior;
+   EscolhaFn escolhaAnterior;
+};
+
+// Another instance of the program on the same base directory: a registry of
+// its own, with its own arrangement list.
+struct OutraInstancia {
+   explicit OutraInstancia(const std::string& base) : apl(NewObjApl(nullptr, nullptr)) {
+      apl->Add(new TInfosetTeste(base));
+      apl->Add(arranjos = DLL_NewObjArranjos());
+   }
+   std::vector<std::string> Nomes() const {
+      std::vector<std::string> nomes;
+      for (const VTArranjo* a : *arranjos->PM_GetLista())
+         nomes.push_back(a->TipoRede);
+      return nomes;
+   }
+   std::unique_ptr<VTApl> apl;
+   VTArranjos* arranjos = nullptr;
 };
 
 inline const std::string kSemSelecao = "Não há um arranjo selecionado";
@@ -118,5 +158,9 @@ inline const std::string kSemPasta =
     "Não foi encontrado a pasta para gravação do arquivo de configuração de arranjos";
 inline const std::string kAlteracoes = "Foram feitas alterações nos arranjos";
 inline const std::string kAtualizar = "Deseja atualizar a base de dados ?";
+inline const std::vector<std::string> kBotoesMudanca{"Recarregar", "Gravar por cima", "Cancelar"};
+inline const std::string kRecarregados =
+    "Os arranjos foram recarregados do arquivo; as alterações feitas nesta janela foram "
+    "descartadas";
 
 }  // namespace mod05_teste

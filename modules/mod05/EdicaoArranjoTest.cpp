@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Arranjo.h"
+#include "BDado.h"
 #include "Funcao.h"
 
 namespace {
@@ -188,6 +189,124 @@ TEST_F(EdicaoArranjo, RefusesInTheCheckOrderLeavingTheArrangementAsItWas) {
       EXPECT_EQ(avisos, std::vector<std::string>{caso.mensagem});
       EsperaIgual(*arranjo, *antes);
    }
+}
+
+// What the database file cannot hold: each text field with a character the
+// file has no room for, or longer than the limit; each refusal names the
+// field and the limit, and the arrangement stays as it was.
+TEST_F(EdicaoArranjo, RefusesTextsTheFileCannotHold) {
+   const struct {
+      const char* nome;
+      std::string TCamposArranjo::*campo;
+   } campos[] = {
+       {"Tipo de Rede", &TCamposArranjo::tipoRede},
+       {"Classe de Tensão", &TCamposArranjo::classeTensao},
+       {"Tipo de Condutor", &TCamposArranjo::tipoCondutor},
+       {"Bitola", &TCamposArranjo::bitola},
+       {"Configuração", &TCamposArranjo::configuracao},
+   };
+   const std::string controle = " não pode conter quebras de linha nem outros caracteres de controle";
+   const struct {
+      const char* nome;
+      std::string texto;
+      std::string depoisDoCampo;  // the message after "O campo <name>"
+   } textos[] = {
+       {"2100 caracteres", std::string(2100, 'c'), " pode ter no máximo 80 caracteres (tem 2100)"},
+       {"81 caracteres", std::string(81, 'c'), " pode ter no máximo 80 caracteres (tem 81)"},
+       {"81 letras acentuadas", [] {
+           std::string t;
+           for (int k = 0; k < 81; ++k)
+              t += "ç";
+           return t;
+        }(),
+        " pode ter no máximo 80 caracteres (tem 81)"},
+       {"quebra de linha", "Cruzeta\nnova", controle},
+       {"retorno de carro", "Cruze\rta", controle},
+       {"CR LF no meio", "a\r\nb", controle},
+       {"tabulação", "a\tb", controle},
+       {"byte nulo", std::string("a\0b", 3), controle},
+       {"DEL", "a\x7F", controle},
+       {"';' vem antes do tamanho", std::string(90, ';'), " não pode conter o caractere ';'"},
+   };
+   for (const auto& campo : campos) {
+      for (const auto& t : textos) {
+         SCOPED_TRACE(std::string(campo.nome) + ": " + t.nome);
+         TCamposArranjo c = CamposValidos();
+         c.*campo.campo = t.texto;
+         const TCamposArranjo antes = TEdicaoArranjo::ExibeDados(*arranjo);
+         avisos.clear();
+         EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+         EXPECT_EQ(avisos, std::vector<std::string>{"O campo " + std::string(campo.nome) +
+                                                    t.depoisDoCampo});
+         EXPECT_EQ(TEdicaoArranjo::ExibeDados(*arranjo).configuracao, antes.configuracao);
+         EXPECT_EQ(TEdicaoArranjo::ExibeDados(*arranjo).tipoRede, antes.tipoRede);
+      }
+   }
+}
+
+// At the limits everything is taken: 80 characters of four bytes each, and
+// blanks around a text, which the file would drop, are dropped at once; a
+// text of blanks only is empty.
+TEST_F(EdicaoArranjo, TakesTextsAtTheLimitWithoutTheBlanksAroundThem) {
+   std::string longo;
+   for (int k = 0; k < VTBDado::maxCaracteresTexto; ++k)
+      longo += "\xF0\x9F\x94\x8C";  // a character of four bytes
+   TCamposArranjo c = CamposValidos();
+   c.tipoRede = longo;
+   c.bitola = "  1/0 AWG \t";
+   c.configuracao = "\n" + std::string(VTBDado::maxCaracteresTexto, 'c') + " ";
+   ASSERT_TRUE(TEdicaoArranjo::LeDados(c, *arranjo));
+   EXPECT_TRUE(avisos.empty());
+   EXPECT_EQ(arranjo->TipoRede, longo);
+   EXPECT_EQ(arranjo->Bitola, "1/0 AWG");
+   EXPECT_EQ(arranjo->Configuracao, std::string(VTBDado::maxCaracteresTexto, 'c'));
+
+   c.classeTensao = " \t ";
+   EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+   EXPECT_EQ(avisos, std::vector<std::string>{"Defina a Classe de Tensão"});
+}
+
+// A value the file would write with more digits before the point than it
+// holds; the text as the file writes it decides, rounding included.
+TEST_F(EdicaoArranjo, RefusesValuesTooLargeForTheFile) {
+   const std::string limite =
+       " (o arquivo de arranjos aceita no máximo 9 algarismos antes do ponto decimal)";
+   const struct {
+      const char* texto;
+      bool aceito;
+   } valores[] = {
+       // The largest doubles below 10^9 in size, written as 999999999.99999988.
+       {"999999999.9999998", true},
+       {"-999999999.9999998", true},
+       {"1e9", false},
+       {"-1e9", false},
+       {"999999999.99999999", false},  // the nearest double is 10^9
+       {"999999999.999999994", false},
+       {"1e300", false},
+       {"1e-300", true},
+   };
+   for (const auto& v : valores) {
+      SCOPED_TRACE(v.texto);
+      TCamposArranjo c = CamposValidos();
+      c.celula[2][3] = v.texto;  // X(Fase C, Fase B)
+      c.celula[0][0] = v.texto;  // R(Fase A, Fase A): the first in the order
+      avisos.clear();
+      EXPECT_EQ(TEdicaoArranjo::LeDados(c, *arranjo), v.aceito);
+      if (v.aceito)
+         EXPECT_TRUE(avisos.empty());
+      else
+         EXPECT_EQ(avisos, std::vector<std::string>{
+                               "Valor grande demais: resistência R(Fase A, Fase A)" + limite});
+   }
+   TCamposArranjo c = CamposValidos();
+   c.celula[2][3] = "-5e10";
+   c.celula[0][0] = "abc";  // a cell that holds no number comes first
+   EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+   c.celula[0][0] = "1";
+   avisos.clear();
+   EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+   EXPECT_EQ(avisos,
+             std::vector<std::string>{"Valor grande demais: reatância X(Fase C, Fase B)" + limite});
 }
 
 }  // namespace

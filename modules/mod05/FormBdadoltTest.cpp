@@ -408,6 +408,34 @@ TEST_F(FormBdadolt, SaveOverADamagedFileAsksFirst) {
    EXPECT_TRUE(perguntas.empty());
 }
 
+// Another instance saved a deletion since this one read the file; "Salvar"
+// here and "Recarregar": the list shows the file's arrangements, the first
+// one selected, and closing asks nothing.
+TEST_F(FormBdadolt, ReloadShowsTheOtherInstancesVersion) {
+   pasta.Grava("Dat/Arranjo.csv", arranjos_teste::ArquivoArranjos());
+   ASSERT_TRUE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+   OutraInstancia outra(pasta.Caminho());
+   ASSERT_TRUE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(outra.apl.get()))->LeArranjos());
+   ASSERT_TRUE(outra.arranjos->ExcluiArranjo(outra.arranjos->PM_GetLista()->front()));
+   ASSERT_TRUE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(outra.apl.get()))->GravaArranjos());
+
+   Abre();
+   Seleciona(8);
+   respostas = {IDYES};
+   form->ActionExcluiExecute();
+   ASSERT_EQ(Linhas().size(), 8u);
+   escolhas = {0};
+   form->findChild<QAction*>("ActionSalva")->trigger();
+   EXPECT_EQ(questoes.size(), 1u);
+   EXPECT_EQ(Linhas(), arranjos_teste::NomesArranjos({2, 3, 4, 5, 6, 7, 8, 9}));
+   EXPECT_EQ(Selecionada(), 0);
+   EXPECT_EQ(Titulo(), "Arranjo 'A2' : Matriz de Impedâncias(r + jx) [ohm/km]");
+   EXPECT_EQ(avisos, std::vector<std::string>{kRecarregados});
+   perguntas.clear();
+   EXPECT_TRUE(Fecha());
+   EXPECT_TRUE(perguntas.empty());
+}
+
 // The shipped arrangements on a screen of the usual size and on a small
 // one: every text whole in its column when the screen has room for them
 // (else a window as wide as the screen allows), and the window's outer frame

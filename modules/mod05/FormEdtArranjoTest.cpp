@@ -162,5 +162,16 @@ TEST_F(FormEdtArranjo, TextWithSemicolonIsRefused) {
    EXPECT_EQ(arranjo->TipoCondutor, "CAA Linnet");
 }
 
+// A "Configuração" of 2,100 characters, more than a line of the database
+// file holds: refused at "Confirmar", naming the field and the limit.
+TEST_F(FormEdtArranjo, TextTooLongForTheFileIsRefused) {
+   Edit("EditConfiguracao")->setText(QString(2100, QLatin1Char('c')));
+   form->ActionConfirmaExecute();
+   EXPECT_EQ(avisos, std::vector<std::string>{
+                         "O campo Configuração pode ter no máximo 80 caracteres (tem 2100)"});
+   EXPECT_TRUE(form->isVisible());
+   EXPECT_EQ(arranjo->Configuracao, "Cruzeta LT 69 kV");
+}
+
 }  // namespace
 }  // namespace mod05_teste

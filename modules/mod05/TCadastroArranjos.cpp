@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BDado.h"
 #include "Funcao.h"
@@ -67,17 +68,59 @@ bool TCadastroArranjos::ConsenteGravacao() {
                    "Deseja gravar mesmo assim ?", -1) == IDYES;
 }
 
+namespace {
+
+// The three ways on from a file that another program changed, in the order
+// of the buttons; the last one changes nothing.
+enum TDecisao { kRecarregar, kGravarPorCima, kCancelar };
+
+std::string TextoMudanca(VTBDado::TMudancaExterna mudanca) {
+   const bool removido = mudanca == VTBDado::TMudancaExterna::Removido;
+   return std::string("O arquivo de configuração de arranjos foi ") +
+          (removido ? "removido" : "gravado") +
+          " por outro programa (ou por outro Quelvar aberto ao mesmo tempo) depois que esta "
+          "janela o leu ou gravou. As alterações desta janela ainda não foram gravadas.\n\n"
+          "Recarregar: lê o arquivo de novo" +
+          (removido ? " (sem ele, a lista fica vazia)" : "") +
+          "; as alterações feitas nesta janela são descartadas.\n"
+          "Gravar por cima: grava a lista desta janela" +
+          (removido ? "" : "; antes, a outra versão do arquivo é guardada numa cópia na mesma "
+                           "pasta, cujo nome começa por Arranjo-outra-versao") +
+          ".\nCancelar: não grava nada agora.";
+}
+
+}  // namespace
+
 bool TCadastroArranjos::AtualizaBaseDados() {
+   recarregada = false;
    if (!ConsenteGravacao())
       return false;
    bool ok = false;
    std::string motivo;
+   std::string copia;
    try {
-      // A database object of its own, for this one save.
+      // A database object of its own for this save: when the student saves
+      // over another version, it knows what it already kept of it.
       std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl));
-      ok = bdado && bdado->GravaArranjos();
-      if (!ok && bdado)
-         motivo = bdado->MotivoFalhaGravacao();
+      const auto grava = [&](bool porCima) {
+         if (!bdado)
+            return VTBDado::TMudancaExterna::Nenhuma;
+         ok = porCima ? bdado->GravaArranjosPorCima() : bdado->GravaArranjos();
+         motivo = ok ? "" : bdado->MotivoFalhaGravacao();
+         copia = bdado->CopiaOutraVersao();
+         return ok ? VTBDado::TMudancaExterna::Nenhuma : bdado->MudancaExterna();
+      };
+      if (const auto mudanca = grava(false); mudanca != VTBDado::TMudancaExterna::Nenhuma) {
+         switch (Escolha(TextoMudanca(mudanca), {"Recarregar", "Gravar por cima", "Cancelar"})) {
+            case kRecarregar:
+               return Recarrega();
+            case kGravarPorCima:
+               grava(true);
+               break;
+            default:
+               return false;
+         }
+      }
    } catch (const std::exception&) {
       ok = false;
    }
@@ -86,11 +129,40 @@ bool TCadastroArranjos::AtualizaBaseDados() {
       return false;
    }
    numEdicoes = numInsercoes = numExclusoes = 0;
-   Aviso("Os arranjos foram gravados corretamente");
+   Aviso(copia.empty() ? std::string("Os arranjos foram gravados corretamente")
+                       : "Os arranjos foram gravados corretamente\n\nA outra versão do arquivo foi "
+                         "guardada na mesma pasta, em " +
+                             copia + ".");
+   return true;
+}
+
+// The list gives up its arrangements and the window's changes, and takes
+// the file's as it is now.
+bool TCadastroArranjos::Recarrega() {
+   if (!arranjos)
+      return false;
+   const std::vector<VTArranjo*> antigos = Lista();
+   for (VTArranjo* a : antigos)
+      arranjos->ExcluiArranjo(a);
+   arranjos->DanoLeitura.clear();
+   arranjos->VersaoArquivo = {};
+   numEdicoes = numInsercoes = numExclusoes = 0;
+   recarregada = true;
+   try {
+      std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl));
+      if (bdado)
+         bdado->LeArranjos();
+   } catch (const std::exception&) {
+      Aviso("Erro na leitura dos arranjos cadastrados");
+   }
+   Aviso(
+       "Os arranjos foram recarregados do arquivo; as alterações feitas nesta janela foram "
+       "descartadas");
    return true;
 }
 
 bool TCadastroArranjos::PodeFechar() {
+   recarregada = false;
    if (!HaAlteracoes())
       return true;
    switch (

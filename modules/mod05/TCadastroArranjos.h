@@ -41,10 +41,17 @@ public:
 
    // Writes the list to the database; the counters go back to 0 only on
    // success. A list not read whole from the file is written only when the
-   // student agrees to it; on no, nothing is written and nothing shown.
+   // student agrees to it; on no, nothing is written and nothing shown. When
+   // another program changed the file since the list was read or saved, the
+   // student chooses: reload the file (the window's changes are given up),
+   // save over it (its version kept in a copy first) or cancel. True when
+   // the list and the file agree afterwards: saved, or reloaded.
    bool AtualizaBaseDados();
    // Whether the window may close: asks when there are changes, saving on yes.
    bool PodeFechar();
+   // Whether the last AtualizaBaseDados or PodeFechar reloaded the list from
+   // the file: the arrangements shown before are gone.
+   bool ListaRecarregada() const { return recarregada; }
 
    // ---- texts ------------------------------------------------------------------------
    // The text between single quotes, each single quote inside doubled.
@@ -57,10 +64,12 @@ public:
 
 private:
    bool ConsenteGravacao();
+   bool Recarrega();
 
    VTApl* apl;
    VTArranjos* arranjos;
    int32_t numEdicoes = 0;
    int32_t numInsercoes = 0;
    int32_t numExclusoes = 0;
+   bool recarregada = false;
 };

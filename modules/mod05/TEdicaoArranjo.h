@@ -28,13 +28,18 @@ public:
    // The texts the editor shows for the arrangement; values with "%9.8f".
    static TCamposArranjo ExibeDados(const VTArranjo& arranjo);
 
-   // Checks every field and cell in the editor's order: the five texts empty,
-   // then a text holding the file's field separator, then empty cells, then
-   // cells that hold no number. Answers the first message, or "" when all are
-   // valid; only then do R and X hold every parsed value.
+   // Checks every field and cell in the editor's order: the five texts empty
+   // (blanks around a text do not count: the file keeps none), then a text
+   // holding the file's field separator, a control character (a line end),
+   // or more characters than the file holds (VTBDado::maxCaracteresTexto),
+   // then empty cells, cells that hold no number and values with more digits
+   // before the point than the file holds (VTBDado::maxAlgarismosInteiros).
+   // Answers the first message, naming the field and the limit, or "" when
+   // all are valid; only then do R and X hold every parsed value.
    static std::string Valida(const TCamposArranjo& campos, double (&R)[3][3], double (&X)[3][3]);
 
-   // Valida, then writes the arrangement only when every field is valid;
+   // Valida, then writes the arrangement (the texts without blanks around
+   // them) only when every field is valid;
    // otherwise shows the message (Aviso), answers false and leaves the
    // arrangement exactly as it was.
    static bool LeDados(const TCamposArranjo& campos, VTArranjo& arranjo);

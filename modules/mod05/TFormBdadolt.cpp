@@ -273,7 +273,11 @@ void TFormBdadolt::ActionExcluiExecute() {
 }
 
 bool TFormBdadolt::AtualizaBaseDados() {
-   return cadastro.AtualizaBaseDados();
+   const bool ok = cadastro.AtualizaBaseDados();
+   // A reloaded list holds other arrangements: the rows of the old ones go.
+   if (cadastro.ListaRecarregada())
+      LViewInicia();
+   return ok;
 }
 
 void TFormBdadolt::ActionSalvaExecute() {
@@ -285,7 +289,10 @@ void TFormBdadolt::ActionCloseExecute() {
 }
 
 bool TFormBdadolt::FormCloseQuery() {
-   return cadastro.PodeFechar();
+   const bool pode = cadastro.PodeFechar();
+   if (cadastro.ListaRecarregada())
+      LViewInicia();
+   return pode;
 }
 
 void TFormBdadolt::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 #include "TArqCsv.h"
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -69,6 +71,7 @@ void TArqCsv::Close() {
    escrita = false;
    fimRegistros = true;
    fimFluxo = false;
+   resumoDoInicio = false;
    posBloco = tamBloco = 0;
    numLinha = linhaRegistro = 0;
    dano = {};
@@ -147,18 +150,26 @@ std::vector<std::string>* TArqCsv::GetNext() {
 }
 
 bool TArqCsv::Open(const std::string& path, int modo) {
+   falhaAbertura = {};
    try {
       Close();
       switch (modo) {
-         case modoLeitura:
-            if (!FileExists(path))
+         case modoLeitura: {
+            // A FIFO, a device or a folder is refused before a byte is read:
+            // reading one would wait for a writer, or never end.
+            const int fd = AbreLeituraRegular(path, falhaAbertura);
+            if (fd < 0)
                return false;
-            arquivo = std::fopen(path.c_str(), "rb");
-            if (!arquivo)
+            arquivo = ::fdopen(fd, "rb");
+            if (!arquivo) {
+               falhaAbertura = {TCausaFalhaLeitura::Outra, errno};
+               ::close(fd);
                return false;
+            }
             fimRegistros = false;
             LeNomesDasColunas();
             return true;
+         }
          case modoEscrita:
             arquivo = std::fopen(path.c_str(), "w");
             if (!arquivo)
@@ -182,12 +193,33 @@ bool TArqCsv::SetNext(const std::vector<std::string>* valores) {
    return EscreveLinha(valores);
 }
 
+const TFalhaLeitura& TArqCsv::FalhaAbertura() {
+   return falhaAbertura;
+}
+
 const DanoTabela& TArqCsv::Dano() {
    return dano;
 }
 
 int TArqCsv::LinhaDoRegistro() {
    return linhaRegistro;
+}
+
+bool TArqCsv::ResumoDoArquivo(TResumoBytes& resumo) {
+   if (!arquivo || escrita || !resumoDoInicio)
+      return false;
+   try {
+      // Every read since the rewind went into the digest; the rest of the
+      // file follows it, one block at a time.
+      while (EncheBloco()) {
+      }
+   } catch (const std::exception&) {
+      fimRegistros = true;
+      return false;
+   }
+   fimRegistros = true;
+   resumo = resumoLido;
+   return true;
 }
 
 bool TArqCsv::LeNomesDasColunas() {
@@ -239,8 +271,11 @@ void TArqCsv::MarcaPrimeirasColunas() {
 bool TArqCsv::Rebobina() {
    posBloco = tamBloco = 0;
    fimFluxo = false;
+   resumoLido.Reinicia();
+   resumoDoInicio = false;
    if (std::fseek(arquivo, 0, SEEK_SET) != 0)
       return false;
+   resumoDoInicio = true;
    std::clearerr(arquivo);
    // The byte-order mark that editors put before UTF-8 text is no part of
    // the first column's name.
@@ -255,8 +290,10 @@ bool TArqCsv::EncheBloco() {
       return false;
    errno = 0;
    tamBloco = std::fread(bloco.data(), 1, bloco.size(), arquivo);
-   if (tamBloco > 0)
+   if (tamBloco > 0) {
+      resumoLido.Acrescenta({bloco.data(), tamBloco});
       return true;
+   }
    if (std::ferror(arquivo)) {
       const int erro = errno != 0 ? errno : EIO;
       throw Exception(std::strerror(erro));

@@ -37,10 +37,12 @@ public:
    std::vector<std::string>* GetFirst() override;
    std::vector<std::string>* GetNext() override;
    bool Open(const std::string& path, int modo) override;
+   const TFalhaLeitura& FalhaAbertura() override;
    bool SetFieldNames(const std::vector<std::string>* nomes) override;
    bool SetNext(const std::vector<std::string>* valores) override;
    const DanoTabela& Dano() override;
    int LinhaDoRegistro() override;
+   bool ResumoDoArquivo(TResumoBytes& resumo) override;
 
 private:
    bool LeNomesDasColunas();
@@ -73,6 +75,10 @@ private:
    int numLinha = 0;
    int linhaRegistro = 0;
    DanoTabela dano;
+   TFalhaLeitura falhaAbertura;
+   // The bytes read since the last rewind.
+   TResumoBytes resumoLido;
+   bool resumoDoInicio = false;
    std::vector<char> bloco;
    size_t posBloco = 0;
    size_t tamBloco = 0;

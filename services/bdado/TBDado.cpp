@@ -8,8 +8,10 @@
 
 #include "BDado.h"
 #include "Funcao.h"
+#include "LeituraArquivo.h"
 #include "Rtl.h"
 #include "TArqCsv.h"
+#include "TTravaPasta.h"
 #include "VTInfoset.h"
 
 namespace {
@@ -63,6 +65,30 @@ std::string TextoGravavel(std::string texto) {
    return texto;
 }
 
+// The limits the editor keeps to must give a line that is read back whole:
+// the five texts at their longest in the widest UTF-8, the flag, the
+// eighteen values ("-" and the digits, the point and eight decimals) and the
+// "; " between the 24 fields.
+constexpr size_t kMaiorLinhaArranjo = 5 * 4 * VTBDado::maxCaracteresTexto + 1 +
+                                      18 * (1 + VTBDado::maxAlgarismosInteiros + 1 + 8) + 23 * 2;
+static_assert(kMaiorLinhaArranjo < TArqCsv::maxLinha,
+              "an arrangement within the editor's limits must fit in one line of the file");
+
+// The arrangement as the student finds it in the list: its place and its texts.
+std::string IdentificaArranjo(const VTArranjo* arranjo, size_t posicao) {
+   return "o arranjo nº " + std::to_string(posicao) + " da lista (Tipo de Rede " +
+          Mostra(arranjo->TipoRede) + ", Classe de Tensão " + Mostra(arranjo->ClasseTensao) +
+          ", Tipo de Condutor " + Mostra(arranjo->TipoCondutor) + ", Bitola " +
+          Mostra(arranjo->Bitola) + ", Configuração " + Mostra(arranjo->Configuracao) + ")";
+}
+
+size_t TamanhoLinha(const std::vector<std::string>& campos) {
+   size_t n = campos.empty() ? 0 : 2 * (campos.size() - 1);
+   for (const std::string& c : campos)
+      n += c.size();
+   return n;
+}
+
 }  // namespace
 
 VTBDado* NewObjBDado(VTApl* apl) {
@@ -109,27 +135,52 @@ std::string TBDado::NomeCopia(int n) {
    return n <= 1 ? "Arranjo-danificado.csv" : "Arranjo-danificado-" + std::to_string(n) + ".csv";
 }
 
+std::string TBDado::NomeCopiaOutraVersao(int n) {
+   return n <= 1 ? "Arranjo-outra-versao.csv"
+                 : "Arranjo-outra-versao-" + std::to_string(n) + ".csv";
+}
+
+TVersaoArquivoArranjos TBDado::VersaoDe(std::string_view bytes) {
+   TResumoBytes resumo;
+   resumo.Acrescenta(bytes);
+   return {TVersaoArquivoArranjos::Estado::Presente, resumo.Resumo(), resumo.Tamanho()};
+}
+
 bool TBDado::LeArranjos() {
    VTArranjos* arranjos = nullptr;
    std::string dirBase;
    if (!Localiza(arranjos, dirBase))
       return false;
    const std::string path = dirBase + "/Dat/Arranjo.csv";
+   using Estado = TVersaoArquivoArranjos::Estado;
    try {
-      if (!FileExists(path)) {
-         Aviso(kMsgSemArquivo);
-         return false;
-      }
+      arranjos->VersaoArquivo = {};
       if (!arqCsv->Open(path, VTArqCsv::modoLeitura)) {
+         const TFalhaLeitura falha = arqCsv->FalhaAbertura();
+         if (falha.causa == TCausaFalhaLeitura::Inexistente) {
+            arranjos->VersaoArquivo.estado = Estado::Ausente;
+            Aviso(kMsgSemArquivo);
+            return false;
+         }
          arranjos->DanoLeitura = "o arquivo não pôde ser aberto para leitura";
-         Aviso(kArquivo + path + " não pôde ser aberto para leitura.");
+         // A folder, a FIFO or a device in the file's place is named as such.
+         Aviso(kArquivo + path + " não pôde ser aberto para leitura" +
+               (falha.causa == TCausaFalhaLeitura::SemPermissao ? "."
+                                                                 : ": " + MotivoFalhaLeitura(falha)));
          return false;
       }
-      return LeRegistros(arranjos, path);
+      const bool inteiro = LeRegistros(arranjos, path);
+      // What was read is what a save compares the file with; a file that
+      // could not be read to its end gives nothing to compare.
+      TResumoBytes resumo;
+      if (arqCsv->ResumoDoArquivo(resumo))
+         arranjos->VersaoArquivo = {Estado::Presente, resumo.Resumo(), resumo.Tamanho()};
+      return inteiro;
    } catch (const std::exception&) {
       arqCsv->Close();
       // Whatever of the file is not in the list must not be saved over unasked.
       arranjos->DanoLeitura = "a leitura do arquivo foi interrompida por um erro";
+      arranjos->VersaoArquivo = {};
       return false;
    }
 }
@@ -256,64 +307,145 @@ void TBDado::ReportaDano(VTArranjos* arranjos, const std::string& path, const Da
    Aviso(texto);
 }
 
-// The bytes of a database that was not read whole are kept beside it, under
-// the first free name, before the list replaces them. The list then counts
-// as read whole: nothing of the file can be lost any more.
-bool TBDado::GuardaCopia(VTArranjos* arranjos, const std::string& pasta, const std::string& path) {
+// The bytes go to the first free name of the copy's names beside the file.
+bool TBDado::GuardaCopia(const std::string& pasta, std::string (*nomeCopia)(int),
+                         const std::string& bytes, std::string& nome, std::string& motivo) {
    namespace fs = std::filesystem;
    std::error_code ec;
-   if (!fs::exists(fs::symlink_status(path, ec))) {
-      arranjos->DanoLeitura.clear();
-      return true;
+   nome.clear();
+   for (int n = 1; nome.empty() && n <= maxCopias; ++n) {
+      if (!fs::exists(fs::symlink_status(pasta + "/" + nomeCopia(n), ec)))
+         nome = nomeCopia(n);
    }
-   std::string bytes;
-   bool ok = LeArquivoInteiro(path, bytes);
-   std::string copia;
-   for (int n = 1; ok && copia.empty() && n <= maxCopias; ++n) {
-      const std::string nome = pasta + "/" + NomeCopia(n);
-      if (!fs::exists(fs::symlink_status(nome, ec)))
-         copia = nome;
-   }
-   if (!ok || copia.empty() || !GravaArquivoSeguro(copia, bytes)) {
-      Aviso(kMsgSemCopia);
+   if (nome.empty()) {
+      motivo = "já há " + std::to_string(maxCopias) + " cópias, de " + nomeCopia(1) + " a " +
+               nomeCopia(maxCopias) + "; apague as que não forem mais necessárias.";
       return false;
    }
-   arranjos->DanoLeitura.clear();
-   return true;
+   return GravaArquivoSeguro(pasta + "/" + nome, bytes, motivo);
 }
 
-bool TBDado::GravaArranjos() {
+bool TBDado::Grava(bool porCima) {
    motivoFalha.clear();
+   mudanca = TMudancaExterna::Nenhuma;
+   copiaOutraVersao.clear();
    VTArranjos* arranjos = nullptr;
    std::string dirBase;
    if (!Localiza(arranjos, dirBase))
       return false;
    const std::string pasta = dirBase + "/Dat";
    const std::string path = pasta + "/Arranjo.csv";
+   std::string aviso;
+   bool ok = false;
    try {
       if (!DirectoryExists(pasta)) {
          Aviso(kMsgSemPasta);
          return false;
       }
-      if (!arranjos->DanoLeitura.empty() && !GuardaCopia(arranjos, pasta, path))
-         return false;
-      // The whole table is built in memory first; only a complete one goes to
-      // the disk, in one safe save, so a failure at any point keeps the old
-      // database as it was.
-      std::string conteudo;
-      if (!TArqCsv::AcrescentaLinha(NomesColunas(), conteudo))
-         return false;
-      for (const VTArranjo* arranjo : *arranjos->PM_GetLista()) {
-         if (!arranjo)
-            continue;
-         MontaLinha(arranjo);
-         if (!TArqCsv::AcrescentaLinha(lisLinha, conteudo))
-            return false;
-      }
-      return GravaArquivoSeguro(path, conteudo, motivoFalha);
+      // No message is shown while the lock is held: another instance saving
+      // the same database waits for it.
+      const TTravaPasta trava(pasta);
+      ok = GravaTravado(arranjos, pasta, path, porCima, aviso);
    } catch (const std::exception&) {
-      return false;
+      ok = false;
    }
+   if (!aviso.empty())
+      Aviso(aviso);
+   return ok;
+}
+
+// The check of the file and the write, under the folder's lock. Without the
+// lock (a folder that cannot be locked) the save goes on after the check.
+bool TBDado::GravaTravado(VTArranjos* arranjos, const std::string& pasta, const std::string& path,
+                          bool porCima, std::string& aviso) {
+   using Estado = TVersaoArquivoArranjos::Estado;
+   // The whole table is built in memory first; only a complete one goes to
+   // the disk, in one safe save, so a failure at any point keeps the old
+   // database as it was.
+   std::string conteudo;
+   if (!MontaConteudo(arranjos, conteudo))
+      return false;
+
+   // What the file holds now.
+   std::string atual;
+   TFalhaLeitura falha;
+   TVersaoArquivoArranjos versaoAtual;
+   if (LeArquivoRegular(path, atual, falha))
+      versaoAtual = VersaoDe(atual);
+   else if (falha.causa == TCausaFalhaLeitura::Inexistente)
+      versaoAtual.estado = Estado::Ausente;
+
+   // A list not read whole first keeps the file's bytes, whatever they are
+   // now; it then counts as read whole: nothing of the file can be lost any
+   // more.
+   std::string copiaDano;
+   if (!arranjos->DanoLeitura.empty() && versaoAtual.estado != Estado::Ausente) {
+      std::string motivo;
+      if (versaoAtual.estado != Estado::Presente ||
+          !GuardaCopia(pasta, &TBDado::NomeCopia, atual, copiaDano, motivo)) {
+         aviso = kMsgSemCopia;
+         return false;
+      }
+      versaoCopiada = versaoAtual;
+      nomeCopiada = copiaDano;
+   }
+   arranjos->DanoLeitura.clear();
+
+   const TVersaoArquivoArranjos& lida = arranjos->VersaoArquivo;
+   if (lida.estado != Estado::Desconhecida && !(versaoAtual == lida)) {
+      if (versaoAtual.estado == Estado::Desconhecida) {
+         motivoFalha = "não foi possível ler o arquivo para verificar se outro programa o alterou: " +
+                       MotivoFalhaLeitura(falha);
+         return false;
+      }
+      if (!porCima) {
+         mudanca = versaoAtual.estado == Estado::Ausente ? TMudancaExterna::Removido
+                                                         : TMudancaExterna::Gravado;
+         return false;
+      }
+      if (versaoAtual.estado == Estado::Presente) {
+         // A copy this object already kept of that same version (the copy of
+         // a damaged list's file, made before the student was asked) is it.
+         if (!nomeCopiada.empty() && versaoCopiada == versaoAtual) {
+            copiaOutraVersao = nomeCopiada;
+         } else if (std::string motivo;
+                    !GuardaCopia(pasta, &TBDado::NomeCopiaOutraVersao, atual, copiaOutraVersao,
+                                 motivo)) {
+            copiaOutraVersao.clear();
+            motivoFalha =
+                "a outra versão do arquivo não pôde ser guardada numa cópia, e nada foi gravado: " +
+                motivo;
+            return false;
+         }
+      }
+   }
+
+   if (!GravaArquivoSeguro(path, conteudo, motivoFalha))
+      return false;
+   arranjos->VersaoArquivo = VersaoDe(conteudo);
+   return true;
+}
+
+bool TBDado::MontaConteudo(VTArranjos* arranjos, std::string& conteudo) {
+   if (!TArqCsv::AcrescentaLinha(NomesColunas(), conteudo))
+      return false;
+   size_t posicao = 0;
+   for (const VTArranjo* arranjo : *arranjos->PM_GetLista()) {
+      ++posicao;
+      if (!arranjo)
+         continue;
+      MontaLinha(arranjo);
+      if (!TArqCsv::AcrescentaLinha(lisLinha, conteudo)) {
+         motivoFalha = IdentificaArranjo(arranjo, posicao) +
+                       " não cabe numa linha do arquivo: a linha teria " +
+                       std::to_string(TamanhoLinha(lisLinha)) +
+                       " caracteres, e o arquivo de arranjos aceita no máximo " +
+                       std::to_string(TArqCsv::maxLinha - 1) +
+                       ". Corrija esse arranjo no editor; nada foi gravado.";
+         return false;
+      }
+   }
+   return true;
 }
 
 void TBDado::MontaLinha(const VTArranjo* arranjo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VTApl.h"
@@ -15,23 +16,36 @@ public:
    explicit TBDado(VTApl* apl);
    ~TBDado() noexcept(false) override;
 
-   bool GravaArranjos() override;
+   bool GravaArranjos() override { return Grava(false); }
+   bool GravaArranjosPorCima() override { return Grava(true); }
    std::string MotivoFalhaGravacao() const override { return motivoFalha; }
+   TMudancaExterna MudancaExterna() const override { return mudanca; }
+   std::string CopiaOutraVersao() const override { return copiaOutraVersao; }
    bool LeArranjos() override;
 
    // The 24 columns of "Arranjo.csv", in the order they are written.
    static const std::vector<std::string>& NomesColunas();
 
-   // The names of the copy of a damaged database, in the order they are tried.
+   // The names of the copy of a damaged database, and of the copy of another
+   // program's version, in the order they are tried.
    static std::string NomeCopia(int n);
+   static std::string NomeCopiaOutraVersao(int n);
    static constexpr int maxCopias = 99;
+
+   // The version of a file of these bytes.
+   static TVersaoArquivoArranjos VersaoDe(std::string_view bytes);
 
 private:
    bool Localiza(VTArranjos*& arranjos, std::string& dirBase);
    bool LeRegistros(VTArranjos* arranjos, const std::string& path);
    std::string LeRegistro(VTArranjos* arranjos);
    void ReportaDano(VTArranjos* arranjos, const std::string& path, const DanoTabela& dano);
-   bool GuardaCopia(VTArranjos* arranjos, const std::string& pasta, const std::string& path);
+   bool Grava(bool porCima);
+   bool GravaTravado(VTArranjos* arranjos, const std::string& pasta, const std::string& path,
+                     bool porCima, std::string& aviso);
+   bool MontaConteudo(VTArranjos* arranjos, std::string& conteudo);
+   static bool GuardaCopia(const std::string& pasta, std::string (*nomeCopia)(int),
+                           const std::string& bytes, std::string& nome, std::string& motivo);
    void MontaLinha(const VTArranjo* arranjo);
 
    VTApl* apl;
@@ -40,6 +54,12 @@ private:
    // For each of the 24 columns, whether the file's header names it.
    std::vector<bool> temColuna;
    std::string motivoFalha;
+   TMudancaExterna mudanca = TMudancaExterna::Nenhuma;
+   std::string copiaOutraVersao;
+   // The version of the file this object last kept in a copy, and the copy's
+   // name: a save over that same version needs no second copy of it.
+   TVersaoArquivoArranjos versaoCopiada;
+   std::string nomeCopiada;
 };
 
 VTBDado* NewObjBDado(VTApl* apl);

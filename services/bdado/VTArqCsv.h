@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Classes.h"
+#include "LeituraArquivo.h"
+#include "TResumoBytes.h"
 
 // What the reading passed over since the file was opened or rewound by GetFirst.
 struct DanoTabela {
@@ -41,11 +43,17 @@ public:
    virtual std::vector<std::string>* GetFirst() = 0;
    virtual std::vector<std::string>* GetNext() = 0;
    virtual bool Open(const std::string& path, int modo) = 0;
+   // Why the last Open for reading failed (Nenhuma when it did not).
+   virtual const TFalhaLeitura& FalhaAbertura() = 0;
    virtual bool SetFieldNames(const std::vector<std::string>* nomes) = 0;
    virtual bool SetNext(const std::vector<std::string>* valores) = 0;
    virtual const DanoTabela& Dano() = 0;
    // The line, counted from 1, that the record last read came from.
    virtual int LinhaDoRegistro() = 0;
+   // Reads what is left of the file open for reading and gives the digest of
+   // all its bytes, from the first; false (resumo untouched) when the file
+   // could not be read to its end. Ends the reading of records.
+   virtual bool ResumoDoArquivo(TResumoBytes& resumo) = 0;
 };
 
 VTArqCsv* NewObjArqCsv();

@@ -59,13 +59,18 @@ TEST_F(CadastroArranjosVersao, EachChoiceDoesWhatItsButtonSays) {
       std::vector<std::string> avisos;  // what the other instance shows
    } casos[] = {
        {"Recarregar", 0, true, semA5, false, {kRecarregados}},
-       {"Gravar por cima", 1, true, comNova, true,
+       {"Gravar por cima",
+        1,
+        true,
+        comNova,
+        true,
         {kGravados + "\n\nA outra versão do arquivo foi guardada na mesma pasta, em "
                      "Arranjo-outra-versao.csv."}},
        {"Cancelar", 2, false, comNova, false, {}},
    };
    for (const auto& caso : casos) {
       SCOPED_TRACE(caso.nome);
+      avisos.clear();
       std::filesystem::remove(pasta.Arquivo("Dat/Arranjo-outra-versao.csv"));
       pasta.Grava("Dat/Arranjo.csv", arranjos_teste::ArquivoArranjos());
       for (VTApl* registro : {apl.get(), outra.apl.get()}) {
@@ -189,9 +194,9 @@ TEST_F(CadastroArranjosVersao, DamagedListAndAnotherVersionKeepOneCopy) {
    EXPECT_EQ(questoes.size(), 1u);
    EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), daPrimeira);
    EXPECT_FALSE(Existe("Arranjo-outra-versao.csv"));
-   EXPECT_EQ(avisos, std::vector<std::string>{kGravados +
-                                              "\n\nA outra versão do arquivo foi guardada na "
-                                              "mesma pasta, em Arranjo-danificado.csv."});
+   EXPECT_EQ(avisos,
+             std::vector<std::string>{kGravados + "\n\nA outra versão do arquivo foi guardada na "
+                                                  "mesma pasta, em Arranjo-danificado.csv."});
    EXPECT_EQ(outra.arranjos->DanoLeitura, "");
 }
 
@@ -200,10 +205,10 @@ TEST_F(CadastroArranjosVersao, NoRoomForTheCopyWritesNothing) {
    ExcluiESalva();
    const std::string daPrimeira = Arquivo();
    for (int n = 1; n <= 99; ++n)
-      pasta.Grava("Dat/" + std::string(n == 1 ? "Arranjo-outra-versao.csv"
-                                              : "Arranjo-outra-versao-" + std::to_string(n) +
-                                                    ".csv"),
-                  "ocupado");
+      pasta.Grava(
+          "Dat/" + std::string(n == 1 ? "Arranjo-outra-versao.csv"
+                                      : "Arranjo-outra-versao-" + std::to_string(n) + ".csv"),
+          "ocupado");
    TCadastroArranjos cadastro(outra.apl.get());
    cadastro.ConcluiEdicao();
    escolhas = {1};

@@ -205,7 +205,8 @@ TEST_F(EdicaoArranjo, RefusesTextsTheFileCannotHold) {
        {"Bitola", &TCamposArranjo::bitola},
        {"Configuração", &TCamposArranjo::configuracao},
    };
-   const std::string controle = " não pode conter quebras de linha nem outros caracteres de controle";
+   const std::string controle =
+       " não pode conter quebras de linha nem outros caracteres de controle";
    const struct {
       const char* nome;
       std::string texto;
@@ -213,7 +214,8 @@ TEST_F(EdicaoArranjo, RefusesTextsTheFileCannotHold) {
    } textos[] = {
        {"2100 caracteres", std::string(2100, 'c'), " pode ter no máximo 80 caracteres (tem 2100)"},
        {"81 caracteres", std::string(81, 'c'), " pode ter no máximo 80 caracteres (tem 81)"},
-       {"81 letras acentuadas", [] {
+       {"81 letras acentuadas",
+        [] {
            std::string t;
            for (int k = 0; k < 81; ++k)
               t += "ç";

@@ -78,14 +78,15 @@ std::string TextoMudanca(VTBDado::TMudancaExterna mudanca) {
    const bool removido = mudanca == VTBDado::TMudancaExterna::Removido;
    return std::string("O arquivo de configuração de arranjos foi ") +
           (removido ? "removido" : "gravado") +
-          " por outro programa (ou por outro Quelvar aberto ao mesmo tempo) depois que esta "
-          "janela o leu ou gravou. As alterações desta janela ainda não foram gravadas.\n\n"
+          " por outro programa (ou por outro Quelvar aberto ao mesmo tempo) depois de ter "
+          "sido lido ou gravado aqui. As alterações desta janela ainda não foram gravadas.\n\n"
           "Recarregar: lê o arquivo de novo" +
           (removido ? " (sem ele, a lista fica vazia)" : "") +
           "; as alterações feitas nesta janela são descartadas.\n"
           "Gravar por cima: grava a lista desta janela" +
-          (removido ? "" : "; antes, a outra versão do arquivo é guardada numa cópia na mesma "
-                           "pasta, cujo nome começa por Arranjo-outra-versao") +
+          (removido ? ""
+                    : "; antes, a outra versão do arquivo é guardada numa cópia na mesma "
+                      "pasta, cujo nome começa por Arranjo-outra-versao") +
           ".\nCancelar: não grava nada agora.";
 }
 

@@ -124,8 +124,7 @@ std::string TEdicaoArranjo::Valida(const TCamposArranjo& c, double (&R)[3][3], d
    for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
          if (!CabeNoArquivo(R[i][j]))
-            return Formata("Valor grande demais: resistência R(%s, %s)", NomeFase(i),
-                           NomeFase(j)) +
+            return Formata("Valor grande demais: resistência R(%s, %s)", NomeFase(i), NomeFase(j)) +
                    limite;
          if (!CabeNoArquivo(X[i][j]))
             return Formata("Valor grande demais: reatância X(%s, %s)", NomeFase(i), NomeFase(j)) +

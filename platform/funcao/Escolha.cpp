@@ -37,9 +37,9 @@ int Escolha(const std::string& texto, const std::vector<std::string>& botoes) {
                      QString::fromStdString(texto), QMessageBox::NoButton, dono);
    std::vector<QPushButton*> criados;
    for (int i = 0; i <= ultimo; ++i) {
-      criados.push_back(caixa.addButton(QString::fromStdString(botoes[static_cast<size_t>(i)]),
-                                        i == ultimo ? QMessageBox::RejectRole
-                                                    : QMessageBox::AcceptRole));
+      criados.push_back(
+          caixa.addButton(QString::fromStdString(botoes[static_cast<size_t>(i)]),
+                          i == ultimo ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
    }
    caixa.setDefaultButton(criados.back());
    caixa.setEscapeButton(criados.back());

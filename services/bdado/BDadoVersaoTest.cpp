@@ -78,8 +78,8 @@ protected:
 // A folder, a FIFO or a device in the file's place is named at once at
 // start-up, and a save afterwards neither blocks nor writes over it.
 TEST_F(BDadoVersao, NoRegularFileIsNamedAtOnceAndNotWrittenOver) {
-   const std::string inicio = "O arquivo de configuração de arranjos " + Caminho() +
-                              " não pôde ser aberto para leitura: ";
+   const std::string inicio =
+       "O arquivo de configuração de arranjos " + Caminho() + " não pôde ser aberto para leitura: ";
    const struct {
       const char* nome;
       std::function<void(const std::string&)> cria;

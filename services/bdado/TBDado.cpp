@@ -165,8 +165,9 @@ bool TBDado::LeArranjos() {
          arranjos->DanoLeitura = "o arquivo não pôde ser aberto para leitura";
          // A folder, a FIFO or a device in the file's place is named as such.
          Aviso(kArquivo + path + " não pôde ser aberto para leitura" +
-               (falha.causa == TCausaFalhaLeitura::SemPermissao ? "."
-                                                                 : ": " + MotivoFalhaLeitura(falha)));
+               (falha.causa == TCausaFalhaLeitura::SemPermissao
+                    ? "."
+                    : ": " + MotivoFalhaLeitura(falha)));
          return false;
       }
       const bool inteiro = LeRegistros(arranjos, path);
@@ -394,8 +395,9 @@ bool TBDado::GravaTravado(VTArranjos* arranjos, const std::string& pasta, const 
    const TVersaoArquivoArranjos& lida = arranjos->VersaoArquivo;
    if (lida.estado != Estado::Desconhecida && !(versaoAtual == lida)) {
       if (versaoAtual.estado == Estado::Desconhecida) {
-         motivoFalha = "não foi possível ler o arquivo para verificar se outro programa o alterou: " +
-                       MotivoFalhaLeitura(falha);
+         motivoFalha =
+             "não foi possível ler o arquivo para verificar se outro programa o alterou: " +
+             MotivoFalhaLeitura(falha);
          return false;
       }
       if (!porCima) {
@@ -408,9 +410,8 @@ bool TBDado::GravaTravado(VTArranjos* arranjos, const std::string& pasta, const 
          // a damaged list's file, made before the student was asked) is it.
          if (!nomeCopiada.empty() && versaoCopiada == versaoAtual) {
             copiaOutraVersao = nomeCopiada;
-         } else if (std::string motivo;
-                    !GuardaCopia(pasta, &TBDado::NomeCopiaOutraVersao, atual, copiaOutraVersao,
-                                 motivo)) {
+         } else if (std::string motivo; !GuardaCopia(pasta, &TBDado::NomeCopiaOutraVersao, atual,
+                                                     copiaOutraVersao, motivo)) {
             copiaOutraVersao.clear();
             motivoFalha =
                 "a outra versão do arquivo não pôde ser guardada numa cópia, e nada foi gravado: " +

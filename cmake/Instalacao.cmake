@@ -65,6 +65,8 @@ conversor de componentes de fase, simétricas e de Clarke, e um módulo de redes
 desequilibradas com um cadastro de arranjos de condutores.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Without the debugging information of a RelWithDebInfo build.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipe do Quelvar <equipe@quelvar.invalid>")
 # Depends from the libraries the files link, so that apt brings in Qt 6. The

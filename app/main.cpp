@@ -7,6 +7,7 @@
 
 #include "Funcao.h"
 #include "TFormMain.h"
+#include "TTerminoPorSinal.h"
 
 namespace {
 void MostraExcecao(const QString& texto) {
@@ -19,12 +20,16 @@ int main(int argc, char** argv) {
    // every save reports, instead of ending the program without a word.
    std::signal(SIGXFSZ, SIG_IGN);
    QApplication app(argc, argv);
+   // The desktop file of the installed program: its name and icon for the window.
+   QGuiApplication::setDesktopFileName("org.quelvar.Quelvar");
    PreparaAplicacao();
+   TTerminoPorSinal termino;
    try {
       TFormMain janela;
       FormMain = &janela;
       janela.show();
-      app.exec();
+      if (!termino.Pedido())
+         app.exec();
       FormMain = nullptr;
    } catch (const std::exception& e) {
       MostraExcecao(QString::fromStdString(e.what()));

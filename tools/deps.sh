@@ -2,7 +2,9 @@
 # Installs the Debian packages that the build, the tests and the benchmarks
 # need, when any of them is missing (clang with its sanitizer and libFuzzer
 # runtimes and llvm's symbolizer for the sanitizer and fuzz builds of
-# .ci/run). Sourced by run.sh and test.sh.
+# .ci/run; rsvg-convert for the icons; dpkg-dev and file for the Debian
+# package's Depends; the validators and binutils for the install test).
+# Sourced by run.sh and test.sh.
 QV_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-tools-dev-tools libgl-dev
@@ -10,6 +12,7 @@ QV_PACKAGES=(
   python3 xxd locales-all
   fonts-liberation qt6-translations-l10n
   clang libclang-rt-14-dev llvm
+  librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream
 )
 qv_install_deps() {
   local missing=()

@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks it as a new user
+# would meet it:
+#   InstalacaoTest.sh <build> <sources> <bindir> <libdir> <datadir> <share> <libs from bin>
+# - the layout: the program, its private libraries and the browser module,
+#   nothing else that runs; run paths relative to each file; every library
+#   found inside the prefix; the shipped data, desktop file, icons and
+#   metainfo;
+# - the installed program, started headless by a user who cannot write the
+#   prefix (nobody when run as root, else this user on a prefix made
+#   read-only), stays up and ends cleanly on SIGTERM;
+# - the help opens from the installed libraries (the helper program
+#   QV_AjudaInstalada, installed only here).
+# The checks marked "per-user base" need the per-user base directory: an
+# installed program that cannot write its prefix keeps its data in
+# $XDG_DATA_HOME/Quelvar (default ~/.local/share/Quelvar).
+set -uo pipefail
+build="$1" fontes="$2" bindir="$3" libdir="$4" dados="$5" share="$6" libsrel="$7"
+id=org.quelvar.Quelvar
+
+falhas=0
+falha() {
+   echo "FALHA: $*" >&2
+   falhas=$((falhas + 1))
+}
+
+raiz="$(mktemp -d /tmp/qv-instalacao.XXXXXX)"
+limpa() {
+   chmod -R u+w "$raiz" 2>/dev/null
+   rm -rf "$raiz"
+}
+trap limpa EXIT
+# Readable by the user who runs the program, writable only by the owner.
+chmod 755 "$raiz"
+p="$raiz/prefixo"
+
+# ---- the install -------------------------------------------------------------------
+cmake --install "$build" --prefix "$p" >"$raiz/install.log" || {
+   cat "$raiz/install.log" >&2
+   echo "FALHA: cmake --install" >&2
+   exit 1
+}
+# The default install holds one program.
+programas="$(ls "$p/$bindir")"
+[ "$programas" = "Quelvar" ] || falha "$bindir holds more than the program: $programas"
+cmake --install "$build" --prefix "$p" --component QV_Teste >>"$raiz/install.log" ||
+   falha "the test component did not install"
+
+# ---- what runs: names, run paths, libraries ----------------------------------------
+mapfile -t elfs < <(find "$p" -type f -exec sh -c 'head -c 4 "$1" | grep -q "ELF" && echo "$1"' _ {} \;)
+[ "${#elfs[@]}" -gt 0 ] || falha "no program or library installed"
+for f in "${elfs[@]}"; do
+   rel="${f#"$p"/}"
+   case "$rel" in
+   "$bindir/Quelvar" | "$bindir/QV_AjudaInstalada" | "$libdir"/libQV_*.so) ;;
+   *) falha "a file that runs outside the program's places: $rel" ;;
+   esac
+   case "$rel" in
+   *_test* | *_bench* | *Fuzz* | *Sonda*) falha "a test, benchmark or fuzz program installed: $rel" ;;
+   esac
+   readelf -d "$f" | grep -q '(RPATH)' && falha "$rel has an RPATH (not a RUNPATH)"
+   runpath="$(readelf -d "$f" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')"
+   case "$rel" in
+   "$bindir"/*) esperado="\$ORIGIN/$libsrel" ;;
+   *) esperado="\$ORIGIN" ;;
+   esac
+   [ "$runpath" = "$esperado" ] || falha "$rel: RUNPATH '$runpath', expected '$esperado'"
+   case "$runpath" in *"$build"* | /* | *:/*) falha "$rel: RUNPATH names an absolute folder" ;; esac
+   ldd "$f" >"$raiz/ldd.txt" 2>&1 || falha "ldd failed on $rel"
+   grep -q "not found" "$raiz/ldd.txt" && falha "$rel: a library is not found: $(grep 'not found' "$raiz/ldd.txt")"
+   while read -r nome _ caminho _; do
+      caminho="$(realpath -m "$caminho")"
+      case "$caminho" in
+      "$p/$libdir/$nome") ;;
+      *) falha "$rel: $nome resolves to '$caminho', not to the prefix" ;;
+      esac
+   done < <(grep -o 'libQV_[^ ]* => [^ ]*' "$raiz/ldd.txt")
+done
+for lib in QV_Funcao QV_Fasor QV_Arranjo QV_Geral QV_BDado QV_Cript QV_Help QV_HelpWeb \
+   QV_Mod01 QV_Mod02 QV_Mod03 QV_Mod04 QV_Mod05; do
+   [ -f "$p/$libdir/lib$lib.so" ] || falha "lib$lib.so is not in $libdir"
+done
+
+# ---- the shipped data ----------------------------------------------------------------
+cmp -s "$fontes/data/Dat/Arranjo.csv" "$p/$dados/Dat/Arranjo.csv" ||
+   falha "$dados/Dat/Arranjo.csv is not the shipped database"
+( cd "$fontes/data" && find Estudos -type d ) | while read -r d; do
+   [ -d "$p/$dados/$d" ] || echo "$d"
+done >"$raiz/faltam.txt"
+[ -s "$raiz/faltam.txt" ] && falha "study folders missing: $(tr '\n' ' ' <"$raiz/faltam.txt")"
+n=0
+while read -r doc; do
+   n=$((n + 1))
+   cmp -s "$build/Help/$doc" "$p/$dados/Help/$doc" || falha "help document missing: Help/$doc"
+done < <(cd "$build/Help" && find . -type f | sed 's|^\./||')
+[ "$n" -gt 0 ] || falha "the build has no help documents"
+
+# ---- desktop integration ---------------------------------------------------------------
+desktop="$p/$share/applications/$id.desktop"
+metainfo="$p/$share/metainfo/$id.metainfo.xml"
+if [ -f "$desktop" ]; then
+   exec_="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+   [ -x "$p/$bindir/$exec_" ] || falha "the desktop file's Exec ('$exec_') is not the installed program"
+   grep -qx "Icon=$id" "$desktop" || falha "the desktop file's Icon is not $id"
+   if command -v desktop-file-validate >/dev/null; then
+      desktop-file-validate "$desktop" || falha "desktop-file-validate refuses $id.desktop"
+   fi
+else
+   falha "no $share/applications/$id.desktop"
+fi
+[ -f "$p/$share/icons/hicolor/scalable/apps/$id.svg" ] || falha "no scalable icon"
+for n in 16 22 24 32 48 64 128 256; do
+   png="$p/$share/icons/hicolor/${n}x${n}/apps/$id.png"
+   file "$png" 2>/dev/null | grep -q "PNG image data, $n x $n," || falha "no ${n}x${n} PNG icon"
+done
+if [ -f "$metainfo" ]; then
+   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+      falha "the metainfo does not launch $id.desktop"
+   if command -v appstreamcli >/dev/null; then
+      appstreamcli validate --no-net "$metainfo" >"$raiz/as.txt" 2>&1 ||
+         falha "appstreamcli refuses the metainfo: $(cat "$raiz/as.txt")"
+   fi
+else
+   falha "no $share/metainfo/$id.metainfo.xml"
+fi
+
+# ---- the installed program, run by a user who cannot write the prefix -------------------
+casa="$raiz/casa"
+mkdir -p "$casa"
+if [ "$(id -u)" -eq 0 ]; then
+   if ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
+      echo "no user nobody or no setpriv: the run as another user is skipped" >&2
+      [ "$falhas" -eq 0 ] && exit 77
+      exit 1
+   fi
+   chown "$(id -u nobody):$(id -g nobody)" "$casa"
+   como=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups --)
+else
+   chmod -R a-w "$p"
+   como=()
+fi
+chmod 700 "$casa"
+ambiente=(env -i PATH=/usr/bin:/bin HOME="$casa" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen
+   QTWEBENGINE_DISABLE_SANDBOX=1)
+
+# The program stays up, then ends cleanly on SIGTERM.
+"${como[@]}" "${ambiente[@]}" XDG_DATA_HOME="$casa/xdg" "$p/$bindir/Quelvar" \
+   >"$raiz/programa.log" 2>&1 &
+pid=$!
+sleep 3
+if kill -0 "$pid" 2>/dev/null; then
+   kill -TERM "$pid"
+   for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.2
+   done
+   if kill -0 "$pid" 2>/dev/null; then
+      kill -KILL "$pid"
+      falha "the program did not end on SIGTERM"
+   fi
+   wait "$pid"
+   rc=$?
+   [ "$rc" -eq 0 ] || falha "the program ended with status $rc on SIGTERM: $(cat "$raiz/programa.log")"
+else
+   wait "$pid"
+   falha "the program did not stay up (status $?): $(cat "$raiz/programa.log")"
+fi
+# per-user base: made on first start, with the shipped data.
+base="$casa/xdg/Quelvar"
+cmp -s "$fontes/data/Dat/Arranjo.csv" "$base/Dat/Arranjo.csv" ||
+   falha "per-user base: $base/Dat/Arranjo.csv is not the shipped database"
+[ -d "$base/Estudos/TrifasicosEquil" ] || falha "per-user base: no study folders in $base/Estudos"
+[ -d "$base/Tmp" ] || falha "per-user base: no $base/Tmp"
+
+# The help opens from the installed libraries, its page restored into the
+# per-user base's Tmp (per-user base: XDG_DATA_HOME unset, the default folder).
+base="$casa/.local/share/Quelvar"
+"${como[@]}" "${ambiente[@]}" "$p/$bindir/QV_AjudaInstalada" >"$raiz/ajuda.txt" 2>"$raiz/ajuda.err"
+rc=$?
+[ "$rc" -eq 0 ] || falha "the help page did not open (status $rc): $(cat "$raiz/ajuda.txt" "$raiz/ajuda.err")"
+grep -qx "base=$base" "$raiz/ajuda.txt" || falha "per-user base: the help's base directory is not $base: $(cat "$raiz/ajuda.txt")"
+grep -q "^url=file://$base/Tmp/" "$raiz/ajuda.txt" ||
+   falha "the help page was not restored into $base/Tmp: $(cat "$raiz/ajuda.txt")"
+titulo="$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$fontes/data/help/Programa/quelvar.html")"
+grep -qxF "titulo=$titulo" "$raiz/ajuda.txt" || falha "the help page's title is not '$titulo'"
+
+[ "$falhas" -eq 0 ] || { echo "$falhas failure(s)" >&2; exit 1; }
+echo "install layout, program and help: ok"

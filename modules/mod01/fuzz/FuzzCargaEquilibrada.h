@@ -38,8 +38,7 @@ bool LeCargaEquilibrada(TCaso& caso, const uint8_t* dados, size_t n) {
    QV_PROMESSA(caso.valorCalculado[0] == caso.zFase.real());
    QV_PROMESSA(caso.valorCalculado[1] == caso.zFase.imag());
    QV_PROMESSA(caso.LinhaFornecida() == 0 || caso.LinhaFornecida() == 1);
-   QV_PROMESSA(MesmosCampos(*registro, caso.Registro(),
-                            {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}}));
+   QV_PROMESSA(MesmosCampos(*registro, caso.Registro(), TCasoCargaEquilibrada::Campos));
    return true;
 }
 

@@ -36,8 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    QV_PROMESSA(caso.W12 == caso.P);
    QV_PROMESSA(caso.S >= 0.0);
    // The gap at bytes 12 to 15 is blank in what is saved.
-   QV_PROMESSA(fuzz::MesmosCampos(
-       *registro, caso.Registro(),
-       {{0, 4}, {4, 4}, {8, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}, {48, 4}, {52, 4}}));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCasoW::Campos));
    return 0;
 }

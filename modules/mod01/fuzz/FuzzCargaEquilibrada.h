@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
-#include "FuzzApoio.h"
+#include "FuzzCaso.h"
 #include "TCasoCargaEquilibrada.h"
 
 namespace fuzz {
@@ -21,13 +20,7 @@ inline bool AnguloDobrado(double graus) {
 // when the record was accepted (the checks common to both cases done).
 template <class TCaso>
 bool LeCargaEquilibrada(TCaso& caso, const uint8_t* dados, size_t n) {
-   const auto registro = LeCaso(
-       caso, dados, n, TCasoCargaEquilibrada::NumModulo, TCaso::NumSubmodulo,
-       [](TCaso& c) {
-          RandSeed(1);
-          c.IniciaExercicio();
-       },
-       [](const TCaso& c) { return c.Registro(); });
+   const auto registro = LeCasoSorteado(caso, dados, n);
    if (!registro)
       return false;
    for (size_t i = 0; i < caso.valorCalculado.size(); ++i) {

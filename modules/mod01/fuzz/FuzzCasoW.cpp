@@ -7,19 +7,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
-#include "FuzzApoio.h"
+#include "FuzzCaso.h"
 #include "TCasoW.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    TCasoW caso;
-   const auto registro = fuzz::LeCaso(
-       caso, dados, n, TCasoW::NumModulo, TCasoW::NumSubmodulo,
-       [](TCasoW& c) {
-          RandSeed(1);
-          c.IniciaExercicio();
-       },
-       [](const TCasoW& c) { return c.Registro(); });
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, n);
    if (!registro)
       return 0;
    const auto& b = caso.faseBobina;

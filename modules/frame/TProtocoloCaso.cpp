@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Funcao.h"
+#include "TabelaRegistro.h"
 #include "VTInfoset.h"
 
 TProtocoloCaso::TProtocoloCaso(VTInfoset* infoset, int32_t numModulo, int32_t numSubmodulo,
@@ -45,8 +46,7 @@ std::string TProtocoloCaso::EscolheArquivoAbrir(TForm* janela) {
 
 TRegistroCaso TProtocoloCaso::NovoRegistro() const {
    TRegistroCaso registro(tamanho_);
-   registro.PutInt32(0, numModulo_);
-   registro.PutInt32(4, numSubmodulo_);
+   GravaNumeros(registro, numModulo_, numSubmodulo_);
    return registro;
 }
 

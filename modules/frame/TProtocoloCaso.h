@@ -3,14 +3,15 @@
 // data: the dialogs with their filter and initial folder, the blank-filled
 // record with the module and exercise numbers first, the whole-record read
 // and write, and the four messages. It knows nothing of the record's fields:
-// the window fills and reads them at their offsets.
+// the window fills and reads them through the record's table
+// (TabelaRegistro.h).
 //
 //    TProtocoloCaso protocolo(infoset, 4, 1, "/Estudos/Conversao", 232);
 //    // saving
 //    std::string path = protocolo.EscolheArquivoSalvar(this);
 //    if (!path.empty()) {
 //       TRegistroCaso reg = protocolo.NovoRegistro();
-//       reg.PutDouble(40, valor);
+//       GravaCampos<Campos>(reg, valor);
 //       protocolo.AvisaGravacao(protocolo.Grava(reg, path), protocolo.MotivoFalhaGravacao());
 //    }
 //    // reading

@@ -67,26 +67,21 @@ void TCasoCargaEquilibrada::MontaRespostas(std::complex<double> primeira, TValor
 
 TRegistroCaso TCasoCargaEquilibrada::Registro() const {
    TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, Submodulo());
+   GravaNumeros(registro, NumModulo, Submodulo());
    GravaRegistro(registro);
    return registro;
 }
 
 void TCasoCargaEquilibrada::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, grandezaFornecida);
-   registro.PutInt32(12, seqFase);
-   registro.PutDouble(16, ModuloFornecido());
-   registro.PutDouble(24, FaseFornecida());
-   registro.PutDouble(32, zFase.real());
-   registro.PutDouble(40, zFase.imag());
+   GravaCampos<Campos>(registro, grandezaFornecida, seqFase, ModuloFornecido(), FaseFornecida(),
+                       zFase);
 }
 
 void TCasoCargaEquilibrada::LeCampos(const TRegistroCaso& registro) {
-   grandezaFornecida = registro.GetInt32(8);
-   seqFase = registro.GetInt32(12);
-   DefineFornecido(registro.GetDouble(16), registro.GetDouble(24));
-   zFase = {registro.GetDouble(32), registro.GetDouble(40)};
+   double modulo = 0.0;
+   double fase = 0.0;
+   ::LeCampos<Campos>(registro, grandezaFornecida, seqFase, modulo, fase, zFase);
+   DefineFornecido(modulo, fase);
 }
 
 bool TCasoCargaEquilibrada::Finitos(const TFasores& fasores) {

@@ -13,12 +13,21 @@
 #include <vector>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 #include "VTFasores.h"
 
 class TCasoCargaEquilibrada {
 public:
    static constexpr int32_t NumModulo = 1;
    static constexpr size_t TamanhoRegistro = 48;
+   // The record after the two numbers: the given phasor's magnitude and
+   // angle, then the impedance.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"grandezaFornecida", 8, TTipoCampo::Int32},
+                                        {"seqFase", 12, TTipoCampo::Int32},
+                                        {"moduloFornecido", 16, TTipoCampo::Double},
+                                        {"faseFornecida", 24, TTipoCampo::Double},
+                                        {"zFase", 32, TTipoCampo::Complexo}});
    static constexpr int NumLinhas = 4;
 
    virtual ~TCasoCargaEquilibrada() = default;

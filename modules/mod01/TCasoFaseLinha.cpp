@@ -1,9 +1,10 @@
 #include "TCasoFaseLinha.h"
 
+#include <cmath>
+
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
-#include "TProtocoloCaso.h"
 
 void TCasoFaseLinha::Sorteia() {
    seqFase = RandomInt(1);
@@ -88,22 +89,22 @@ void TCasoFaseLinha::Calcula() {
 }
 
 void TCasoFaseLinha::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, seqFase);
-   registro.PutInt32(12, grandezaFornecida);
-   registro.PutDouble(16, moduloFornecido);
-   registro.PutDouble(24, faseFornecida);
+   GravaCampos<Campos>(registro, seqFase, grandezaFornecida, moduloFornecido, faseFornecida);
 }
 
 bool TCasoFaseLinha::LeRegistro(const TRegistroCaso& registro) {
-   double modulo_lido = 0.0;
-   double fase_lida = 0.0;
-   if (!TProtocoloCaso::LeDoubleFinito(registro, 16, modulo_lido))
+   if (registro.Tamanho() < TamanhoRegistro)
       return false;
-   if (!TProtocoloCaso::LeDoubleFinito(registro, 24, fase_lida))
+   int32_t seq = 0;
+   int32_t grandeza = 0;
+   double modulo = 0.0;
+   double fase = 0.0;
+   LeCampos<Campos>(registro, seq, grandeza, modulo, fase);
+   if (!std::isfinite(modulo) || !std::isfinite(fase))
       return false;
-   seqFase = registro.GetInt32(8);
-   grandezaFornecida = registro.GetInt32(12);
-   moduloFornecido = modulo_lido;
-   faseFornecida = fase_lida;
+   seqFase = seq;
+   grandezaFornecida = grandeza;
+   moduloFornecido = modulo;
+   faseFornecida = fase;
    return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoFaseLinha {
 public:
@@ -15,6 +16,12 @@ public:
 
    static constexpr int NumLinhas = 6;
    static constexpr size_t TamanhoRegistro = 32;
+   // The record after the two numbers.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"seqFase", 8, TTipoCampo::Int32},
+                                        {"grandezaFornecida", 12, TTipoCampo::Int32},
+                                        {"moduloFornecido", 16, TTipoCampo::Double},
+                                        {"faseFornecida", 24, TTipoCampo::Double}});
 
    explicit TCasoFaseLinha(TLigacao ligacao) : ligacao_(ligacao) {}
 

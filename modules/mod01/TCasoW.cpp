@@ -102,32 +102,21 @@ void TCasoW::PreparaWattimetros() {
 
 TRegistroCaso TCasoW::Registro() const {
    TRegistroCaso registro(TamanhoRegistro);
-   registro.PutInt32(0, NumModulo);
-   registro.PutInt32(4, NumSubmodulo);
+   GravaNumeros(registro, NumModulo, NumSubmodulo);
    GravaRegistro(registro);
    return registro;
 }
 
 void TCasoW::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, seqFase);
-   registro.PutDouble(16, vanMod);
-   registro.PutDouble(24, vanFas);
-   registro.PutDouble(32, iaMod);
-   registro.PutDouble(40, iaFas);
-   registro.PutInt32(48, faseBobina[0]);
-   registro.PutInt32(52, faseBobina[1]);
+   GravaCampos<Campos>(registro, seqFase, vanMod, vanFas, iaMod, iaFas, faseBobina);
 }
 
 bool TCasoW::LeRegistro(const TRegistroCaso& registro) {
    if (registro.Tamanho() < TamanhoRegistro)
       return false;
    TCasoW lido;
-   lido.seqFase = registro.GetInt32(8);
-   lido.vanMod = registro.GetDouble(16);
-   lido.vanFas = registro.GetDouble(24);
-   lido.iaMod = registro.GetDouble(32);
-   lido.iaFas = registro.GetDouble(40);
-   lido.faseBobina = {registro.GetInt32(48), registro.GetInt32(52)};
+   LeCampos<Campos>(registro, lido.seqFase, lido.vanMod, lido.vanFas, lido.iaMod, lido.iaFas,
+                    lido.faseBobina);
    if (!FaseValida(lido.faseBobina[0]) || !FaseValida(lido.faseBobina[1]) ||
        lido.faseBobina[0] == lido.faseBobina[1])
       return false;

@@ -11,12 +11,21 @@
 #include <functional>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoW {
 public:
    static constexpr int32_t NumModulo = 1;
    static constexpr int32_t NumSubmodulo = 5;
    static constexpr size_t TamanhoRegistro = 56;
+   // The record after the two numbers; bytes 12 to 15 are blank.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"seqFase", 8, TTipoCampo::Int32},
+                                        {"vanMod", 16, TTipoCampo::Double},
+                                        {"vanFas", 24, TTipoCampo::Double},
+                                        {"iaMod", 32, TTipoCampo::Double},
+                                        {"iaFas", 40, TTipoCampo::Double},
+                                        {"faseBobina", 48, TTipoCampo::Int32, 2}});
    static constexpr int NumLinhas = 8;
 
    enum Natureza : int32_t { Resistiva = 0, Indutiva = 1, Capacitiva = 2 };

@@ -23,8 +23,7 @@ TFormCargaEquilibrada::TFormCargaEquilibrada(TComponent* owner, VTApl* apl,
                                              const TConfigExercicio& config,
                                              std::unique_ptr<TCasoCargaEquilibrada> caso,
                                              const std::string& formatoFornecido)
-    : TFormExercicioFasor(owner, apl, pastaEstudos, parent, config, TJanelaFasor::Fasor),
-      caso(std::move(caso)),
+    : TFormCaso(std::move(caso), owner, apl, pastaEstudos, parent, config, TJanelaFasor::Fasor),
       formatoFornecido_(formatoFornecido) {}
 
 TFormCargaEquilibrada::~TFormCargaEquilibrada() = default;
@@ -59,10 +58,6 @@ void TFormCargaEquilibrada::MostraDados(const TEditsDados& edits, const std::str
    }
 }
 
-void TFormCargaEquilibrada::SorteiaCaso() {
-   caso->IniciaExercicio();
-}
-
 void TFormCargaEquilibrada::CalculaCaso() {
    caso->Monta();
    seqFase = caso->seqFase;
@@ -85,12 +80,4 @@ void TFormCargaEquilibrada::PreencheFornecidos() {
 void TFormCargaEquilibrada::InsereConjuntosFasores() {
    for (const ConjuntoFasores& c : caso->Conjuntos())
       InsereConjunto(c.grupo, c.titulo, c.unidade, c.fasor, c.escala);
-}
-
-void TFormCargaEquilibrada::GravaRegistro(TRegistroCaso& registro) const {
-   caso->GravaRegistro(registro);
-}
-
-bool TFormCargaEquilibrada::LeRegistro(const TRegistroCaso& registro) {
-   return caso->LeRegistro(registro);
 }

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "TCasoCargaEquilibrada.h"
+#include "TFormCaso.h"
 #include "TFormExercicioFasor.h"
 
 class QLineEdit;
 
-class TFormCargaEquilibrada : public TFormExercicioFasor {
+class TFormCargaEquilibrada
+    : public TFormCaso<TFormExercicioFasor, std::unique_ptr<TCasoCargaEquilibrada>> {
    Q_OBJECT
 
 protected:
@@ -53,14 +55,9 @@ protected:
                     const std::array<std::complex<double>, 3>& fase,
                     const std::array<double, 3>& linhaMod, const std::array<double, 3>& linhaFas);
 
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    void PreencheFornecidos() override;
    void InsereConjuntosFasores() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
-
-   std::unique_ptr<TCasoCargaEquilibrada> caso;
 
 private:
    // One of the global formats, read when the row is filled.

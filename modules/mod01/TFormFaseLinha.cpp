@@ -9,8 +9,8 @@
 TFormFaseLinha::TFormFaseLinha(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                TWinControl* parent, const TConfigExercicio& config,
                                TCasoFaseLinha::TLigacao ligacao)
-    : TFormExercicioFasor(owner, apl, pastaEstudos, parent, config, TJanelaFasor::Fasor),
-      caso(ligacao) {}
+    : TFormCaso(TCasoFaseLinha(ligacao), owner, apl, pastaEstudos, parent, config,
+                TJanelaFasor::Fasor) {}
 
 void TFormFaseLinha::MontaControles(QComboBox* cboxSeqFase,
                                     const std::array<TEditsLinha, 6>& linhas,
@@ -84,12 +84,4 @@ void TFormFaseLinha::InsereConjuntosFasores() {
                         escala);
    InsereConjuntoLinhas(textos_.gruposFasores[2], textos_.titulosFasores[2], textos_.unidade, 0,
                         escala);
-}
-
-void TFormFaseLinha::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormFaseLinha::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

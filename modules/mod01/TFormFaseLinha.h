@@ -8,12 +8,13 @@
 #include <string>
 
 #include "TCasoFaseLinha.h"
+#include "TFormCaso.h"
 #include "TFormExercicioFasor.h"
 
 class QComboBox;
 class QLineEdit;
 
-class TFormFaseLinha : public TFormExercicioFasor {
+class TFormFaseLinha : public TFormCaso<TFormExercicioFasor, TCasoFaseLinha> {
    Q_OBJECT
 
 public:
@@ -32,8 +33,6 @@ public:
       std::string unidade;
    };
 
-   TCasoFaseLinha& PM_GetCaso() { return caso; }
-
 public slots:
    // A new sequence from the drop-down; the given quantity stays.
    void CBoxSeqFaseChange();
@@ -51,10 +50,6 @@ protected:
    void CalculaCaso() override;
    void PreencheFornecidos() override;
    void InsereConjuntosFasores() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
-
-   TCasoFaseLinha caso;
 
 private:
    QComboBox* CBoxSeqFase = nullptr;

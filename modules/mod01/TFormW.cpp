@@ -45,8 +45,7 @@ QString Fase(int32_t fase) {
 }  // namespace
 
 TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, TWinControl* parent)
-    : TFormExercicio(owner, apl, pastaEstudos, parent, Config()),
-      ui(std::make_unique<Ui::TFormW>()) {
+    : TFormCaso(owner, apl, pastaEstudos, parent, Config()), ui(std::make_unique<Ui::TFormW>()) {
    setObjectName(QStringLiteral("FormW"));
    ui->setupUi(AreaCaso());
    InsereLinhaValor(ui->EditUsuarioFPValor, ui->EditCalculoFPValor, g_fmt_fpot);
@@ -79,10 +78,6 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
 }
 
 TFormW::~TFormW() = default;
-
-void TFormW::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
 
 void TFormW::CalculaCaso() {
    caso.Monta();
@@ -127,12 +122,4 @@ void TFormW::ActionExibeCalculoExecute() {
    ui->EditCalculoFPNat->setText(natureza >= 0 && natureza <= 2
                                      ? QString::fromStdString(TextoNatureza[natureza])
                                      : QString::fromStdString(TextoSemValor));
-}
-
-void TFormW::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormW::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "TCasoW.h"
+#include "TFormCaso.h"
 #include "TFormExercicio.h"
 
 namespace Ui {
 class TFormW;
 }
 
-class TFormW : public TFormExercicio {
+class TFormW : public TFormCaso<TFormExercicio, TCasoW> {
    Q_OBJECT
 
 public:
@@ -24,23 +25,17 @@ public:
    TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, TWinControl* parent);
    ~TFormW() override;
 
-   const TCasoW& PM_GetCaso() const { return caso; }
-
    void PreparaTela() override;
 
 public slots:
    void ActionExibeCalculoExecute() override;
 
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    void PreencheDados() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    static constexpr int kLinhaNatureza = 1;
 
    std::unique_ptr<Ui::TFormW> ui;
-   TCasoW caso;
 };

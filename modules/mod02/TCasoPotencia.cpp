@@ -88,23 +88,15 @@ std::string TCasoPotencia::TextoTipoTensoes() const {
 }
 
 void TCasoPotencia::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, ligacaoCarga);
-   for (size_t k = 0; k < 3; ++k) {
-      registro.PutDouble(16 + 16 * k, Iseq[k].real());
-      registro.PutDouble(24 + 16 * k, Iseq[k].imag());
-      registro.PutDouble(64 + 16 * k, Vseq[k].real());
-      registro.PutDouble(72 + 16 * k, Vseq[k].imag());
-   }
+   GravaCampos<Campos>(registro, ligacaoCarga, Iseq, Vseq);
 }
 
 bool TCasoPotencia::LeRegistro(const TRegistroCaso& registro) {
    if (registro.Tamanho() < TamanhoRegistro)
       return false;
    TCasoPotencia lido;
-   lido.ligacaoCarga = registro.GetInt32(8);
+   LeCampos<Campos>(registro, lido.ligacaoCarga, lido.Iseq, lido.Vseq);
    for (size_t k = 0; k < 3; ++k) {
-      lido.Iseq[k] = {registro.GetDouble(16 + 16 * k), registro.GetDouble(24 + 16 * k)};
-      lido.Vseq[k] = {registro.GetDouble(64 + 16 * k), registro.GetDouble(72 + 16 * k)};
       if (!IsComplexFinite(lido.Iseq[k]) || !IsComplexFinite(lido.Vseq[k]))
          return false;
    }

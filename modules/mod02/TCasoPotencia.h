@@ -10,12 +10,18 @@
 #include <string>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoPotencia {
 public:
    static constexpr int32_t NumModulo = 2;
    static constexpr int32_t NumSubmodulo = 3;
    static constexpr size_t TamanhoRegistro = 112;
+   // The record after the two numbers; bytes 12 to 15 are blank.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"ligacaoCarga", 8, TTipoCampo::Int32},
+                                        {"Iseq", 16, TTipoCampo::Complexo, 3},
+                                        {"Vseq", 64, TTipoCampo::Complexo, 3}});
    static constexpr int numLinhas = 12;
    static constexpr int numTensoes = 10;
 

@@ -93,26 +93,19 @@ void TCasoSimetricas::Monta() {
 }
 
 void TCasoSimetricas::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, grandezaFornecida);
-   registro.PutInt32(12, seqFase);
-   for (size_t i = 0; i < 3; ++i) {
-      registro.PutDouble(16 + 16 * i, fasorFase[i].real());
-      registro.PutDouble(24 + 16 * i, fasorFase[i].imag());
-   }
+   GravaCampos<Campos>(registro, grandezaFornecida, seqFase, fasorFase);
 }
 
 bool TCasoSimetricas::LeRegistro(const TRegistroCaso& registro) {
    if (registro.Tamanho() < TamanhoRegistro)
       return false;
    TCasoSimetricas lido(grandeza_);
-   lido.grandezaFornecida = registro.GetInt32(8);
-   lido.seqFase = registro.GetInt32(12);
+   LeCampos<Campos>(registro, lido.grandezaFornecida, lido.seqFase, lido.fasorFase);
    // The kind itself selects the given rows: test it before anything else.
    if (!TipoValido(lido.grandezaFornecida))
       return false;
-   for (size_t i = 0; i < 3; ++i) {
-      lido.fasorFase[i] = {registro.GetDouble(16 + 16 * i), registro.GetDouble(24 + 16 * i)};
-      if (!IsComplexFinite(lido.fasorFase[i]))
+   for (const auto& fasor : lido.fasorFase) {
+      if (!IsComplexFinite(fasor))
          return false;
    }
    lido.Monta();

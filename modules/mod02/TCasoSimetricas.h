@@ -12,6 +12,7 @@
 #include <string>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoSimetricas {
 public:
@@ -20,6 +21,11 @@ public:
    static constexpr int NumLinhas = 12;
    static constexpr int NumTipos = 4;
    static constexpr size_t TamanhoRegistro = 64;
+   // The record after the two numbers.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"grandezaFornecida", 8, TTipoCampo::Int32},
+                                        {"seqFase", 12, TTipoCampo::Int32},
+                                        {"fasorFase", 16, TTipoCampo::Complexo, 3}});
 
    explicit TCasoSimetricas(TGrandeza grandeza) : grandeza_(grandeza) {}
 

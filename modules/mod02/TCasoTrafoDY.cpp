@@ -181,39 +181,24 @@ bool TCasoTrafoDY::LinhaVisivel(int linha) const {
 }
 
 void TCasoTrafoDY::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, tipoCarga);
-   registro.PutDouble(16, Snom);
-   registro.PutDouble(24, Vnomp);
-   registro.PutDouble(32, Vnoms);
-   registro.PutDouble(40, modVab);
-   registro.PutDouble(48, angVab);
-   const Complexo z[4] = {z0, z1, Zcarga1, Zcarga2};
-   for (size_t k = 0; k < 4; ++k) {
-      registro.PutDouble(56 + 16 * k, z[k].real());
-      registro.PutDouble(64 + 16 * k, z[k].imag());
-   }
+   GravaCampos<Campos>(registro, tipoCarga, Snom, Vnomp, Vnoms, modVab, angVab, z0, z1, Zcarga1,
+                       Zcarga2);
 }
 
 bool TCasoTrafoDY::LeRegistro(const TRegistroCaso& registro) {
    if (registro.Tamanho() < TamanhoRegistro)
       return false;
    TCasoTrafoDY lido;
-   lido.tipoCarga = registro.GetInt32(8);
+   LeCampos<Campos>(registro, lido.tipoCarga, lido.Snom, lido.Vnomp, lido.Vnoms, lido.modVab,
+                    lido.angVab, lido.z0, lido.z1, lido.Zcarga1, lido.Zcarga2);
    if (!CargaValida(lido.tipoCarga))
       return false;
-   lido.Snom = registro.GetDouble(16);
-   lido.Vnomp = registro.GetDouble(24);
-   lido.Vnoms = registro.GetDouble(32);
-   lido.modVab = registro.GetDouble(40);
-   lido.angVab = registro.GetDouble(48);
    for (double v : {lido.Snom, lido.Vnomp, lido.Vnoms, lido.modVab, lido.angVab}) {
       if (!Finito(v))
          return false;
    }
-   Complexo* z[4] = {&lido.z0, &lido.z1, &lido.Zcarga1, &lido.Zcarga2};
-   for (size_t k = 0; k < 4; ++k) {
-      *z[k] = {registro.GetDouble(56 + 16 * k), registro.GetDouble(64 + 16 * k)};
-      if (!IsComplexFinite(*z[k]))
+   for (const Complexo& z : {lido.z0, lido.z1, lido.Zcarga1, lido.Zcarga2}) {
+      if (!IsComplexFinite(z))
          return false;
    }
    if (!lido.CalculaRede())

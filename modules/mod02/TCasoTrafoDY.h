@@ -12,12 +12,25 @@
 #include <string>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoTrafoDY {
 public:
    static constexpr int32_t NumModulo = 2;
    static constexpr int32_t NumSubmodulo = 4;
    static constexpr size_t TamanhoRegistro = 120;
+   // The record after the two numbers; bytes 12 to 15 are blank.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"tipoCarga", 8, TTipoCampo::Int32},
+                                        {"Snom", 16, TTipoCampo::Double},
+                                        {"Vnomp", 24, TTipoCampo::Double},
+                                        {"Vnoms", 32, TTipoCampo::Double},
+                                        {"modVab", 40, TTipoCampo::Double},
+                                        {"angVab", 48, TTipoCampo::Double},
+                                        {"z0", 56, TTipoCampo::Complexo},
+                                        {"z1", 72, TTipoCampo::Complexo},
+                                        {"Zcarga1", 88, TTipoCampo::Complexo},
+                                        {"Zcarga2", 104, TTipoCampo::Complexo}});
    static constexpr int numLinhas = 12;
    static constexpr int numSnom = 10;
    static constexpr int numTensoes = 13;

@@ -31,7 +31,7 @@ void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
 }  // namespace
 
 TFormPotencia::TFormPotencia(TComponent* owner, VTApl* apl, const std::string& pastaEstudos)
-    : TFormExercicio(owner, apl, pastaEstudos, nullptr, Config()),
+    : TFormCaso(owner, apl, pastaEstudos, nullptr, Config()),
       ui(std::make_unique<Ui::TFormPotencia>()) {
    setObjectName(QStringLiteral("FormPotencia"));
    ui->setupUi(AreaCaso());
@@ -61,10 +61,6 @@ TFormPotencia::TFormPotencia(TComponent* owner, VTApl* apl, const std::string& p
 
 TFormPotencia::~TFormPotencia() = default;
 
-void TFormPotencia::SorteiaCaso() {
-   caso.IniciaExercicio();
-}
-
 void TFormPotencia::CalculaCaso() {
    caso.Monta();
    for (int linha = 0; linha < TCasoPotencia::numLinhas; ++linha)
@@ -84,12 +80,4 @@ void TFormPotencia::PreencheDados() {
       Mostra(iMod[k], g_fmt_corrente_a, Abs(caso.Iseq[k], kTolFasor));
       Mostra(iFas[k], g_fmt_angulo_grau, ArgGrau(caso.Iseq[k], kTolFasor));
    }
-}
-
-void TFormPotencia::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormPotencia::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

@@ -8,29 +8,24 @@
 #include <string>
 
 #include "TCasoPotencia.h"
+#include "TFormCaso.h"
 #include "TFormExercicio.h"
 
 namespace Ui {
 class TFormPotencia;
 }
 
-class TFormPotencia : public TFormExercicio {
+class TFormPotencia : public TFormCaso<TFormExercicio, TCasoPotencia> {
    Q_OBJECT
 
 public:
    TFormPotencia(TComponent* owner, VTApl* apl, const std::string& pastaEstudos);
    ~TFormPotencia() override;
 
-   TCasoPotencia& PM_GetCaso() { return caso; }
-
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    void PreencheDados() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    std::unique_ptr<Ui::TFormPotencia> ui;
-   TCasoPotencia caso;
 };

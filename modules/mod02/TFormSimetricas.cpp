@@ -9,8 +9,8 @@
 TFormSimetricas::TFormSimetricas(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                  TWinControl* parent, const TConfigExercicio& config,
                                  TCasoSimetricas::TGrandeza grandeza)
-    : TFormExercicioFasor(owner, apl, pastaEstudos, parent, config, TJanelaFasor::FasorCsCf),
-      caso(grandeza) {}
+    : TFormCaso(TCasoSimetricas(grandeza), owner, apl, pastaEstudos, parent, config,
+                TJanelaFasor::FasorCsCf) {}
 
 void TFormSimetricas::MontaControles(
     const std::array<TEditsLinha, TCasoSimetricas::NumLinhas>& linhas, const TTextos& textos) {
@@ -75,12 +75,4 @@ void TFormSimetricas::InsereConjuntosFasores() {
       InsereConjunto(textos_.gruposFasores[i], textos_.titulosFasores[i], textos_.unidade,
                      grupos[i]->data(), 0.0);
    }
-}
-
-void TFormSimetricas::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormSimetricas::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "TCasoSimetricas.h"
+#include "TFormCaso.h"
 #include "TFormExercicioFasor.h"
 
 class QLineEdit;
 
-class TFormSimetricas : public TFormExercicioFasor {
+class TFormSimetricas : public TFormCaso<TFormExercicioFasor, TCasoSimetricas> {
    Q_OBJECT
 
 public:
@@ -36,8 +37,6 @@ public:
    // otherwise keeps it; draws and sets up a case.
    void GeraCasoInicial(bool sorteiaTipo);
 
-   TCasoSimetricas& PM_GetCaso() { return caso; }
-
 protected:
    TFormSimetricas(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                    TWinControl* parent, const TConfigExercicio& config,
@@ -51,10 +50,6 @@ protected:
    void CalculaCaso() override;
    void PreencheFornecidos() override;
    void InsereConjuntosFasores() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
-
-   TCasoSimetricas caso;
 
 private:
    TTextos textos_;

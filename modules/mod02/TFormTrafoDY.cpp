@@ -47,7 +47,7 @@ void DefineVisivel(std::initializer_list<QWidget*> widgets, bool visivel) {
 }  // namespace
 
 TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pastaEstudos)
-    : TFormExercicioFasor(owner, apl, pastaEstudos, nullptr, Config(), TJanelaFasor::Fasor),
+    : TFormCaso(owner, apl, pastaEstudos, nullptr, Config(), TJanelaFasor::Fasor),
       ui(std::make_unique<Ui::TFormTrafoDY>()) {
    setObjectName(QStringLiteral("FormTrafoDY"));
    ui->setupUi(AreaCaso());
@@ -108,10 +108,6 @@ void TFormTrafoDY::GeraCasoInicial(int tipoCarga) {
    if (TCasoTrafoDY::CargaValida(tipoCarga))
       caso.tipoCarga = tipoCarga;
    TFormExercicioFasor::GeraCasoInicial();
-}
-
-void TFormTrafoDY::SorteiaCaso() {
-   caso.IniciaExercicio();
 }
 
 void TFormTrafoDY::CalculaCaso() {
@@ -186,12 +182,4 @@ void TFormTrafoDY::InsereConjuntosFasores() {
    InsereConjuntoLinhas(0, "Tensões de fase no secundário", "pu", 3, 1.0);
    InsereConjuntoLinhas(10, "Correntes de fase no primário", "kA", 6, escala);
    InsereConjuntoLinhas(11, "Correntes de linha no primário", "kA", 9, escala);
-}
-
-void TFormTrafoDY::GravaRegistro(TRegistroCaso& registro) const {
-   caso.GravaRegistro(registro);
-}
-
-bool TFormTrafoDY::LeRegistro(const TRegistroCaso& registro) {
-   return caso.LeRegistro(registro);
 }

@@ -10,13 +10,14 @@
 #include <string>
 
 #include "TCasoTrafoDY.h"
+#include "TFormCaso.h"
 #include "TFormExercicioFasor.h"
 
 namespace Ui {
 class TFormTrafoDY;
 }
 
-class TFormTrafoDY : public TFormExercicioFasor {
+class TFormTrafoDY : public TFormCaso<TFormExercicioFasor, TCasoTrafoDY> {
    Q_OBJECT
 
 public:
@@ -28,20 +29,14 @@ public:
    // the current one); then a new case as GeraCasoInicial().
    void GeraCasoInicial(int tipoCarga);
 
-   TCasoTrafoDY& PM_GetCaso() { return caso; }
-
 protected:
-   void SorteiaCaso() override;
    void CalculaCaso() override;
    void PreencheDados() override;
    void InsereConjuntosFasores() override;
-   void GravaRegistro(TRegistroCaso& registro) const override;
-   bool LeRegistro(const TRegistroCaso& registro) override;
 
 private:
    // Caption, row labels, load texts and visible rows for the kind.
    void AcertaTela();
 
    std::unique_ptr<Ui::TFormTrafoDY> ui;
-   TCasoTrafoDY caso;
 };

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 namespace CasoMod03 {
 
@@ -44,25 +45,11 @@ bool Finitos(const std::array<double, N>& valores) {
    return true;
 }
 
-// The doubles of a record read into the case's fields, field k at
-// offset(k); false at the first one that is not finite.
-template <std::size_t N, class Offset>
-bool LeCamposFinitos(const TRegistroCaso& registro, const std::array<double*, N>& campos,
-                     Offset offset) {
-   for (std::size_t k = 0; k < N; ++k) {
-      *campos[k] = registro.GetDouble(offset(k));
-      if (!std::isfinite(*campos[k]))
-         return false;
-   }
-   return true;
-}
-
 // The case's whole record: its module and submodule, then its own fields.
 template <class Caso>
 TRegistroCaso RegistroCompleto(const Caso& caso) {
    TRegistroCaso registro(Caso::TamanhoRegistro);
-   registro.PutInt32(0, Caso::NumModulo);
-   registro.PutInt32(4, Caso::NumSubmodulo);
+   GravaNumeros(registro, Caso::NumModulo, Caso::NumSubmodulo);
    caso.GravaRegistro(registro);
    return registro;
 }

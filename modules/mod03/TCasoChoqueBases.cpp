@@ -152,22 +152,18 @@ auto CamposDouble(Caso& c) {
 }  // namespace
 
 void TCasoChoqueBases::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, seqFase);
-   registro.PutInt32(12, EnrolVaplic);
-   const auto campos = CamposDouble(*this);
-   for (size_t k = 0; k < campos.size(); ++k)
-      registro.PutDouble(16 + 8 * k, *campos[k]);
+   GravaCampos<Campos>(registro, seqFase, EnrolVaplic, VabAplic, Pcarga, Qcarga, SnomT1, VnomPriT1,
+                       VnomSecT1, ResistT1, ReatT1, SnomT2, VnomPriT2, VnomSecT2, ResistT2, ReatT2);
 }
 
 bool TCasoChoqueBases::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro)
+   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
       return false;
    TCasoChoqueBases lido;
-   lido.seqFase = registro.GetInt32(8);
-   lido.EnrolVaplic = registro.GetInt32(12);
-   if (!CasoMod03::LeCamposFinitos(registro, CamposDouble(lido),
-                                   [](size_t k) { return 16 + 8 * k; }))
-      return false;
+   LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVaplic, lido.VabAplic, lido.Pcarga,
+                    lido.Qcarga, lido.SnomT1, lido.VnomPriT1, lido.VnomSecT1, lido.ResistT1,
+                    lido.ReatT1, lido.SnomT2, lido.VnomPriT2, lido.VnomSecT2, lido.ResistT2,
+                    lido.ReatT2);
    if (!CasoMod03::NenhumZero({lido.SnomT1, lido.SnomT2, lido.VnomPriT1, lido.VnomSecT1,
                                lido.VnomPriT2, lido.VnomSecT2}))
       return false;

@@ -15,12 +15,30 @@
 #include <utility>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoChoqueBases {
 public:
    static constexpr int32_t NumModulo = 3;
    static constexpr int32_t NumSubmodulo = 7;
    static constexpr size_t TamanhoRegistro = 120;
+   // The record after the two numbers, without a gap.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"seqFase", 8, TTipoCampo::Int32},
+                                        {"EnrolVaplic", 12, TTipoCampo::Int32},
+                                        {"VabAplic", 16, TTipoCampo::Double},
+                                        {"Pcarga", 24, TTipoCampo::Double},
+                                        {"Qcarga", 32, TTipoCampo::Double},
+                                        {"SnomT1", 40, TTipoCampo::Double},
+                                        {"VnomPriT1", 48, TTipoCampo::Double},
+                                        {"VnomSecT1", 56, TTipoCampo::Double},
+                                        {"ResistT1", 64, TTipoCampo::Double},
+                                        {"ReatT1", 72, TTipoCampo::Double},
+                                        {"SnomT2", 80, TTipoCampo::Double},
+                                        {"VnomPriT2", 88, TTipoCampo::Double},
+                                        {"VnomSecT2", 96, TTipoCampo::Double},
+                                        {"ResistT2", 104, TTipoCampo::Double},
+                                        {"ReatT2", 112, TTipoCampo::Double}});
    static constexpr int numLinhas = 15;
 
    static constexpr std::array<double, 12> PotenciaNominal{4,  8,  10, 12, 15, 18,

@@ -71,21 +71,14 @@ TRegistroCaso TCasoRelacoesGrandezasBase::Registro() const {
 }
 
 void TCasoRelacoesGrandezasBase::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, tipoSistema);
-   registro.PutInt32(12, linhaFornecida[0]);
-   registro.PutInt32(16, linhaFornecida[1]);
-   registro.PutDouble(24, sBase);
-   registro.PutDouble(32, vBase);
+   GravaCampos<Campos>(registro, tipoSistema, linhaFornecida, sBase, vBase);
 }
 
 bool TCasoRelacoesGrandezasBase::LeRegistro(const TRegistroCaso& registro) {
    if (registro.Tamanho() < TamanhoRegistro)
       return false;
    TCasoRelacoesGrandezasBase lido;
-   lido.tipoSistema = registro.GetInt32(8);
-   lido.linhaFornecida = {registro.GetInt32(12), registro.GetInt32(16)};
-   lido.sBase = registro.GetDouble(24);
-   lido.vBase = registro.GetDouble(32);
+   LeCampos<Campos>(registro, lido.tipoSistema, lido.linhaFornecida, lido.sBase, lido.vBase);
    // Another type would show "TRIFÁSICO" beside a single-phase current.
    if (lido.tipoSistema != Monofasico && lido.tipoSistema != Trifasico)
       return false;

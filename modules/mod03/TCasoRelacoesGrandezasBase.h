@@ -10,12 +10,19 @@
 #include <functional>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoRelacoesGrandezasBase {
 public:
    static constexpr int32_t NumModulo = 3;
    static constexpr int32_t NumSubmodulo = 1;
    static constexpr size_t TamanhoRegistro = 40;
+   // The record after the two numbers; bytes 20 to 23 are blank.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"tipoSistema", 8, TTipoCampo::Int32},
+                                        {"linhaFornecida", 12, TTipoCampo::Int32, 2},
+                                        {"sBase", 24, TTipoCampo::Double},
+                                        {"vBase", 32, TTipoCampo::Double}});
    static constexpr int numLinhas = 5;
 
    enum TipoSistema : int32_t { Monofasico = 0, Trifasico = 1 };

@@ -45,31 +45,17 @@ TRegistroCaso TCasoTrafo2Banco::Registro() const {
 }
 
 void TCasoTrafo2Banco::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, ligacao);
-   registro.PutDouble(16, snomUnidade);
-   registro.PutDouble(24, vnomPriUnidade);
-   registro.PutDouble(32, vnomSecUnidade);
-   registro.PutDouble(40, resistencia);
-   registro.PutDouble(48, reatancia);
+   GravaCampos<Campos>(registro, ligacao, snomUnidade, vnomPriUnidade, vnomSecUnidade, resistencia,
+                       reatancia);
 }
 
 bool TCasoTrafo2Banco::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro)
+   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
       return false;
    TCasoTrafo2Banco lido;
-   lido.ligacao = registro.GetInt32(8);
-   lido.snomUnidade = registro.GetDouble(16);
-   lido.vnomPriUnidade = registro.GetDouble(24);
-   lido.vnomSecUnidade = registro.GetDouble(32);
-   lido.resistencia = registro.GetDouble(40);
-   lido.reatancia = registro.GetDouble(48);
+   LeCampos<Campos>(registro, lido.ligacao, lido.snomUnidade, lido.vnomPriUnidade,
+                    lido.vnomSecUnidade, lido.resistencia, lido.reatancia);
    lido.CalculaRespostas();
-   const double entrada[] = {lido.snomUnidade, lido.vnomPriUnidade, lido.vnomSecUnidade,
-                             lido.resistencia, lido.reatancia};
-   for (double v : entrada) {
-      if (!std::isfinite(v))
-         return false;
-   }
    for (double v : lido.valorCalculado) {
       if (!std::isfinite(v))
          return false;

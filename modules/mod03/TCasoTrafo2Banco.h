@@ -9,12 +9,21 @@
 #include <cstdint>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoTrafo2Banco {
 public:
    static constexpr int32_t NumModulo = 3;
    static constexpr int32_t NumSubmodulo = 2;
    static constexpr size_t TamanhoRegistro = 56;
+   // The record after the two numbers; bytes 12 to 15 are blank.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"ligacao", 8, TTipoCampo::Int32},
+                                        {"snomUnidade", 16, TTipoCampo::Double},
+                                        {"vnomPriUnidade", 24, TTipoCampo::Double},
+                                        {"vnomSecUnidade", 32, TTipoCampo::Double},
+                                        {"resistencia", 40, TTipoCampo::Double},
+                                        {"reatancia", 48, TTipoCampo::Double}});
    static constexpr int numLinhas = 5;
    static constexpr int TamanhoTabela = 10;
 

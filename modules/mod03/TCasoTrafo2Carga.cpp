@@ -119,38 +119,17 @@ TRegistroCaso TCasoTrafo2Carga::Registro() const {
 }
 
 void TCasoTrafo2Carga::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, seqFase);
-   registro.PutInt32(12, EnrolVbase);
-   registro.PutInt32(16, EnrolVaplic);
-   registro.PutDouble(24, Sbase);
-   registro.PutDouble(32, VbasePri);
-   registro.PutDouble(40, VbaseSec);
-   registro.PutDouble(48, VabAplic);
-   registro.PutDouble(56, Pcarga);
-   registro.PutDouble(64, Qcarga);
-   registro.PutInt32(72, Ligacao);
-   registro.PutDouble(80, Snom);
-   registro.PutDouble(88, VnomPri);
-   registro.PutDouble(96, VnomSec);
-   registro.PutDouble(104, Resist);
-   registro.PutDouble(112, Reat);
+   GravaCampos<Campos>(registro, seqFase, EnrolVbase, EnrolVaplic, Sbase, VbasePri, VbaseSec,
+                       VabAplic, Pcarga, Qcarga, Ligacao, Snom, VnomPri, VnomSec, Resist, Reat);
 }
 
 bool TCasoTrafo2Carga::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro)
+   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
       return false;
    TCasoTrafo2Carga lido;
-   lido.seqFase = registro.GetInt32(8);
-   lido.EnrolVbase = registro.GetInt32(12);
-   lido.EnrolVaplic = registro.GetInt32(16);
-   lido.Ligacao = registro.GetInt32(72);
-   // The doubles from offset 24 on; Ligacao sits at 72, between Qcarga and Snom.
-   const std::array campos{&lido.Sbase,   &lido.VbasePri, &lido.VbaseSec, &lido.VabAplic,
-                           &lido.Pcarga,  &lido.Qcarga,   &lido.Snom,     &lido.VnomPri,
-                           &lido.VnomSec, &lido.Resist,   &lido.Reat};
-   if (!CasoMod03::LeCamposFinitos(registro, campos,
-                                   [](size_t k) { return 24 + 8 * k + (k >= 6 ? 8 : 0); }))
-      return false;
+   LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVbase, lido.EnrolVaplic, lido.Sbase,
+                    lido.VbasePri, lido.VbaseSec, lido.VabAplic, lido.Pcarga, lido.Qcarga,
+                    lido.Ligacao, lido.Snom, lido.VnomPri, lido.VnomSec, lido.Resist, lido.Reat);
    if (!CasoMod03::NenhumZero({lido.Sbase, lido.VbasePri, lido.VbaseSec, lido.Snom, lido.VnomSec}))
       return false;
    lido.CalculaRespostas();

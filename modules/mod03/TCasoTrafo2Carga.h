@@ -12,12 +12,30 @@
 #include <functional>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoTrafo2Carga {
 public:
    static constexpr int32_t NumModulo = 3;
    static constexpr int32_t NumSubmodulo = 4;
    static constexpr size_t TamanhoRegistro = 120;
+   // The record after the two numbers; bytes 20 to 23 and 76 to 79 are blank.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"seqFase", 8, TTipoCampo::Int32},
+                                        {"EnrolVbase", 12, TTipoCampo::Int32},
+                                        {"EnrolVaplic", 16, TTipoCampo::Int32},
+                                        {"Sbase", 24, TTipoCampo::Double},
+                                        {"VbasePri", 32, TTipoCampo::Double},
+                                        {"VbaseSec", 40, TTipoCampo::Double},
+                                        {"VabAplic", 48, TTipoCampo::Double},
+                                        {"Pcarga", 56, TTipoCampo::Double},
+                                        {"Qcarga", 64, TTipoCampo::Double},
+                                        {"Ligacao", 72, TTipoCampo::Int32},
+                                        {"Snom", 80, TTipoCampo::Double},
+                                        {"VnomPri", 88, TTipoCampo::Double},
+                                        {"VnomSec", 96, TTipoCampo::Double},
+                                        {"Resist", 104, TTipoCampo::Double},
+                                        {"Reat", 112, TTipoCampo::Double}});
    static constexpr int numLinhas = 15;
 
    static constexpr std::array<double, 11> PotenciaNominal{0.4, 0.8, 1,  2,   5,  10,

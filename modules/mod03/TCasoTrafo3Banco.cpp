@@ -97,30 +97,14 @@ TRegistroCaso TCasoTrafo3Banco::Registro() const {
 }
 
 void TCasoTrafo3Banco::GravaRegistro(TRegistroCaso& registro) const {
-   for (size_t k = 0; k < 3; ++k) {
-      registro.PutDouble(8 + 8 * k, snomUnidade[k]);
-      registro.PutDouble(32 + 8 * k, vnomUnidade[k]);
-      registro.PutDouble(56 + 8 * k, ensaio.r[k]);
-      registro.PutDouble(80 + 8 * k, ensaio.x[k]);
-   }
+   GravaCampos<Campos>(registro, snomUnidade, vnomUnidade, ensaio.r, ensaio.x);
 }
 
 bool TCasoTrafo3Banco::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro)
+   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
       return false;
    TCasoTrafo3Banco lido;
-   for (size_t k = 0; k < 3; ++k) {
-      lido.snomUnidade[k] = registro.GetDouble(8 + 8 * k);
-      lido.vnomUnidade[k] = registro.GetDouble(32 + 8 * k);
-      lido.ensaio.r[k] = registro.GetDouble(56 + 8 * k);
-      lido.ensaio.x[k] = registro.GetDouble(80 + 8 * k);
-   }
-   for (const TTrio* t : {&lido.snomUnidade, &lido.vnomUnidade, &lido.ensaio.r, &lido.ensaio.x}) {
-      for (double v : *t) {
-         if (!std::isfinite(v))
-            return false;
-      }
-   }
+   LeCampos<Campos>(registro, lido.snomUnidade, lido.vnomUnidade, lido.ensaio.r, lido.ensaio.x);
    lido.CalculaRespostas();
    for (double v : lido.valorCalculado) {
       if (!std::isfinite(v))

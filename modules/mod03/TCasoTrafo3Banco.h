@@ -12,12 +12,19 @@
 #include <functional>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoTrafo3Banco {
 public:
    static constexpr int32_t NumModulo = 3;
    static constexpr int32_t NumSubmodulo = 3;
    static constexpr size_t TamanhoRegistro = 104;
+   // The record after the two numbers, without a gap.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"snomUnidade", 8, TTipoCampo::Double, 3},
+                                        {"vnomUnidade", 32, TTipoCampo::Double, 3},
+                                        {"ensaioR", 56, TTipoCampo::Double, 3},
+                                        {"ensaioX", 80, TTipoCampo::Double, 3}});
    static constexpr int numLinhas = 12;
    static constexpr int TamanhoTabela = 10;
 

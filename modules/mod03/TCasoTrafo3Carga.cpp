@@ -96,48 +96,23 @@ TRegistroCaso TCasoTrafo3Carga::Registro() const {
    return CasoMod03::RegistroCompleto(*this);
 }
 
-namespace {
-
-// The doubles of the record from offset 24 on, in their order.
-template <class Caso>
-auto CamposDouble(Caso& c) {
-   return std::array{&c.Sbase,     &c.VabAplic,  &c.VbasePri,  &c.VbaseSec,  &c.VbaseTer,
-                     &c.PcargaSec, &c.QcargaSec, &c.PcargaTer, &c.QcargaTer, &c.SnomPri,
-                     &c.SnomSec,   &c.SnomTer,   &c.VnomPri,   &c.VnomSec,   &c.VnomTer,
-                     &c.ResistPri, &c.ResistSec, &c.ResistTer, &c.ReatPri,   &c.ReatSec,
-                     &c.ReatTer};
-}
-
-size_t OffsetCampo(size_t indice) {
-   // CargaPri's two doubles sit at 64 and 72, between VbaseTer and PcargaSec.
-   return 24 + 8 * indice + (indice >= 5 ? 16 : 0);
-}
-
-}  // namespace
-
 void TCasoTrafo3Carga::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutInt32(8, seqFase);
-   registro.PutInt32(12, EnrolVbase);
-   registro.PutInt32(16, EnrolVaplic);
-   const auto campos = CamposDouble(*this);
-   for (size_t k = 0; k < campos.size(); ++k)
-      registro.PutDouble(OffsetCampo(k), *campos[k]);
-   registro.PutDouble(64, CargaPri.real());
-   registro.PutDouble(72, CargaPri.imag());
+   GravaCampos<Campos>(registro, seqFase, EnrolVbase, EnrolVaplic, Sbase, VabAplic, VbasePri,
+                       VbaseSec, VbaseTer, CargaPri, PcargaSec, QcargaSec, PcargaTer, QcargaTer,
+                       SnomPri, SnomSec, SnomTer, VnomPri, VnomSec, VnomTer, ResistPri, ResistSec,
+                       ResistTer, ReatPri, ReatSec, ReatTer);
 }
 
 bool TCasoTrafo3Carga::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro)
+   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
       return false;
    TCasoTrafo3Carga lido;
-   lido.seqFase = registro.GetInt32(8);
-   lido.EnrolVbase = registro.GetInt32(12);
-   lido.EnrolVaplic = registro.GetInt32(16);
-   if (!CasoMod03::LeCamposFinitos(registro, CamposDouble(lido), OffsetCampo))
-      return false;
-   lido.CargaPri = {registro.GetDouble(64), registro.GetDouble(72)};
-   if (!CasoMod03::Finitos({lido.CargaPri}))
-      return false;
+   LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVbase, lido.EnrolVaplic, lido.Sbase,
+                    lido.VabAplic, lido.VbasePri, lido.VbaseSec, lido.VbaseTer, lido.CargaPri,
+                    lido.PcargaSec, lido.QcargaSec, lido.PcargaTer, lido.QcargaTer, lido.SnomPri,
+                    lido.SnomSec, lido.SnomTer, lido.VnomPri, lido.VnomSec, lido.VnomTer,
+                    lido.ResistPri, lido.ResistSec, lido.ResistTer, lido.ReatPri, lido.ReatSec,
+                    lido.ReatTer);
    if (!CasoMod03::NenhumZero(
            {lido.Sbase, lido.SnomPri, lido.VbasePri, lido.VbaseSec, lido.VbaseTer}))
       return false;

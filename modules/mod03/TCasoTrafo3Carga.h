@@ -16,12 +16,29 @@
 #include <cstdint>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoTrafo3Carga {
 public:
    static constexpr int32_t NumModulo = 3;
    static constexpr int32_t NumSubmodulo = 5;
    static constexpr size_t TamanhoRegistro = 208;
+   // The record after the two numbers; bytes 20 to 23 are blank.
+   static constexpr auto Campos = TabelaRegistro(
+       TamanhoRegistro,
+       {{"seqFase", 8, TTipoCampo::Int32},      {"EnrolVbase", 12, TTipoCampo::Int32},
+        {"EnrolVaplic", 16, TTipoCampo::Int32}, {"Sbase", 24, TTipoCampo::Double},
+        {"VabAplic", 32, TTipoCampo::Double},   {"VbasePri", 40, TTipoCampo::Double},
+        {"VbaseSec", 48, TTipoCampo::Double},   {"VbaseTer", 56, TTipoCampo::Double},
+        {"CargaPri", 64, TTipoCampo::Complexo}, {"PcargaSec", 80, TTipoCampo::Double},
+        {"QcargaSec", 88, TTipoCampo::Double},  {"PcargaTer", 96, TTipoCampo::Double},
+        {"QcargaTer", 104, TTipoCampo::Double}, {"SnomPri", 112, TTipoCampo::Double},
+        {"SnomSec", 120, TTipoCampo::Double},   {"SnomTer", 128, TTipoCampo::Double},
+        {"VnomPri", 136, TTipoCampo::Double},   {"VnomSec", 144, TTipoCampo::Double},
+        {"VnomTer", 152, TTipoCampo::Double},   {"ResistPri", 160, TTipoCampo::Double},
+        {"ResistSec", 168, TTipoCampo::Double}, {"ResistTer", 176, TTipoCampo::Double},
+        {"ReatPri", 184, TTipoCampo::Double},   {"ReatSec", 192, TTipoCampo::Double},
+        {"ReatTer", 200, TTipoCampo::Double}});
    static constexpr int numLinhas = 15;
 
    // A draw takes one column and reads the three windings at it.

@@ -115,39 +115,23 @@ TRegistroCaso TCasoValoresBaseImpedancias::Registro() const {
 }
 
 void TCasoValoresBaseImpedancias::GravaRegistro(TRegistroCaso& registro) const {
-   registro.PutDouble(8, Sbase);
-   registro.PutInt32(16, PontoFixo);
-   const double campos[] = {GerSnom,   GerVnom,   GerReat,   T1Snom, T1Vnom1, T1Vnom2, T1Reat,
-                            LinhaSnom, LinhaVnom, LinhaReat, T2Snom, T2Vnom1, T2Vnom2, T2Reat};
-   size_t offset = 24;
-   for (double v : campos) {
-      registro.PutDouble(offset, v);
-      offset += 8;
-   }
+   GravaCampos<Campos>(registro, Sbase, PontoFixo, GerSnom, GerVnom, GerReat, T1Snom, T1Vnom1,
+                       T1Vnom2, T1Reat, LinhaSnom, LinhaVnom, LinhaReat, T2Snom, T2Vnom1, T2Vnom2,
+                       T2Reat);
 }
 
 bool TCasoValoresBaseImpedancias::LeRegistro(const TRegistroCaso& registro) {
    if (registro.Tamanho() < TamanhoRegistro)
       return false;
    TCasoValoresBaseImpedancias lido;
-   lido.PontoFixo = registro.GetInt32(16);
+   LeCampos<Campos>(registro, lido.Sbase, lido.PontoFixo, lido.GerSnom, lido.GerVnom, lido.GerReat,
+                    lido.T1Snom, lido.T1Vnom1, lido.T1Vnom2, lido.T1Reat, lido.LinhaSnom,
+                    lido.LinhaVnom, lido.LinhaReat, lido.T2Snom, lido.T2Vnom1, lido.T2Vnom2,
+                    lido.T2Reat);
    if (!PontoValido(lido.PontoFixo))
       return false;
-   lido.Sbase = registro.GetDouble(8);
-   double* campos[] = {&lido.GerSnom,   &lido.GerVnom,   &lido.GerReat, &lido.T1Snom,
-                       &lido.T1Vnom1,   &lido.T1Vnom2,   &lido.T1Reat,  &lido.LinhaSnom,
-                       &lido.LinhaVnom, &lido.LinhaReat, &lido.T2Snom,  &lido.T2Vnom1,
-                       &lido.T2Vnom2,   &lido.T2Reat};
-   size_t offset = 24;
-   for (double* v : campos) {
-      *v = registro.GetDouble(offset);
-      offset += 8;
-   }
-   if (!std::isfinite(lido.Sbase) || lido.Sbase == 0.0)
+   if (!DoublesFinitos(registro, Campos) || lido.Sbase == 0.0)
       return false;
-   for (double* v : campos)
-      if (!std::isfinite(*v))
-         return false;
    for (int k = 0; k < NumPontos; ++k)
       if (lido.TensaoPonto(k) == 0.0 || lido.PotenciaPonto(k) == 0.0)
          return false;

@@ -12,12 +12,31 @@
 #include <cstdint>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 class TCasoValoresBaseImpedancias {
 public:
    static constexpr int32_t NumModulo = 3;
    static constexpr int32_t NumSubmodulo = 6;
    static constexpr size_t TamanhoRegistro = 136;
+   // The record after the two numbers; bytes 20 to 23 are blank.
+   static constexpr auto Campos =
+       TabelaRegistro(TamanhoRegistro, {{"Sbase", 8, TTipoCampo::Double},
+                                        {"PontoFixo", 16, TTipoCampo::Int32},
+                                        {"GerSnom", 24, TTipoCampo::Double},
+                                        {"GerVnom", 32, TTipoCampo::Double},
+                                        {"GerReat", 40, TTipoCampo::Double},
+                                        {"T1Snom", 48, TTipoCampo::Double},
+                                        {"T1Vnom1", 56, TTipoCampo::Double},
+                                        {"T1Vnom2", 64, TTipoCampo::Double},
+                                        {"T1Reat", 72, TTipoCampo::Double},
+                                        {"LinhaSnom", 80, TTipoCampo::Double},
+                                        {"LinhaVnom", 88, TTipoCampo::Double},
+                                        {"LinhaReat", 96, TTipoCampo::Double},
+                                        {"T2Snom", 104, TTipoCampo::Double},
+                                        {"T2Vnom1", 112, TTipoCampo::Double},
+                                        {"T2Vnom2", 120, TTipoCampo::Double},
+                                        {"T2Reat", 128, TTipoCampo::Double}});
    static constexpr int NumPontos = 6;
    static constexpr int numLinhas = 18;  // base voltages, ohms, per unit: six each
 

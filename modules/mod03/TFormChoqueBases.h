@@ -9,13 +9,14 @@
 #include <string>
 
 #include "TCasoChoqueBases.h"
-#include "TFormCasoMod03.h"
+#include "TFormCaso.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormChoqueBases;
 }
 
-class TFormChoqueBases : public TFormCasoMod03<TCasoChoqueBases> {
+class TFormChoqueBases : public TFormCaso<TFormExercicioMod03, TCasoChoqueBases> {
    Q_OBJECT
 
 public:

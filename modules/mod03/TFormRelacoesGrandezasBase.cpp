@@ -24,7 +24,7 @@ TConfigExercicio Config() {
 TFormRelacoesGrandezasBase::TFormRelacoesGrandezasBase(TComponent* owner, VTApl* apl,
                                                        const std::string& pastaEstudos,
                                                        TWinControl* parent)
-    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCaso(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormRelacoesGrandezasBase>()) {
    setObjectName(QStringLiteral("FormRelacoesGrandezasBase"));
    ui->setupUi(AreaCaso());

@@ -8,13 +8,15 @@
 #include <string>
 
 #include "TCasoRelacoesGrandezasBase.h"
-#include "TFormCasoMod03.h"
+#include "TFormCaso.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormRelacoesGrandezasBase;
 }
 
-class TFormRelacoesGrandezasBase : public TFormCasoMod03<TCasoRelacoesGrandezasBase> {
+class TFormRelacoesGrandezasBase
+    : public TFormCaso<TFormExercicioMod03, TCasoRelacoesGrandezasBase> {
    Q_OBJECT
 
 public:

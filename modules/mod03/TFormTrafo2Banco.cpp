@@ -21,7 +21,7 @@ TConfigExercicio Config() {
 
 TFormTrafo2Banco::TFormTrafo2Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCaso(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo2Banco>()) {
    setObjectName(QStringLiteral("FormTrafo2Banco"));
    ui->setupUi(AreaCaso());

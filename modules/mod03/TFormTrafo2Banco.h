@@ -7,13 +7,14 @@
 #include <string>
 
 #include "TCasoTrafo2Banco.h"
-#include "TFormCasoMod03.h"
+#include "TFormCaso.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo2Banco;
 }
 
-class TFormTrafo2Banco : public TFormCasoMod03<TCasoTrafo2Banco> {
+class TFormTrafo2Banco : public TFormCaso<TFormExercicioMod03, TCasoTrafo2Banco> {
    Q_OBJECT
 
 public:

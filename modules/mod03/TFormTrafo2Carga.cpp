@@ -24,7 +24,7 @@ QString Enrolamento(bool primario) {
 
 TFormTrafo2Carga::TFormTrafo2Carga(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCaso(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo2Carga>()) {
    setObjectName(QStringLiteral("FormTrafo2Carga"));
    ui->setupUi(AreaCaso());

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "TCasoTrafo2Carga.h"
-#include "TFormCasoMod03.h"
+#include "TFormCaso.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo2Carga;
 }
 
-class TFormTrafo2Carga : public TFormCasoMod03<TCasoTrafo2Carga> {
+class TFormTrafo2Carga : public TFormCaso<TFormExercicioMod03, TCasoTrafo2Carga> {
    Q_OBJECT
 
 public:

@@ -20,7 +20,7 @@ TConfigExercicio Config() {
 
 TFormTrafo3Banco::TFormTrafo3Banco(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCaso(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo3Banco>()) {
    setObjectName(QStringLiteral("FormTrafo3Banco"));
    ui->setupUi(AreaCaso());

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "TCasoTrafo3Banco.h"
-#include "TFormCasoMod03.h"
+#include "TFormCaso.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo3Banco;
 }
 
-class TFormTrafo3Banco : public TFormCasoMod03<TCasoTrafo3Banco> {
+class TFormTrafo3Banco : public TFormCaso<TFormExercicioMod03, TCasoTrafo3Banco> {
    Q_OBJECT
 
 public:

@@ -20,7 +20,7 @@ TConfigExercicio Config() {
 
 TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                    TWinControl* parent)
-    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCaso(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormTrafo3Carga>()) {
    setObjectName(QStringLiteral("FormTrafo3Carga"));
    ui->setupUi(AreaCaso());

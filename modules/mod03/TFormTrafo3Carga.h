@@ -11,13 +11,14 @@
 #include <string>
 
 #include "TCasoTrafo3Carga.h"
-#include "TFormCasoMod03.h"
+#include "TFormCaso.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormTrafo3Carga;
 }
 
-class TFormTrafo3Carga : public TFormCasoMod03<TCasoTrafo3Carga> {
+class TFormTrafo3Carga : public TFormCaso<TFormExercicioMod03, TCasoTrafo3Carga> {
    Q_OBJECT
 
 public:

@@ -21,7 +21,7 @@ TConfigExercicio Config() {
 TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTApl* apl,
                                                          const std::string& pastaEstudos,
                                                          TWinControl* parent)
-    : TFormCasoMod03(owner, apl, pastaEstudos, parent, Config()),
+    : TFormCaso(owner, apl, pastaEstudos, parent, Config()),
       ui(std::make_unique<Ui::TFormValoresBaseImpedancias>()) {
    setObjectName(QStringLiteral("FormValoresBaseImpedancias"));
    ui->setupUi(AreaCaso());

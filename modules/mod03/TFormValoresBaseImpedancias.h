@@ -8,13 +8,15 @@
 #include <string>
 
 #include "TCasoValoresBaseImpedancias.h"
-#include "TFormCasoMod03.h"
+#include "TFormCaso.h"
+#include "TFormExercicioMod03.h"
 
 namespace Ui {
 class TFormValoresBaseImpedancias;
 }
 
-class TFormValoresBaseImpedancias : public TFormCasoMod03<TCasoValoresBaseImpedancias> {
+class TFormValoresBaseImpedancias
+    : public TFormCaso<TFormExercicioMod03, TCasoValoresBaseImpedancias> {
    Q_OBJECT
 
 public:

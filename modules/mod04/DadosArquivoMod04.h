@@ -8,22 +8,28 @@
 #include <cstdint>
 
 #include "RegistroCaso.h"
+#include "TabelaRegistro.h"
 
 struct DadosArquivoMod04 {
    static constexpr size_t Tamanho = 232;
    static constexpr int32_t NumModuloMod04 = 4;
    static constexpr int32_t NumSubmoduloMod04 = 1;
 
-   // Offsets of the fields.
-   static constexpr size_t OfsSecoes = 8;  // byte 8 sequence, byte 9 matrix
-   static constexpr size_t OfsFormaSeqD = 12;
-   static constexpr size_t OfsFormaSeqR = 16;
-   static constexpr size_t OfsFormaMatD = 20;
-   static constexpr size_t OfsFormaMatR = 24;
-   static constexpr size_t OfsCompD = 28;
-   static constexpr size_t OfsCompR = 32;
-   static constexpr size_t OfsSequencia = 40;
-   static constexpr size_t OfsMatriz = 88;
+   // The record after the two numbers: the section bytes with two blanks
+   // after them, the radio group choices, a gap at 36 to 39, the sequence,
+   // then the matrix row by row.
+   static constexpr auto Campos = TabelaRegistro(Tamanho, {{"sequencia", 8, TTipoCampo::Byte},
+                                                           {"matriz", 9, TTipoCampo::Byte},
+                                                           {"formaSeqD", 12, TTipoCampo::Int32},
+                                                           {"formaSeqR", 16, TTipoCampo::Int32},
+                                                           {"formaMatD", 20, TTipoCampo::Int32},
+                                                           {"formaMatR", 24, TTipoCampo::Int32},
+                                                           {"compD", 28, TTipoCampo::Int32},
+                                                           {"compR", 32, TTipoCampo::Int32},
+                                                           {"seq", 40, TTipoCampo::Complexo, 3},
+                                                           {"mat", 88, TTipoCampo::Complexo, 9}});
+   // The 32-bit word of the two section bytes.
+   static constexpr size_t OfsSecoes = Campos.Campo("sequencia").offset;
 
    int32_t NumModulo = NumModuloMod04;
    int32_t NumSubmodulo = NumSubmoduloMod04;

@@ -10,6 +10,7 @@
 
 #include "RegistroCaso.h"
 #include "TRedeTrifasica.h"
+#include "TabelaRegistro.h"
 
 struct DadosArquivoMod05 {
    using Complexo = std::complex<double>;
@@ -18,15 +19,18 @@ struct DadosArquivoMod05 {
    static constexpr int32_t NumModuloMod05 = 5;
    static constexpr int32_t NumSubmoduloMod05 = 1;
 
-   // Offsets of the fields.
-   static constexpr size_t OfsSeqFase = 8;
-   static constexpr size_t OfsLigacaoCarga = 12;
-   static constexpr size_t OfsNumTrechos = 16;
-   static constexpr size_t OfsFaseBobina = 24;  // W1, W2, W3, 4 bytes each
-   static constexpr size_t OfsVanMod = 40;
-   static constexpr size_t OfsVanFas = 48;
-   static constexpr size_t OfsZCarga = 56;  // zA, zB, zC, zN, 16 bytes each
-   static constexpr size_t OfsZRede = 120;  // row by row, 16 bytes a cell
+   // The record after the two numbers; bytes 20 to 23 and 36 to 39 are
+   // blank. The coils W1, W2, W3; the load zA, zB, zC, zN; the network
+   // matrix row by row.
+   static constexpr auto Campos =
+       TabelaRegistro(Tamanho, {{"seqFase", 8, TTipoCampo::Int32},
+                                {"ligacaoCarga", 12, TTipoCampo::Int32},
+                                {"numTrechos", 16, TTipoCampo::Int32},
+                                {"faseBobina", 24, TTipoCampo::Int32, 3},
+                                {"vanMod", 40, TTipoCampo::Double},
+                                {"vanFas", 48, TTipoCampo::Double},
+                                {"zCarga", 56, TTipoCampo::Complexo, 4},
+                                {"zRede", 120, TTipoCampo::Complexo, 9}});
 
    int32_t NumModulo = NumModuloMod05;
    int32_t NumSubmodulo = NumSubmoduloMod05;

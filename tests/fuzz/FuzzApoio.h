@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +31,7 @@
 
 #include "RegistroCaso.h"
 #include "Rtl.h"
+#include "TabelaRegistro.h"
 
 // A broken promise stops the run at once: libFuzzer saves the input that broke it.
 #define QV_PROMESSA(condicao) \
@@ -81,8 +81,7 @@ inline bool Finito(std::complex<double> z) {
 template <class TCaso>
 TRegistroCaso Gravado(const TCaso& caso, int32_t numModulo, int32_t numSubmodulo) {
    TRegistroCaso registro(TCaso::TamanhoRegistro);
-   registro.PutInt32(0, numModulo);
-   registro.PutInt32(4, numSubmodulo);
+   GravaNumeros(registro, numModulo, numSubmodulo);
    caso.GravaRegistro(registro);
    return registro;
 }
@@ -93,8 +92,7 @@ std::optional<TRegistroCaso> LeCaso(TCaso& caso, const uint8_t* dados, size_t n,
    if (n < TCaso::TamanhoRegistro)
       return std::nullopt;
    TRegistroCaso registro = Registro(dados, TCaso::TamanhoRegistro);
-   registro.PutInt32(0, numModulo);
-   registro.PutInt32(4, numSubmodulo);
+   GravaNumeros(registro, numModulo, numSubmodulo);
    inicia(caso);
    const std::string antes = grava(caso).Bytes();
    if (!caso.LeRegistro(registro)) {
@@ -118,19 +116,20 @@ struct Campo {
    size_t tamanho;
 };
 
-// The fields given, followed by doubles (8 bytes each) from inicio up to fim.
-inline std::vector<Campo> ComDoubles(std::initializer_list<Campo> campos, size_t inicio,
-                                     size_t fim) {
-   std::vector<Campo> todos(campos);
-   for (size_t offset = inicio; offset + 8 <= fim; offset += 8)
-      todos.push_back({offset, 8});
+// The two numbers and every field of a record's table.
+template <size_t N>
+std::vector<Campo> CamposDe(const TTabelaRegistro<N>& tabela) {
+   std::vector<Campo> todos{{CampoNumModulo.offset, CampoNumModulo.Tamanho()},
+                            {CampoNumSubmodulo.offset, CampoNumSubmodulo.Tamanho()}};
+   for (const TCampoRegistro& c : tabela)
+      todos.push_back({c.offset, c.Tamanho()});
    return todos;
 }
 
 // Whether the saved record holds the read record's bytes in every field and
 // blanks everywhere else ("an accepted record saves back to the same bytes").
-template <class TCampos>
-bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado, const TCampos& campos) {
+inline bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado,
+                         const std::vector<Campo>& campos) {
    if (lido.Tamanho() != gravado.Tamanho())
       return false;
    const std::string& a = lido.Bytes();
@@ -149,9 +148,12 @@ bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado, const
    return true;
 }
 
-inline bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado,
-                         std::initializer_list<Campo> campos) {
-   return MesmosCampos<std::initializer_list<Campo>>(lido, gravado, campos);
+// The same over the two numbers and every field of the record's table, the
+// record being of the table's size.
+template <size_t N>
+bool MesmosCampos(const TRegistroCaso& lido, const TRegistroCaso& gravado,
+                  const TTabelaRegistro<N>& tabela) {
+   return tabela.tamanho == lido.Tamanho() && MesmosCampos(lido, gravado, CamposDe(tabela));
 }
 
 // A folder of the process's own for the readers that take a path, made at

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
-#include "FuzzApoio.h"
+#include "FuzzCaso.h"
 #include "TCasoCargaEquilibrada.h"
 
 namespace fuzz {
@@ -21,13 +20,7 @@ inline bool AnguloDobrado(double graus) {
 // when the record was accepted (the checks common to both cases done).
 template <class TCaso>
 bool LeCargaEquilibrada(TCaso& caso, const uint8_t* dados, size_t n) {
-   const auto registro = LeCaso(
-       caso, dados, n, TCasoCargaEquilibrada::NumModulo, TCaso::NumSubmodulo,
-       [](TCaso& c) {
-          RandSeed(1);
-          c.IniciaExercicio();
-       },
-       [](const TCaso& c) { return c.Registro(); });
+   const auto registro = LeCasoSorteado(caso, dados, n);
    if (!registro)
       return false;
    for (size_t i = 0; i < caso.valorCalculado.size(); ++i) {
@@ -38,8 +31,7 @@ bool LeCargaEquilibrada(TCaso& caso, const uint8_t* dados, size_t n) {
    QV_PROMESSA(caso.valorCalculado[0] == caso.zFase.real());
    QV_PROMESSA(caso.valorCalculado[1] == caso.zFase.imag());
    QV_PROMESSA(caso.LinhaFornecida() == 0 || caso.LinhaFornecida() == 1);
-   QV_PROMESSA(MesmosCampos(*registro, caso.Registro(),
-                            {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}}));
+   QV_PROMESSA(MesmosCampos(*registro, caso.Registro(), TCasoCargaEquilibrada::Campos));
    return true;
 }
 

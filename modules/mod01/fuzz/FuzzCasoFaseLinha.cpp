@@ -28,8 +28,8 @@ void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const uint8_t* dado
       QV_PROMESSA(caso.angulo[i] > -180.0 - 1e-9 && caso.angulo[i] <= 180.0 + 1e-9);
       QV_PROMESSA(!std::isnan(caso.modulo[i]));
    }
-   QV_PROMESSA(fuzz::MesmosCampos(*registro, fuzz::Gravado(caso, 1, submodulo),
-                                  {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}}));
+   QV_PROMESSA(
+       fuzz::MesmosCampos(*registro, fuzz::Gravado(caso, 1, submodulo), TCasoFaseLinha::Campos));
 }
 
 }  // namespace

@@ -7,19 +7,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
-#include "FuzzApoio.h"
+#include "FuzzCaso.h"
 #include "TCasoW.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    TCasoW caso;
-   const auto registro = fuzz::LeCaso(
-       caso, dados, n, TCasoW::NumModulo, TCasoW::NumSubmodulo,
-       [](TCasoW& c) {
-          RandSeed(1);
-          c.IniciaExercicio();
-       },
-       [](const TCasoW& c) { return c.Registro(); });
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, n);
    if (!registro)
       return 0;
    const auto& b = caso.faseBobina;
@@ -36,8 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    QV_PROMESSA(caso.W12 == caso.P);
    QV_PROMESSA(caso.S >= 0.0);
    // The gap at bytes 12 to 15 is blank in what is saved.
-   QV_PROMESSA(fuzz::MesmosCampos(
-       *registro, caso.Registro(),
-       {{0, 4}, {4, 4}, {8, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}, {48, 4}, {52, 4}}));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCasoW::Campos));
    return 0;
 }

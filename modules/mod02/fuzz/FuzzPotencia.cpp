@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    QV_PROMESSA(!caso.TextoLigacao().empty() && !caso.TextoTipoTensoes().empty());
    QV_PROMESSA(fuzz::MesmosCampos(
        *registro, fuzz::Gravado(caso, TCasoPotencia::NumModulo, TCasoPotencia::NumSubmodulo),
-       fuzz::ComDoubles({{0, 4}, {4, 4}, {8, 4}}, 16, TCasoPotencia::TamanhoRegistro)));
+       TCasoPotencia::Campos));
    return 0;
 }

@@ -41,12 +41,11 @@ inline int LeSimetricas(TCasoSimetricas::TGrandeza grandeza, int32_t submodulo,
    const TRegistroCaso gravado = Gravado(caso, 2, submodulo);
    if (caso.SemSequenciaZero()) {
       // The fields up to the third phasor as read; the third one recomputed.
-      QV_PROMESSA(registro.Bytes().compare(0, 48, gravado.Bytes(), 0, 48) == 0);
+      constexpr size_t terceiro = TCasoSimetricas::Campos.Campo("fasorFase").offset + 2 * 16;
+      QV_PROMESSA(registro.Bytes().compare(0, terceiro, gravado.Bytes(), 0, terceiro) == 0);
       QV_PROMESSA(caso.fasorFase[2] == -(caso.fasorFase[0] + caso.fasorFase[1]));
    } else {
-      QV_PROMESSA(MesmosCampos(
-          registro, gravado,
-          {{0, 4}, {4, 4}, {8, 4}, {12, 4}, {16, 8}, {24, 8}, {32, 8}, {40, 8}, {48, 8}, {56, 8}}));
+      QV_PROMESSA(MesmosCampos(registro, gravado, TCasoSimetricas::Campos));
    }
    return 0;
 }

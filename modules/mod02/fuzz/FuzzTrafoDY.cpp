@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    }
    QV_PROMESSA(fuzz::MesmosCampos(
        *registro, fuzz::Gravado(caso, TCasoTrafoDY::NumModulo, TCasoTrafoDY::NumSubmodulo),
-       fuzz::ComDoubles({{0, 4}, {4, 4}, {8, 4}}, 16, TCasoTrafoDY::TamanhoRegistro)));
+       TCasoTrafoDY::Campos));
    return 0;
 }

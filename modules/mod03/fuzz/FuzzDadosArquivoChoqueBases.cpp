@@ -7,35 +7,26 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RegistroFuzz.h"
+#include "FuzzCaso.h"
 #include "TCasoChoqueBases.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
    using TCaso = TCasoChoqueBases;
-   const TRegistroCaso registro = RegistroDosBytes(dados, tamanho, TCaso::TamanhoRegistro);
    TCaso caso;
-   if (!caso.LeRegistro(registro))
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, tamanho);
+   if (!registro)
       return 0;
-   if (registro.Tamanho() < TCaso::TamanhoRegistro)
-      __builtin_trap();
    const double entrada[] = {caso.VabAplic, caso.Pcarga,   caso.Qcarga, caso.ResistT1,
                              caso.ReatT1,   caso.ResistT2, caso.ReatT2};
    for (double v : entrada)
-      if (!std::isfinite(v))
-         __builtin_trap();
+      QV_PROMESSA(std::isfinite(v));
    for (double divisor :
         {caso.SnomT1, caso.SnomT2, caso.VnomPriT1, caso.VnomSecT1, caso.VnomPriT2, caso.VnomSecT2})
-      if (!std::isfinite(divisor) || divisor == 0.0)
-         __builtin_trap();
+      QV_PROMESSA(std::isfinite(divisor) && divisor != 0.0);
    for (double v : caso.valorCalculado)
-      if (!std::isfinite(v))
-         __builtin_trap();
-   if (!std::isfinite(caso.VanSecMod) || !std::isfinite(caso.t))
-      __builtin_trap();
-   if (caso.delta != (caso.seqFase == 0 ? 30.0 : -30.0))
-      __builtin_trap();
-   const TRegistroCaso salvo = caso.Registro();
-   if (!MesmosBytes(salvo, registro, 8, 120))
-      __builtin_trap();
+      QV_PROMESSA(std::isfinite(v));
+   QV_PROMESSA(std::isfinite(caso.VanSecMod) && std::isfinite(caso.t));
+   QV_PROMESSA(caso.delta == (caso.seqFase == 0 ? 30.0 : -30.0));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCaso::Campos));
    return 0;
 }

@@ -6,33 +6,25 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RegistroFuzz.h"
+#include "FuzzCaso.h"
 #include "TCasoTrafo2Banco.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
    using TCaso = TCasoTrafo2Banco;
-   const TRegistroCaso registro = RegistroDosBytes(dados, tamanho, TCaso::TamanhoRegistro);
    TCaso caso;
-   if (!caso.LeRegistro(registro))
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, tamanho);
+   if (!registro)
       return 0;
-   if (registro.Tamanho() < TCaso::TamanhoRegistro)
-      __builtin_trap();
    const double entrada[] = {caso.snomUnidade, caso.vnomPriUnidade, caso.vnomSecUnidade,
                              caso.resistencia, caso.reatancia};
    for (double v : entrada) {
-      if (!std::isfinite(v))
-         __builtin_trap();
+      QV_PROMESSA(std::isfinite(v));
    }
    for (double v : caso.valorCalculado) {
-      if (!std::isfinite(v))
-         __builtin_trap();
+      QV_PROMESSA(std::isfinite(v));
    }
    // Only connection 0 is delta-star; any other is star-delta.
-   if (caso.PrimarioTriangulo() != (caso.ligacao == 0))
-      __builtin_trap();
-   // Field bytes: the connection, the gap at 12, then the five doubles.
-   const TRegistroCaso salvo = caso.Registro();
-   if (!MesmosBytes(salvo, registro, 8, 12) || !MesmosBytes(salvo, registro, 16, 56))
-      __builtin_trap();
+   QV_PROMESSA(caso.PrimarioTriangulo() == (caso.ligacao == 0));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCaso::Campos));
    return 0;
 }

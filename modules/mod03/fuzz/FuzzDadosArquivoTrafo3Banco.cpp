@@ -6,29 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RegistroFuzz.h"
+#include "FuzzCaso.h"
 #include "TCasoTrafo3Banco.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
    using TCaso = TCasoTrafo3Banco;
-   const TRegistroCaso registro = RegistroDosBytes(dados, tamanho, TCaso::TamanhoRegistro);
    TCaso caso;
-   if (!caso.LeRegistro(registro))
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, tamanho);
+   if (!registro)
       return 0;
-   if (registro.Tamanho() < TCaso::TamanhoRegistro)
-      __builtin_trap();
    for (const TCaso::TTrio* t :
         {&caso.snomUnidade, &caso.vnomUnidade, &caso.ensaio.r, &caso.ensaio.x}) {
       for (double v : *t) {
-         if (!std::isfinite(v))
-            __builtin_trap();
+         QV_PROMESSA(std::isfinite(v));
       }
    }
    for (double v : caso.valorCalculado) {
-      if (!std::isfinite(v))
-         __builtin_trap();
+      QV_PROMESSA(std::isfinite(v));
    }
-   if (!MesmosBytes(caso.Registro(), registro, 8, TCaso::TamanhoRegistro))
-      __builtin_trap();
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCaso::Campos));
    return 0;
 }

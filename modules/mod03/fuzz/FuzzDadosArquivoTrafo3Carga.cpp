@@ -9,34 +9,24 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RegistroFuzz.h"
+#include "FuzzCaso.h"
 #include "TCasoTrafo3Carga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
    using TCaso = TCasoTrafo3Carga;
-   const TRegistroCaso registro = RegistroDosBytes(dados, tamanho, TCaso::TamanhoRegistro);
    TCaso caso;
-   if (!caso.LeRegistro(registro))
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, tamanho);
+   if (!registro)
       return 0;
-   if (registro.Tamanho() < TCaso::TamanhoRegistro)
-      __builtin_trap();
    for (double divisor : {caso.Sbase, caso.SnomPri, caso.VbasePri, caso.VbaseSec, caso.VbaseTer})
-      if (!std::isfinite(divisor) || divisor == 0.0)
-         __builtin_trap();
+      QV_PROMESSA(std::isfinite(divisor) && divisor != 0.0);
    for (std::complex<double> z :
         {caso.Vp, caso.Vs, caso.Vt, caso.Ip, caso.Is, caso.It, caso.CargaPri})
-      if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
-         __builtin_trap();
+      QV_PROMESSA(fuzz::Finito(z));
    for (double v : caso.valorCalculado)
-      if (!std::isfinite(v))
-         __builtin_trap();
-   if (caso.valorCalculado[0] != caso.VbasePri)
-      __builtin_trap();
-   if (caso.delta != (caso.seqFase == 0 ? 30.0 : -30.0))
-      __builtin_trap();
-   // Field bytes: three ints, the gap at 20, then 23 doubles.
-   const TRegistroCaso salvo = caso.Registro();
-   if (!MesmosBytes(salvo, registro, 8, 20) || !MesmosBytes(salvo, registro, 24, 208))
-      __builtin_trap();
+      QV_PROMESSA(std::isfinite(v));
+   QV_PROMESSA(caso.valorCalculado[0] == caso.VbasePri);
+   QV_PROMESSA(caso.delta == (caso.seqFase == 0 ? 30.0 : -30.0));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCaso::Campos));
    return 0;
 }

@@ -27,19 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
       for (int j = 0; j < 3; ++j)
          QV_PROMESSA(fuzz::Finito(d.mat[i][j]));
    }
-   QV_PROMESSA(fuzz::MesmosCampos(registro, d.MontaRegistro(),
-                                  {{0, 4},
-                                   {4, 4},
-                                   {8, 1},
-                                   {9, 1},
-                                   {12, 4},
-                                   {16, 4},
-                                   {20, 4},
-                                   {24, 4},
-                                   {28, 4},
-                                   {32, 4},
-                                   {40, 48},
-                                   {88, 144}}));
+   QV_PROMESSA(fuzz::MesmosCampos(registro, d.MontaRegistro(), DadosArquivoMod04::Campos));
    // A record shorter than the converter's is refused.
    TRegistroCaso curto(DadosArquivoMod04::Tamanho - 4);
    QV_PROMESSA(!d.LeRegistro(curto));

@@ -1,7 +1,9 @@
-// Feeds any bytes to the network window's study-case reader. What it accepts
-// must keep the reader's promises: every double finite, every choice in its
-// range, and the record written again from what was read holds the same
-// bytes in every field (only the two gaps may differ).
+// The network window's study-case record, read through DadosArquivoMod05.
+// What the reader promises: a shorter record, one with a value that is not a
+// finite number or one with a choice the window could never have saved is
+// refused and leaves the data as they were; an accepted one holds finite
+// values and choices in range, and saves back the same bytes in every field,
+// with blanks in the gaps (bytes 20 to 23 and 36 to 39).
 
 #include <cmath>
 #include <cstddef>
@@ -10,53 +12,33 @@
 #include "DadosArquivoMod05.h"
 #include "FuzzApoio.h"
 
-namespace {
-// The gaps of the record: the blanks after the section count and after W3.
-bool NaLacuna(size_t i) {
-   return (i >= 20 && i < 24) || (i >= 36 && i < 40);
-}
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-   // The record helper writes whole words; a tail of fewer than four bytes
-   // stays blank, which no reader can tell from the file's own blanks.
-   const TRegistroCaso registro = fuzz::Registro(data, size);
-
-   DadosArquivoMod05 d;
-   if (!d.LeRegistro(registro))
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
+   if (n < DadosArquivoMod05::Tamanho)
       return 0;
-
-   if (size < DadosArquivoMod05::Tamanho || !d.Valido())
-      __builtin_trap();
-   if (!std::isfinite(d.vanMod) || !std::isfinite(d.vanFas))
-      __builtin_trap();
-   for (const auto& z : d.zCarga) {
-      if (!fuzz::Finito(z))
-         __builtin_trap();
+   const TRegistroCaso registro = fuzz::Registro(dados, DadosArquivoMod05::Tamanho);
+   DadosArquivoMod05 d;
+   d.ligacaoCarga = 1;
+   d.faseBobina[2] = 2;
+   d.zCarga[3] = {0.5, -1.0};
+   const std::string antes = d.MontaRegistro().Bytes();
+   if (!d.LeRegistro(registro)) {
+      QV_PROMESSA(d.MontaRegistro().Bytes() == antes);
+      return 0;
    }
+   QV_PROMESSA(d.Valido());
+   QV_PROMESSA(std::isfinite(d.vanMod) && std::isfinite(d.vanFas));
+   for (const auto& z : d.zCarga)
+      QV_PROMESSA(fuzz::Finito(z));
    for (const auto& linha : d.zRede) {
-      for (const auto& z : linha) {
-         if (!fuzz::Finito(z))
-            __builtin_trap();
-      }
+      for (const auto& z : linha)
+         QV_PROMESSA(fuzz::Finito(z));
    }
-   if (d.seqFase < 0 || d.seqFase > 1 || d.ligacaoCarga < 0 || d.ligacaoCarga > 2 ||
-       d.numTrechos < 0)
-      __builtin_trap();
-   for (int k = 0; k < 2; ++k) {
-      if (d.faseBobina[k] < 0 || d.faseBobina[k] > 2)
-         __builtin_trap();
-   }
-
-   const std::string& lido = registro.Bytes();
-   const std::string escrito = d.MontaRegistro().Bytes();
-   if (escrito.size() != DadosArquivoMod05::Tamanho)
-      __builtin_trap();
-   for (size_t i = 0; i < DadosArquivoMod05::Tamanho; ++i) {
-      if (!NaLacuna(i) && escrito[i] != lido[i])
-         __builtin_trap();
-      if (NaLacuna(i) && escrito[i] != ' ')
-         __builtin_trap();
-   }
+   QV_PROMESSA(d.seqFase >= 0 && d.seqFase <= 1 && d.ligacaoCarga >= 0 && d.ligacaoCarga <= 2 &&
+               d.numTrechos >= 0);
+   for (int k = 0; k < 2; ++k)
+      QV_PROMESSA(d.faseBobina[k] >= 0 && d.faseBobina[k] <= 2);
+   QV_PROMESSA(fuzz::MesmosCampos(registro, d.MontaRegistro(), DadosArquivoMod05::Campos));
+   // A record shorter than the network's is refused.
+   QV_PROMESSA(!d.LeRegistro(TRegistroCaso(DadosArquivoMod05::Tamanho - 4)));
    return 0;
 }

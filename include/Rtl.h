@@ -1,9 +1,9 @@
 #pragma once
 // The small part of the runtime library that the system uses: text
-// comparison, decimal rounding, file and folder names, text lines, and the
-// one safe save of a whole file (GravaArquivoSeguro, in ArquivoSeguro.h).
-// Header-only and free of Qt, so every library (the scrambler included) can
-// use it.
+// comparison, decimal rounding, file and folder names, text lines. Free of
+// Qt, so every library (the scrambler included) can use it. The one safe
+// save of a whole file is in ArquivoSeguro.h, which the files that save
+// include themselves.
 
 #include <cmath>
 #include <filesystem>
@@ -12,8 +12,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "ArquivoSeguro.h"
 
 namespace rtl_detalhe {
 inline char Minuscula(unsigned char c) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ArquivoSeguro.h"
 #include "BDado.h"
 #include "Funcao.h"
 #include "Rtl.h"

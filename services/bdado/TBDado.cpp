@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "ArquivoSeguro.h"
 #include "BDado.h"
 #include "Funcao.h"
 #include "Rtl.h"

@@ -26,13 +26,20 @@ QV_FUNCAO_EXPORT bool PreparaAplicacao();
 
 // ---- messages and questions -------------------------------------------------
 QV_FUNCAO_EXPORT void Aviso(const std::string& texto);
-// Yes, No or Cancel: answers 6, 7 or 2.
+// The answers of Confirma, with the values the system has always given them.
+enum TRespostaConfirma : int {
+   RespostaCancelar = 2,
+   RespostaSim = 6,
+   RespostaNao = 7,
+};
+// The same answers as plain ints, under the names their callers use.
+inline constexpr int IDYES = RespostaSim;
+inline constexpr int IDNO = RespostaNao;
+inline constexpr int IDCANCEL = RespostaCancelar;
+
+// Yes, No or Cancel: answers RespostaSim, RespostaNao or RespostaCancelar.
 QV_FUNCAO_EXPORT int Confirma(const std::string& afirmacao, const std::string& pergunta,
                               int tipo = -1);
-
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
-inline constexpr int IDCANCEL = 2;
 
 // ---- file dialogs ---------------------------------------------------------------
 struct DialogoArquivo {

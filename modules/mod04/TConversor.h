@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "VTFasores.h"
+
 class VTMatriz;
 
 class TConversor {
@@ -36,7 +38,7 @@ public:
    static int IndiceOutroGrupo(int escolhido);
    // Column labels; any index but 0 and 1 reads as Clarke.
    static std::array<std::string, 3> Rotulos(int sistema);
-   static int GrupoFasores(int sistema);
+   static TGrupoFasores GrupoFasores(int sistema);
    static std::string TituloFasores(int sistema);
 
    // ---- texts of a pair ----------------------------------------------------------

@@ -62,12 +62,7 @@ public:
    void ConverteMatrizCF(VTMatriz* Z, VTMatriz* T);  // C Z C^-1
 
    VTMatriz* MatOrigem() const { return matOrigem.get(); }
-   VTMatriz* MatIntermediaria() const { return matIntermediaria.get(); }
    VTMatriz* MatDestino() const { return matDestino.get(); }
-   VTMatriz* MatC() const { return matC.get(); }
-   VTMatriz* MatCInv() const { return matCInv.get(); }
-   VTMatriz* MatA() const { return matA.get(); }
-   VTMatriz* MatAInv() const { return matAInv.get(); }
 
    Complexo vetOrigem[3] = {};
    Complexo vetIntermediario[3] = {};

@@ -21,7 +21,6 @@ public:
    // An index outside the items leaves no item chosen.
    void SetItemIndex(int indice);
    int NumItens() const { return static_cast<int>(botoes_.size()); }
-   QGroupBox* Caixa() const { return caixa_; }
 
 signals:
    void ItemIndexChanged(int indice);
@@ -29,7 +28,6 @@ signals:
 private:
    void Anuncia();
 
-   QGroupBox* caixa_;
    QButtonGroup* grupo_;
    std::vector<QRadioButton*> botoes_;
    int anunciado_ = -1;

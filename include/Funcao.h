@@ -45,7 +45,7 @@ QV_FUNCAO_EXPORT int Confirma(const std::string& afirmacao, const std::string& p
 struct DialogoArquivo {
    TForm* janela = nullptr;
    std::string pastaInicial;
-   // The filter in the framework's form: "Texto (*.dat)|*.dat|Todos (*.*)|*.*".
+   // Name and pattern pairs between bars: "Texto (*.dat)|*.dat|Todos (*.*)|*.*".
    std::string filtro;
    std::string extensaoPadrao;  // ".dat": added to a chosen name without extension (save only)
    // The dialog's title; empty gives "Abrir caso de estudo" or "Salvar caso de estudo".
@@ -150,7 +150,7 @@ void LimpaTList(std::vector<T*>* lista) {
 // kept ("a=1;" gives "a", "1", ""); an empty text gives none.
 QV_FUNCAO_EXPORT void ExtraiCampos(const std::string& texto, const std::string& separadores,
                                    std::vector<std::string>* campos);
-// An int carried where the framework keeps a list item's object pointer.
+// An int carried in the place of a list item's object pointer, and back.
 QV_FUNCAO_EXPORT TObject* IntToObjectPointer(int valor);
 QV_FUNCAO_EXPORT int ObjectPointerToInt(const TObject* ptr);
 

@@ -39,9 +39,9 @@ inline bool SameTextIC(std::string_view a, std::string_view b) {
 }
 
 // Decimal rounding as RoundTo(x, digit) does it: for digit -2 the value is
-// rounded to hundredths, halves to the even neighbour. The framework rounds
-// through an integer, so a small negative value gives 0, never -0 (which
-// printf would show as "-0.000").
+// rounded to hundredths, halves to the even neighbour. A result of zero is
+// always +0, never -0 (which printf would show as "-0.000"), so a small
+// negative value gives 0.
 inline double RoundTo(double valor, int digito) {
    const double fator = std::pow(10.0, digito);
    const double r = std::nearbyint(valor / fator) * fator;

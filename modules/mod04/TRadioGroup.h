@@ -1,5 +1,5 @@
 #pragma once
-// A framework-style radio group over a QGroupBox of QRadioButtons: the choice
+// A radio group over a QGroupBox of QRadioButtons: the choice
 // is one index (-1 for none), and every change of it, by the user or by the
 // code, is announced once.
 

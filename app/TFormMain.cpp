@@ -33,21 +33,18 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
    try {
       ui->setupUi(this);
       MontaLayout();
-      apl = NewObjApl(nullptr, nullptr);
+      apl.reset(NewObjApl(nullptr, nullptr));
       randomize();
       apl->Add(DLL_NewObjInfoset());
       apl->Add(DLL_NewObjArranjos());
-      apl->Add(DLL_NewObjFasores(apl));
-      lisForm = new std::vector<TForm*>();
+      apl->Add(DLL_NewObjFasores(apl.get()));
       LeArranjos();
       MontaMainMenu();
       Centraliza();
    } catch (...) {
-      // The destructor does not run for a half-built object: free what exists.
-      if (lisForm)
-         LimpaTList(lisForm);
-      delete lisForm;
-      delete apl;
+      // The destructor does not run for a half-built object: the module
+      // windows made so far go before the registry, which its member frees.
+      LimpaTList(&lisForm);
       throw;
    }
 }
@@ -55,15 +52,8 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
 TFormMain::~TFormMain() {
    // The module windows use the shared objects until they are gone, so they
    // go before the registry that frees those objects.
-   if (lisForm) {
-      LimpaTList(lisForm);
-      delete lisForm;
-      lisForm = nullptr;
-   }
-   if (apl) {
-      delete apl;
-      apl = nullptr;
-   }
+   LimpaTList(&lisForm);
+   apl.reset();
 }
 
 void TFormMain::MontaLayout() {
@@ -159,7 +149,7 @@ QMenuBar* TFormMain::MainMenu() const {
 }
 
 bool TFormMain::LeArranjos() {
-   VTBDado* bdado = DLL_NewObjBDado(apl);
+   VTBDado* bdado = DLL_NewObjBDado(apl.get());
    if (!bdado)
       return false;
    try {
@@ -187,7 +177,7 @@ void TFormMain::MontaMainMenu() {
    };
    // Each factory appends its module's item; its answer, null included, is kept.
    for (FabricaJanela fabrica : fabricas)
-      lisForm->push_back(fabrica(this, apl, menu));
+      lisForm.push_back(fabrica(this, apl.get(), menu));
    menu->addMenu(ui->MenuItemAjuda);
 }
 
@@ -227,7 +217,7 @@ void TFormMain::ActionCloseExecute() {
 
 // A help window is made anew on every command and frees itself when closed.
 void TFormMain::AbreJanelaAjuda(FabricaJanela fabrica) {
-   if (TForm* janela = fabrica(this, apl, ui->MainMenu))
+   if (TForm* janela = fabrica(this, apl.get(), ui->MainMenu))
       janela->show();
 }
 

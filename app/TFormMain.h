@@ -29,7 +29,7 @@ public:
    void LogoHide();
    void LogoShow();
 
-   VTApl* Apl() const { return apl; }
+   VTApl* Apl() const { return apl.get(); }
    QMenuBar* MainMenu() const;
 
    void ActionCloseExecute();
@@ -52,8 +52,8 @@ private:
    void AbreJanelaAjuda(FabricaJanela fabrica);
 
    std::unique_ptr<Ui::TFormMain> ui;
-   VTApl* apl = nullptr;
-   std::vector<TForm*>* lisForm = nullptr;  // module windows, in factory order; owned
+   std::unique_ptr<VTApl> apl;
+   std::vector<TForm*> lisForm;  // module windows, in factory order; owned, freed by LimpaTList
    QAction* MenuItemFechar = nullptr;
 };
 

@@ -23,8 +23,9 @@ private:
    const TMetaClass* parent_;
 };
 
-// Destructors may raise, as in the framework these classes stand for; the
-// object registry frees its objects one by one and swallows what they raise.
+// Destructors may raise (noexcept(false)); the object registry frees its
+// objects one by one and swallows what they raise, so one failing object
+// never keeps the others alive.
 // The destructors with noexcept(false) have empty bodies, not "= default":
 // Clang 14 refuses a noexcept(false) destructor defaulted inside its class,
 // which it cannot check before the class ends.

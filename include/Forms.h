@@ -1,5 +1,5 @@
 #pragma once
-// The framework's window classes as Qt widgets. A form is a QWidget (a
+// The system's window classes as Qt widgets. A form is a QWidget (a
 // QDialog where it is shown modally, a QMainWindow for the main window), the
 // main menu is a QMenuBar.
 

@@ -26,19 +26,26 @@ QV_FUNCAO_EXPORT bool PreparaAplicacao();
 
 // ---- messages and questions -------------------------------------------------
 QV_FUNCAO_EXPORT void Aviso(const std::string& texto);
-// Yes, No or Cancel: answers 6, 7 or 2.
+// The answers of Confirma, with the values the system has always given them.
+enum TRespostaConfirma : int {
+   RespostaCancelar = 2,
+   RespostaSim = 6,
+   RespostaNao = 7,
+};
+// The same answers as plain ints, under the names their callers use.
+inline constexpr int IDYES = RespostaSim;
+inline constexpr int IDNO = RespostaNao;
+inline constexpr int IDCANCEL = RespostaCancelar;
+
+// Yes, No or Cancel: answers RespostaSim, RespostaNao or RespostaCancelar.
 QV_FUNCAO_EXPORT int Confirma(const std::string& afirmacao, const std::string& pergunta,
                               int tipo = -1);
-
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
-inline constexpr int IDCANCEL = 2;
 
 // ---- file dialogs ---------------------------------------------------------------
 struct DialogoArquivo {
    TForm* janela = nullptr;
    std::string pastaInicial;
-   // The filter in the framework's form: "Texto (*.dat)|*.dat|Todos (*.*)|*.*".
+   // Name and pattern pairs between bars: "Texto (*.dat)|*.dat|Todos (*.*)|*.*".
    std::string filtro;
    std::string extensaoPadrao;  // ".dat": added to a chosen name without extension (save only)
    // The dialog's title; empty gives "Abrir caso de estudo" or "Salvar caso de estudo".
@@ -153,7 +160,7 @@ void LimpaTList(std::vector<T*>* lista) {
 // kept ("a=1;" gives "a", "1", ""); an empty text gives none.
 QV_FUNCAO_EXPORT void ExtraiCampos(const std::string& texto, const std::string& separadores,
                                    std::vector<std::string>* campos);
-// An int carried where the framework keeps a list item's object pointer.
+// An int carried in the place of a list item's object pointer, and back.
 QV_FUNCAO_EXPORT TObject* IntToObjectPointer(int valor);
 QV_FUNCAO_EXPORT int ObjectPointerToInt(const TObject* ptr);
 

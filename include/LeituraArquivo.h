@@ -4,22 +4,18 @@
 // device may never end and a folder has no bytes, so each of them is refused
 // at once with its reason, in Portuguese, before a byte is read.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
+
+#include "qv_rtl_export.h"
 
 // Why a file could not be read.
 enum class TCausaFalhaLeitura {
-   Nenhuma,           // the file was read
-   Inexistente,       // no file (or folder above it) by that name
-   Pasta,             // the name is a folder
-   NaoEhArquivoComum, // a FIFO, a socket, a device...
-   SemPermissao,      // the user may not read it
-   Outra              // anything else: the errno says what
+   Nenhuma,            // the file was read
+   Inexistente,        // no file (or folder above it) by that name
+   Pasta,              // the name is a folder
+   NaoEhArquivoComum,  // a FIFO, a socket, a device...
+   SemPermissao,       // the user may not read it
+   Outra               // anything else: the errno says what
 };
 
 struct TFalhaLeitura {
@@ -31,91 +27,12 @@ struct TFalhaLeitura {
 // counts). Never blocks: the open itself is non-blocking, so a FIFO with no
 // writer answers at once. Answers the descriptor (close-on-exec), or -1 with
 // falha saying why.
-inline int AbreLeituraRegular(const std::string& path, TFalhaLeitura& falha) {
-   falha = {};
-   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-   if (fd < 0) {
-      falha.erro = errno;
-      switch (falha.erro) {
-         case ENOENT:
-         case ENOTDIR:
-            falha.causa = TCausaFalhaLeitura::Inexistente;
-            break;
-         case EACCES:
-         case EPERM:
-            falha.causa = TCausaFalhaLeitura::SemPermissao;
-            break;
-         case ENXIO:  // a socket, or a FIFO opened on a system that refuses it
-            falha.causa = TCausaFalhaLeitura::NaoEhArquivoComum;
-            break;
-         default:
-            falha.causa = TCausaFalhaLeitura::Outra;
-            break;
-      }
-      return -1;
-   }
-   struct stat st {};
-   if (::fstat(fd, &st) != 0) {
-      falha.erro = errno;
-      falha.causa = TCausaFalhaLeitura::Outra;
-      ::close(fd);
-      return -1;
-   }
-   if (!S_ISREG(st.st_mode)) {
-      falha.causa = S_ISDIR(st.st_mode) ? TCausaFalhaLeitura::Pasta
-                                        : TCausaFalhaLeitura::NaoEhArquivoComum;
-      ::close(fd);
-      return -1;
-   }
-   // A regular file never blocks; reads go on in the ordinary blocking mode.
-   const int flags = ::fcntl(fd, F_GETFL);
-   if (flags >= 0)
-      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-   return fd;
-}
+QV_RTL_EXPORT int AbreLeituraRegular(const std::string& path, TFalhaLeitura& falha);
 
 // The reason, for the student, to follow a message that a file could not be read.
-inline std::string MotivoFalhaLeitura(const TFalhaLeitura& falha) {
-   switch (falha.causa) {
-      case TCausaFalhaLeitura::Nenhuma:
-         return {};
-      case TCausaFalhaLeitura::Inexistente:
-         return "o arquivo não existe.";
-      case TCausaFalhaLeitura::Pasta:
-         return "o nome indicado é uma pasta, não um arquivo.";
-      case TCausaFalhaLeitura::NaoEhArquivoComum:
-         return "o nome indicado não é um arquivo comum (é um pipe, um soquete ou um dispositivo).";
-      case TCausaFalhaLeitura::SemPermissao:
-         return "não há permissão para ler o arquivo.";
-      case TCausaFalhaLeitura::Outra:
-         break;
-   }
-   return "erro do sistema número " + std::to_string(falha.erro) + ".";
-}
+QV_RTL_EXPORT std::string MotivoFalhaLeitura(const TFalhaLeitura& falha);
 
 // Reads a whole regular file into conteudo; false (conteudo untouched) when
 // the file is no regular file or cannot be read to its end.
-inline bool LeArquivoRegular(const std::string& path, std::string& conteudo, TFalhaLeitura& falha) {
-   const int fd = AbreLeituraRegular(path, falha);
-   if (fd < 0)
-      return false;
-   std::string lido;
-   char bloco[65536];
-   for (;;) {
-      const ssize_t n = ::read(fd, bloco, sizeof bloco);
-      if (n < 0) {
-         if (errno == EINTR)
-            continue;
-         falha.erro = errno;
-         falha.causa = TCausaFalhaLeitura::Outra;
-         ::close(fd);
-         return false;
-      }
-      if (n == 0)
-         break;
-      lido.append(bloco, static_cast<size_t>(n));
-   }
-   ::close(fd);
-   conteudo = std::move(lido);
-   return true;
-}
+QV_RTL_EXPORT bool LeArquivoRegular(const std::string& path, std::string& conteudo,
+                                    TFalhaLeitura& falha);

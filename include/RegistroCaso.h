@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "ArquivoSeguro.h"
 #include "Rtl.h"
 
 class TRegistroCaso {

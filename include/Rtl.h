@@ -1,9 +1,9 @@
 #pragma once
 // The small part of the runtime library that the system uses: text
-// comparison, decimal rounding, file and folder names, text lines, and the
-// one safe save of a whole file (GravaArquivoSeguro, in ArquivoSeguro.h).
-// Header-only and free of Qt, so every library (the scrambler included) can
-// use it.
+// comparison, decimal rounding, file and folder names, text lines. Free of
+// Qt, so every library (the scrambler included) can use it. The one safe
+// save of a whole file is in ArquivoSeguro.h, which the files that save
+// include themselves.
 
 #include <cmath>
 #include <filesystem>
@@ -12,8 +12,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "ArquivoSeguro.h"
 
 namespace rtl_detalhe {
 inline char Minuscula(unsigned char c) {
@@ -41,9 +39,9 @@ inline bool SameTextIC(std::string_view a, std::string_view b) {
 }
 
 // Decimal rounding as RoundTo(x, digit) does it: for digit -2 the value is
-// rounded to hundredths, halves to the even neighbour. The framework rounds
-// through an integer, so a small negative value gives 0, never -0 (which
-// printf would show as "-0.000").
+// rounded to hundredths, halves to the even neighbour. A result of zero is
+// always +0, never -0 (which printf would show as "-0.000"), so a small
+// negative value gives 0.
 inline double RoundTo(double valor, int digito) {
    const double fator = std::pow(10.0, digito);
    const double r = std::nearbyint(valor / fator) * fator;

@@ -7,8 +7,29 @@
 
 #include "Classes.h"
 
+// What a set of three phasors holds: the diagram names its phasors after it
+// (A, B, C; AB, BC, CA; 0, 1, 2; 0, alfa, beta) and keeps the sequence sets
+// apart. A set's group travels as an int (InsereFasores, ConjuntoFasores).
+enum TGrupoFasores : int {
+   GrupoTensoesFase = 0,
+   GrupoTensoesLinha = 1,
+   GrupoTensoesFaseSimetricas = 2,
+   GrupoTensoesLinhaSimetricas = 6,
+   GrupoCorrentesFase = 10,
+   GrupoCorrentesLinha = 11,
+   GrupoCorrentesFaseSimetricas = 12,
+   GrupoCorrentesLinhaSimetricas = 16,
+   GrupoComponentesFase = 20,
+   GrupoComponentesSimetricas = 21,
+   GrupoComponentesClarke = 22,
+   // The three phase voltages, drawn with the line voltages they compose.
+   GrupoComposicaoTensoesLinha = 23,
+   // The three phase currents of a delta, drawn with the line currents they compose.
+   GrupoComposicaoCorrentesLinha = 24,
+};
+
 struct ConjuntoFasores {
-   int grupo = 0;
+   int grupo = GrupoTensoesFase;
    std::string titulo;
    std::string unidade;
    std::complex<double> fasor[3];

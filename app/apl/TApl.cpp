@@ -9,31 +9,29 @@ VTApl* NewObjApl(TForm* owner, VTApl* parent) {
    return new TApl(owner, parent);
 }
 
-TApl::TApl(TForm* owner, VTApl* parent)
-    : VTApl(owner, parent), lisOBJ(new std::vector<TObject*>()) {}
+TApl::TApl(TForm* owner, VTApl* parent) : VTApl(owner, parent) {}
 
 TApl::~TApl() noexcept(false) {
    // One object that fails to free must not keep the others alive.
-   while (!lisOBJ->empty()) {
-      TObject* obj = lisOBJ->back();
-      lisOBJ->pop_back();
+   while (!lisOBJ.empty()) {
+      TObject* obj = lisOBJ.back();
+      lisOBJ.pop_back();
       try {
          delete obj;
       } catch (const std::exception&) {
       }
    }
-   delete lisOBJ;
 }
 
 void TApl::Add(TObject* obj) {
    if (obj)
-      lisOBJ->push_back(obj);
+      lisOBJ.push_back(obj);
 }
 
 TObject* TApl::GetObjectW(const std::string& class_name) {
    if (ObjetoProibido(class_name))
       return nullptr;
-   for (TObject* obj : *lisOBJ) {
+   for (TObject* obj : lisOBJ) {
       if (AnsiCompareIC(obj->ClassName(), class_name) == 0)
          return obj;
    }
@@ -47,7 +45,7 @@ TObject* TApl::GetObjectW(const TMetaClass* classe) {
    const std::string nome = classe->ClassName();
    if (ObjetoProibido(classe))
       return nullptr;
-   for (TObject* obj : *lisOBJ) {
+   for (TObject* obj : lisOBJ) {
       for (const TMetaClass* c = obj->ClassType(); c != nullptr; c = c->ClassParent()) {
          if (AnsiCompareIC(c->ClassName(), nome) == 0)
             return obj;
@@ -59,9 +57,9 @@ TObject* TApl::GetObjectW(const TMetaClass* classe) {
 void TApl::Remove(TObject* obj) {
    if (!obj)
       return;
-   const auto it = std::find(lisOBJ->begin(), lisOBJ->end(), obj);
-   if (it != lisOBJ->end())
-      lisOBJ->erase(it);
+   const auto it = std::find(lisOBJ.begin(), lisOBJ.end(), obj);
+   if (it != lisOBJ.end())
+      lisOBJ.erase(it);
 }
 
 TForm* TApl::GetFormW() {

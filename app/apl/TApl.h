@@ -25,7 +25,7 @@ public:
    virtual bool ObjetoProibido(const TMetaClass* classe);
 
 private:
-   std::vector<TObject*>* lisOBJ;
+   std::vector<TObject*> lisOBJ;  // the registered objects; owned, freed by the destructor
 };
 
 VTApl* NewObjApl(TForm* owner, VTApl* parent);

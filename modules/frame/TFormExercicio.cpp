@@ -547,11 +547,6 @@ double TFormExercicio::PM_GetValorCalculado(int celula) const {
                                                      : 0.0;
 }
 
-double TFormExercicio::PM_GetValorUsuario(int celula) const {
-   return celula >= 0 && celula < PM_GetNumCelulas() ? valorUsuario[static_cast<size_t>(celula)]
-                                                     : 0.0;
-}
-
 bool TFormExercicio::PM_GetAcerto(int celula) const {
    return celula >= 0 && celula < PM_GetNumCelulas() ? acerto[static_cast<size_t>(celula)] : false;
 }

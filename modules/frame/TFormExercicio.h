@@ -119,7 +119,6 @@ public:
    int32_t PM_GetNumLinhas() const { return numLinhas; }
    int PM_GetNumCelulas() const { return static_cast<int>(celulas_.size()); }
    double PM_GetValorCalculado(int celula) const;
-   double PM_GetValorUsuario(int celula) const;
    bool PM_GetAcerto(int celula) const;
    bool PM_GetLinhaFornecida(int linha) const;
    TTipoValor PM_GetTipo(int celula) const;

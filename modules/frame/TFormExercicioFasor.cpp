@@ -17,7 +17,7 @@ TFormExercicioFasor::TFormExercicioFasor(TComponent* owner, VTApl* apl,
    if (janelaFasor != TJanelaFasor::Nenhuma)
       objFasores = BuscaObjeto<VTFasores>(apl);
    // The phasor window is this window's child: a modal exercise window then
-   // leaves it usable, and it goes with this window.
+   // leaves it usable, and it goes with this window, which frees it.
    if (janelaFasor == TJanelaFasor::Fasor)
       formFasor = DLL_NewFormFasor(this, apl);
    if (janelaFasor == TJanelaFasor::FasorCsCf)
@@ -26,9 +26,7 @@ TFormExercicioFasor::TFormExercicioFasor(TComponent* owner, VTApl* apl,
       formFasor->hide();
 }
 
-TFormExercicioFasor::~TFormExercicioFasor() {
-   delete formFasor.data();
-}
+TFormExercicioFasor::~TFormExercicioFasor() = default;
 
 bool TFormExercicioFasor::ConfereAngulo(double digitado, double calculado) {
    if (!std::isfinite(calculado) || !std::isfinite(digitado))

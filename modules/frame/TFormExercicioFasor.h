@@ -12,8 +12,7 @@
 #include <string>
 
 #include "TFormExercicio.h"
-
-class VTFasores;
+#include "VTFasores.h"
 
 // Which phasor window the exercise owns.
 enum class TJanelaFasor { Nenhuma, Fasor, FasorCsCf };

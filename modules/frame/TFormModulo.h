@@ -40,9 +40,6 @@ class VTApl;
 class TFormModulo : public QMainWindow {
    Q_OBJECT
 
-public:
-   const std::string& PM_GetPastaEstudos() const { return pastaEstudos; }
-
 public slots:
    // Closes the module window, which only hides it.
    void ActionCloseExecute();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "ArquivoSeguro.h"
 #include "Funcao.h"
 #include "TabelaRegistro.h"
 #include "VTInfoset.h"

@@ -61,7 +61,6 @@ public:
    int32_t NumModulo() const { return numModulo_; }
    int32_t NumSubmodulo() const { return numSubmodulo_; }
    size_t TamanhoRegistro() const { return tamanho_; }
-   const std::string& PastaCaso() const { return pastaCaso_; }
 
    // The base directory followed by the case folder.
    std::string PastaCasoCompleta() const;

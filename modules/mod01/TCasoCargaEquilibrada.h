@@ -68,7 +68,7 @@ protected:
    using TValores = std::array<double, 3>;
    // Group, title, unit and scale of one phasor set of the diagram.
    struct TRotuloConjunto {
-      int grupo;
+      TGrupoFasores grupo;
       const char* titulo;
       const char* unidade;
       double escala;

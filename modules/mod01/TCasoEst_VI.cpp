@@ -36,8 +36,9 @@ bool TCasoEst_VI::GrandezasFinitas() const {
 }
 
 std::vector<ConjuntoFasores> TCasoEst_VI::Conjuntos() const {
-   return MontaConjuntos({{{0, "Tensões de fase", "V", tensaoLinhaMod[0]},
-                           {1, "Tensões de linha", "V", tensaoLinhaMod[0]},
-                           {11, "Correntes de fase/linha", "A", 2.5 * correnteMod[0]}}},
-                         tensaoFase, tensaoLinhaMod, tensaoLinhaFas);
+   return MontaConjuntos(
+       {{{GrupoTensoesFase, "Tensões de fase", "V", tensaoLinhaMod[0]},
+         {GrupoTensoesLinha, "Tensões de linha", "V", tensaoLinhaMod[0]},
+         {GrupoCorrentesLinha, "Correntes de fase/linha", "A", 2.5 * correnteMod[0]}}},
+       tensaoFase, tensaoLinhaMod, tensaoLinhaFas);
 }

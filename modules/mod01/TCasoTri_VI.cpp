@@ -31,8 +31,9 @@ bool TCasoTri_VI::GrandezasFinitas() const {
 }
 
 std::vector<ConjuntoFasores> TCasoTri_VI::Conjuntos() const {
-   return MontaConjuntos({{{10, "Correntes de fase", "A", 1.25 * correnteLinhaMod[0]},
-                           {11, "Correntes de linha", "A", 1.25 * correnteLinhaMod[0]},
-                           {1, "Tensões de fase/linha", "V", tensaoMod[0]}}},
-                         correnteFase, correnteLinhaMod, correnteLinhaFas);
+   return MontaConjuntos(
+       {{{GrupoCorrentesFase, "Correntes de fase", "A", 1.25 * correnteLinhaMod[0]},
+         {GrupoCorrentesLinha, "Correntes de linha", "A", 1.25 * correnteLinhaMod[0]},
+         {GrupoTensoesLinha, "Tensões de fase/linha", "V", tensaoMod[0]}}},
+       correnteFase, correnteLinhaMod, correnteLinhaFas);
 }

@@ -34,7 +34,7 @@ TFormEst_VV::TFormEst_VV(TComponent* owner, VTApl* apl, const std::string& pasta
                            "Sorteia sequência e tensão e fixa fase CA"};
    textos.titulosFasores = {"Tensões de fase", "Tensões de linha",
                             "Composição das tensões de linha"};
-   textos.gruposFasores = {0, 1, 23};
+   textos.gruposFasores = {GrupoTensoesFase, GrupoTensoesLinha, GrupoComposicaoTensoesLinha};
    textos.unidade = "V";
    MontaControles(ui->CBoxSeqFase,
                   {{{ui->EditUsuarioVanMod, ui->EditUsuarioVanFas, ui->EditCalculoVanMod,

@@ -29,7 +29,7 @@ public:
    struct TTextos {
       std::array<std::string, 7> tiposNovoCaso;   // drop-down captions, tags 0 to 6
       std::array<std::string, 3> titulosFasores;  // phase, line, composition sets
-      std::array<int, 3> gruposFasores;
+      std::array<TGrupoFasores, 3> gruposFasores;
       std::string unidade;
    };
 

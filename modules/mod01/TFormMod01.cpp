@@ -31,20 +31,11 @@ TFormMod01::~TFormMod01() {
    Libera(formEst_VI, formEst_VV, formTri_II, formTri_VI, formW);
 }
 
-TFormEst_VI* TFormMod01::PM_GetFormEst_VI() const {
-   return formEst_VI.get();
-}
 TFormEst_VV* TFormMod01::PM_GetFormEst_VV() const {
    return formEst_VV.get();
 }
 TFormTri_II* TFormMod01::PM_GetFormTri_II() const {
    return formTri_II.get();
-}
-TFormTri_VI* TFormMod01::PM_GetFormTri_VI() const {
-   return formTri_VI.get();
-}
-TFormW* TFormMod01::PM_GetFormW() const {
-   return formW.get();
 }
 
 void TFormMod01::ActionLigEst_RelacaoVfase_VlinhaExecute() {

@@ -29,11 +29,8 @@ public:
    ~TFormMod01() override;
 
    // The exercise windows, null until first chosen.
-   TFormEst_VI* PM_GetFormEst_VI() const;
    TFormEst_VV* PM_GetFormEst_VV() const;
    TFormTri_II* PM_GetFormTri_II() const;
-   TFormTri_VI* PM_GetFormTri_VI() const;
-   TFormW* PM_GetFormW() const;
 
 public slots:
    void ActionLigEst_RelacaoVfase_VlinhaExecute();

@@ -35,7 +35,7 @@ TFormTri_II::TFormTri_II(TComponent* owner, VTApl* apl, const std::string& pasta
                            "Sorteia sequência e corrente e fixa linha C"};
    textos.titulosFasores = {"Correntes de fase", "Correntes de linha",
                             "Composição das correntes de linha"};
-   textos.gruposFasores = {10, 11, 24};
+   textos.gruposFasores = {GrupoCorrentesFase, GrupoCorrentesLinha, GrupoComposicaoCorrentesLinha};
    textos.unidade = "A";
    MontaControles(
        ui->CBoxSeqFase,

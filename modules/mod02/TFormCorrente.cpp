@@ -35,7 +35,8 @@ TFormCorrente::TFormCorrente(TComponent* owner, VTApl* apl, const std::string& p
    textos.titulosFasores = {"Correntes de fase", "Correntes de linha",
                             "Correntes de fase - Comp. Simétricas",
                             "Correntes de linha - Comp. Simétricas"};
-   textos.gruposFasores = {10, 11, 12, 16};
+   textos.gruposFasores = {GrupoCorrentesFase, GrupoCorrentesLinha, GrupoCorrentesFaseSimetricas,
+                           GrupoCorrentesLinhaSimetricas};
    textos.unidade = "A";
    MontaControles(
        {{{ui->EditUsuarioIabMod, ui->EditUsuarioIabFas, ui->EditCalculoIabMod,

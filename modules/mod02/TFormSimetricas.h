@@ -28,7 +28,7 @@ public:
    struct TTextos {
       std::array<std::string, TCasoSimetricas::NumTipos> tiposNovoCaso;  // tags 0 to 3
       std::array<std::string, 4> titulosFasores;
-      std::array<int, 4> gruposFasores;
+      std::array<TGrupoFasores, 4> gruposFasores;
       std::string unidade;
    };
 

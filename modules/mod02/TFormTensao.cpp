@@ -35,7 +35,8 @@ TFormTensao::TFormTensao(TComponent* owner, VTApl* apl, const std::string& pasta
    textos.titulosFasores = {"Tensões de fase", "Tensões de linha",
                             "Tensões de fase - Comp. Simétricas",
                             "Tensões de linha - Comp. Simétricas"};
-   textos.gruposFasores = {0, 1, 2, 6};
+   textos.gruposFasores = {GrupoTensoesFase, GrupoTensoesLinha, GrupoTensoesFaseSimetricas,
+                           GrupoTensoesLinhaSimetricas};
    textos.unidade = "V";
    MontaControles({{{ui->EditUsuarioVanMod, ui->EditUsuarioVanFas, ui->EditCalculoVanMod,
                      ui->EditCalculoVanFas},

@@ -179,7 +179,7 @@ void TFormTrafoDY::InsereConjuntosFasores() {
    double escala = 0.0;
    for (int linha = 6; linha < TCasoTrafoDY::numLinhas; ++linha)
       escala = std::max(escala, PM_GetValorCalculado(Celula(linha, 0)));
-   InsereConjuntoLinhas(0, "Tensões de fase no secundário", "pu", 3, 1.0);
-   InsereConjuntoLinhas(10, "Correntes de fase no primário", "kA", 6, escala);
-   InsereConjuntoLinhas(11, "Correntes de linha no primário", "kA", 9, escala);
+   InsereConjuntoLinhas(GrupoTensoesFase, "Tensões de fase no secundário", "pu", 3, 1.0);
+   InsereConjuntoLinhas(GrupoCorrentesFase, "Correntes de fase no primário", "kA", 6, escala);
+   InsereConjuntoLinhas(GrupoCorrentesLinha, "Correntes de linha no primário", "kA", 9, escala);
 }

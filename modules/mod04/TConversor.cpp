@@ -97,8 +97,12 @@ std::array<std::string, 2> TConversor::PartesPar(int forma) {
    return {"Real", "Imaginária"};
 }
 
-int TConversor::GrupoFasores(int sistema) {
-   return (sistema == Fase || sistema == Simetricas) ? 20 + sistema : 22;
+TGrupoFasores TConversor::GrupoFasores(int sistema) {
+   if (sistema == Fase)
+      return GrupoComponentesFase;
+   if (sistema == Simetricas)
+      return GrupoComponentesSimetricas;
+   return GrupoComponentesClarke;
 }
 
 std::string TConversor::TituloFasores(int sistema) {

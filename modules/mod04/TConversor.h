@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "VTFasores.h"
+
 class VTMatriz;
 
 class TConversor {
@@ -36,7 +38,7 @@ public:
    static int IndiceOutroGrupo(int escolhido);
    // Column labels; any index but 0 and 1 reads as Clarke.
    static std::array<std::string, 3> Rotulos(int sistema);
-   static int GrupoFasores(int sistema);
+   static TGrupoFasores GrupoFasores(int sistema);
    static std::string TituloFasores(int sistema);
 
    // ---- texts of a pair ----------------------------------------------------------
@@ -60,12 +62,7 @@ public:
    void ConverteMatrizCF(VTMatriz* Z, VTMatriz* T);  // C Z C^-1
 
    VTMatriz* MatOrigem() const { return matOrigem.get(); }
-   VTMatriz* MatIntermediaria() const { return matIntermediaria.get(); }
    VTMatriz* MatDestino() const { return matDestino.get(); }
-   VTMatriz* MatC() const { return matC.get(); }
-   VTMatriz* MatCInv() const { return matCInv.get(); }
-   VTMatriz* MatA() const { return matA.get(); }
-   VTMatriz* MatAInv() const { return matAInv.get(); }
 
    Complexo vetOrigem[3] = {};
    Complexo vetIntermediario[3] = {};

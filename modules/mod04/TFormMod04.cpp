@@ -48,7 +48,8 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
    if (menu)
       menu->addAction(ui->MenuItemMod04);
 
-   formFasor = DLL_NewFormFasor(owner, objApl);
+   // The phasor window is this window's child, and goes with it.
+   formFasor = DLL_NewFormFasor(this, objApl);
 
    MontaVetoresEdit();
    CriaGruposRadio();
@@ -84,9 +85,7 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
    Posiciona();
 }
 
-TFormMod04::~TFormMod04() {
-   delete formFasor.data();
-}
+TFormMod04::~TFormMod04() = default;
 
 // Every edit is as wide as the widest text of fmtNumero at the window's font
 // (any edit may hold a magnitude or a real or imaginary part), and no wider:

@@ -89,7 +89,7 @@ private:
    VTApl* objApl;
    VTInfoset* infoset;
    VTFasores* objFasores;
-   QPointer<TForm> formFasor;  // owned; its owner window may free it first at exit
+   QPointer<TForm> formFasor;  // a child of this window, freed with it
    const std::string pastaEstudos;
    std::array<QLineEdit*, NumEdits> editOrigem{};
    std::array<QLineEdit*, NumEdits> editDestino{};

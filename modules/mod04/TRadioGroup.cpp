@@ -4,8 +4,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-TRadioGroup::TRadioGroup(QGroupBox* caixa)
-    : QObject(caixa), caixa_(caixa), grupo_(new QButtonGroup(this)) {
+TRadioGroup::TRadioGroup(QGroupBox* caixa) : QObject(caixa), grupo_(new QButtonGroup(this)) {
    const auto botoes = caixa->findChildren<QRadioButton*>();
    int id = 0;
    for (QRadioButton* botao : botoes) {

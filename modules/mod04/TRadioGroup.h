@@ -1,5 +1,5 @@
 #pragma once
-// A framework-style radio group over a QGroupBox of QRadioButtons: the choice
+// A radio group over a QGroupBox of QRadioButtons: the choice
 // is one index (-1 for none), and every change of it, by the user or by the
 // code, is announced once.
 
@@ -21,7 +21,6 @@ public:
    // An index outside the items leaves no item chosen.
    void SetItemIndex(int indice);
    int NumItens() const { return static_cast<int>(botoes_.size()); }
-   QGroupBox* Caixa() const { return caixa_; }
 
 signals:
    void ItemIndexChanged(int indice);
@@ -29,7 +28,6 @@ signals:
 private:
    void Anuncia();
 
-   QGroupBox* caixa_;
    QButtonGroup* grupo_;
    std::vector<QRadioButton*> botoes_;
    int anunciado_ = -1;

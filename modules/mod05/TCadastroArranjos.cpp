@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ArquivoSeguro.h"
 #include "BDado.h"
 #include "Funcao.h"
 #include "Rtl.h"

@@ -107,12 +107,10 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
            &TFormMod05::ButtonReiniciarRedeClick);
 }
 
-TFormMod05::~TFormMod05() {
-   delete formResultados.data();
-}
+TFormMod05::~TFormMod05() = default;
 
 TFormResultados* TFormMod05::PM_GetFormResultados() const {
-   return formResultados.data();
+   return formResultados.get();
 }
 
 void TFormMod05::MontaEditsTrecho() {
@@ -397,7 +395,7 @@ void TFormMod05::ExibeResultados() {
       resultados = std::make_unique<strTensoesCorrentes>();
    *resultados = rede->Resultados();
    if (!formResultados)
-      formResultados = new TFormResultados(parentWidget(), objApl);
+      formResultados = std::make_unique<TFormResultados>(parentWidget(), objApl);
    formResultados->ResultadosVI(resultados.get());
    ExecutaModal(*formResultados);
 }

@@ -6,7 +6,6 @@
 // and the wattmeters, solves the network (TRedeTrifasica) and shows the
 // results modally, and saves and reads its study-case file.
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -106,8 +105,10 @@ private:
    std::array<QLineEdit*, NumEditsTrecho> editsTrecho{};
    QButtonGroup* grupoLigacao = nullptr;  // child of this window
    TProtocoloCaso protocolo;
-   // Owned; created on the first calculation with this window's owner, which
-   // may free it first at exit.
-   QPointer<TFormResultados> formResultados;
+   // Owned; created on the first calculation. Its Qt parent is this window's
+   // owner, so that it is modal to the main window only; it is made after
+   // this window and so comes later among that owner's children, and this
+   // window always frees it first.
+   std::unique_ptr<TFormResultados> formResultados;
    std::unique_ptr<strTensoesCorrentes> resultados;
 };

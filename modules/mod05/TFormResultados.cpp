@@ -8,6 +8,7 @@
 #include "Funcao.h"
 #include "Globais.h"
 #include "TPosicaoJanela.h"
+#include "TRedeTrifasica.h"
 #include "strTensoesCorrentes.h"
 #include "ui_TFormResultados.h"
 
@@ -94,15 +95,15 @@ void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
    const strTensoesCorrentes& r = *dados;
 
    switch (r.ligacao) {
-      case 0:
+      case TRedeTrifasica::EstrelaIsolada:
          ui->LabelResultadosRede->setText(
              QStringLiteral("Resultados na rede - carga em Estrela isolada"));
          break;
-      case 1:
+      case TRedeTrifasica::EstrelaAterrada:
          ui->LabelResultadosRede->setText(
              QStringLiteral("Resultados na rede - carga em Estrela aterrada"));
          break;
-      case 2:
+      case TRedeTrifasica::Triangulo:
          ui->LabelResultadosRede->setText(
              QStringLiteral("Resultados na rede - carga em Triângulo"));
          break;
@@ -115,7 +116,7 @@ void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
    EscrevePolar(ui->EditVanMod, ui->EditVanFas, v[0], g_fmt_tensao_v, 1e-10);
    EscrevePolar(ui->EditVbnMod, ui->EditVbnFas, v[1], g_fmt_tensao_v, 1e-10);
    EscrevePolar(ui->EditVcnMod, ui->EditVcnFas, v[2], g_fmt_tensao_v, 1e-10);
-   const bool triangulo = r.ligacao == 2;
+   const bool triangulo = r.ligacao == TRedeTrifasica::Triangulo;
    ui->LabelTensoesFase->setText(
        triangulo ? QStringLiteral("Tensões de fase na carga   (A'N B'N C'N) (V, °)")
                  : QStringLiteral("Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)"));
@@ -132,7 +133,7 @@ void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
    EscrevePolar(ui->EditIaMod, ui->EditIaFas, i[0], g_fmt_corrente_a, 1e-10);
    EscrevePolar(ui->EditIbMod, ui->EditIbFas, i[1], g_fmt_corrente_a, 1e-10);
    EscrevePolar(ui->EditIcMod, ui->EditIcFas, i[2], g_fmt_corrente_a, 1e-10);
-   const bool aterrada = r.ligacao == 1;
+   const bool aterrada = r.ligacao == TRedeTrifasica::EstrelaAterrada;
    for (QWidget* w :
         {static_cast<QWidget*>(ui->LabelCorrAterrGerador),
          static_cast<QWidget*>(ui->EditIaterrGerMod), static_cast<QWidget*>(ui->EditIaterrGerFas)})

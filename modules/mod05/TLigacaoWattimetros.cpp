@@ -1,6 +1,7 @@
 #include "TLigacaoWattimetros.h"
 
 #include "Rtl.h"
+#include "TRedeTrifasica.h"
 
 namespace {
 bool FaseDeCorrente(int32_t fase) {
@@ -10,10 +11,10 @@ bool FaseDeCorrente(int32_t fase) {
 
 int32_t TLigacaoWattimetros::NumWattimetros(int32_t ligacao) {
    switch (ligacao) {
-      case 0:
-      case 2:
+      case TRedeTrifasica::EstrelaIsolada:
+      case TRedeTrifasica::Triangulo:
          return 2;
-      case 1:
+      case TRedeTrifasica::EstrelaAterrada:
          return 3;
       default:
          return 0;

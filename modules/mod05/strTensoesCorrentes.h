@@ -10,7 +10,7 @@
 struct strTensoesCorrentes {
    using Complexo = std::complex<double>;
 
-   int32_t ligacao = 0;  // 0 isolated star, 1 grounded star, 2 delta
+   int32_t ligacao = 0;  // TRedeTrifasica::Ligacao: 0 isolated star, 1 grounded star, 2 delta
    int32_t dimensao = 3;
    int32_t numWattimetros = 0;            // 2, 3 (0 for an unknown connection)
    const Complexo* tensoes = nullptr;     // [4] VA'N, VB'N, VC'N, VN'N; V

@@ -279,7 +279,7 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
       // Line voltages are differences of phase voltages (VAB = VAN - VBN);
       // line currents of delta phase currents (IA = IAB - ICA). Each
       // difference runs from the tip of the subtracted phasor to the other's.
-      const int passo = c.grupo == 23 ? 1 : 2;
+      const int passo = c.grupo == GrupoComposicaoTensoesLinha ? 1 : 2;
       for (int k = 0; k < 3; ++k) {
          const int j = (k + passo) % 3;
          if (!valido[k] || !valido[j])
@@ -413,11 +413,12 @@ void TDiagramaFasorial::PosicionaRotulos(PainelFasorial& painel, const TMedidaTe
 }
 
 bool TDiagramaFasorial::GrupoSequencia(int grupo) {
-   return grupo == 2 || grupo == 6 || grupo == 12 || grupo == 16;
+   return grupo == GrupoTensoesFaseSimetricas || grupo == GrupoTensoesLinhaSimetricas ||
+          grupo == GrupoCorrentesFaseSimetricas || grupo == GrupoCorrentesLinhaSimetricas;
 }
 
 bool TDiagramaFasorial::GrupoComposicao(int grupo) {
-   return grupo == 23 || grupo == 24;
+   return grupo == GrupoComposicaoTensoesLinha || grupo == GrupoComposicaoCorrentesLinha;
 }
 
 QString TDiagramaFasorial::RotuloFase(int grupo, int i) {
@@ -428,11 +429,12 @@ QString TDiagramaFasorial::RotuloFase(int grupo, int i) {
    if (i < 0 || i > 2)
       return QString();
    const char* const* nomes = fases;
-   if (GrupoSequencia(grupo) || grupo == 21) {
+   if (GrupoSequencia(grupo) || grupo == GrupoComponentesSimetricas) {
       nomes = sequencias;
-   } else if (grupo == 22) {
+   } else if (grupo == GrupoComponentesClarke) {
       nomes = clarke;
-   } else if (grupo == 1 || grupo == 10 || grupo == 24) {
+   } else if (grupo == GrupoTensoesLinha || grupo == GrupoCorrentesFase ||
+              grupo == GrupoComposicaoCorrentesLinha) {
       // Line voltages, and the phase currents of a delta (IAB, IBC, ICA).
       nomes = linhas;
    }
@@ -441,7 +443,8 @@ QString TDiagramaFasorial::RotuloFase(int grupo, int i) {
 
 QString TDiagramaFasorial::RotuloComposicao(int grupo, int i) {
    // The differences are the line quantities of what the set holds.
-   return RotuloFase(grupo == 23 ? 1 : 0, i);
+   return RotuloFase(grupo == GrupoComposicaoTensoesLinha ? GrupoTensoesLinha : GrupoTensoesFase,
+                     i);
 }
 
 QString TDiagramaFasorial::FormataModulo(double modulo, const std::string& unidade) {

@@ -59,7 +59,6 @@ public:
    // One panel per set, in the order of the sets.
    void Monta(const std::vector<ConjuntoFasores>& conjuntos, const QRectF& area);
    const std::vector<PainelFasorial>& Paineis() const { return paineis; }
-   bool SeparaSequencias() const { return separaSequencias; }
 
    // n cells, row by row, in the column count that gives the diagrams the largest circles.
    static std::vector<QRectF> Grade(const QRectF& area, int n);

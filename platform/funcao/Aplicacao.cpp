@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 #include "Funcao.h"
 
@@ -31,12 +32,12 @@ bool PreparaAplicacao() {
    if (!app)
       return false;
    // Qt's own texts: file dialogs, the questions they ask, the edits' context menus.
-   auto* traducao = new QTranslator(app);
+   // The application owns the translator once it is loaded.
+   auto traducao = std::make_unique<QTranslator>();
    if (!traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-      delete traducao;
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       return false;
-   }
-   QCoreApplication::installTranslator(traducao);
+   traducao->setParent(app);
+   QCoreApplication::installTranslator(traducao.release());
    return true;
 }

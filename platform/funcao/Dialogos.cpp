@@ -157,10 +157,10 @@ int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo
        JanelaQuePergunta(), kTitulo, texto,
        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
    if (resposta == QMessageBox::Yes)
-      return IDYES;
+      return RespostaSim;
    if (resposta == QMessageBox::No)
-      return IDNO;
-   return IDCANCEL;
+      return RespostaNao;
+   return RespostaCancelar;
 }
 
 std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool salvar) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "ArquivoSeguro.h"
 #include "BDado.h"
 #include "Funcao.h"
 #include "LeituraArquivo.h"
@@ -101,9 +102,7 @@ VTBDado* DLL_NewObjBDado(VTApl* apl) {
 
 TBDado::TBDado(VTApl* apl) : apl(apl), arqCsv(NewObjArqCsv()) {}
 
-TBDado::~TBDado() noexcept(false) {
-   delete arqCsv;
-}
+TBDado::~TBDado() noexcept(false) = default;
 
 const std::vector<std::string>& TBDado::NomesColunas() {
    static const std::vector<std::string> nomes = [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ private:
    void MontaLinha(const VTArranjo* arranjo);
 
    VTApl* apl;
-   VTArqCsv* arqCsv;
+   std::unique_ptr<VTArqCsv> arqCsv;
    std::vector<std::string> lisLinha;
    // For each of the 24 columns, whether the file's header names it.
    std::vector<bool> temColuna;

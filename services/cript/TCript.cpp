@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ArquivoSeguro.h"
 #include "ChaveCript.h"
 #include "Cript.h"
 #include "Rtl.h"

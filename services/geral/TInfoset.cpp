@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "ArquivoSeguro.h"
 #include "Funcao.h"
 #include "Geral.h"
 #include "Rtl.h"

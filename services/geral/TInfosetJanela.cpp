@@ -23,7 +23,7 @@ std::string NomeArquivoJanela(QWidget* janela) {
    return nome;
 }
 
-// Colours are kept as the framework writes them: 0x00BBGGRR.
+// Colours are kept as integers 0x00BBGGRR: red in the low byte, blue in the third.
 int CorParaInt(const QColor& c) {
    return c.red() | (c.green() << 8) | (c.blue() << 16);
 }

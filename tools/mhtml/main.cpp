@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ArquivoSeguro.h"
 #include "Rtl.h"
 #include "TPacoteMhtml.h"
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ArquivoSeguro.h"
 #include "LimiteArquivo.h"
 #include "PastaTeste.h"
 #include "Rtl.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Arranjo.h"
+#include "ArquivoSeguro.h"
 #include "ArranjosDanificados.h"
 #include "BDado.h"
 #include "Funcao.h"

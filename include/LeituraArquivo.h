@@ -14,12 +14,12 @@
 
 // Why a file could not be read.
 enum class TCausaFalhaLeitura {
-   Nenhuma,           // the file was read
-   Inexistente,       // no file (or folder above it) by that name
-   Pasta,             // the name is a folder
-   NaoEhArquivoComum, // a FIFO, a socket, a device...
-   SemPermissao,      // the user may not read it
-   Outra              // anything else: the errno says what
+   Nenhuma,            // the file was read
+   Inexistente,        // no file (or folder above it) by that name
+   Pasta,              // the name is a folder
+   NaoEhArquivoComum,  // a FIFO, a socket, a device...
+   SemPermissao,       // the user may not read it
+   Outra               // anything else: the errno says what
 };
 
 struct TFalhaLeitura {
@@ -62,8 +62,8 @@ inline int AbreLeituraRegular(const std::string& path, TFalhaLeitura& falha) {
       return -1;
    }
    if (!S_ISREG(st.st_mode)) {
-      falha.causa = S_ISDIR(st.st_mode) ? TCausaFalhaLeitura::Pasta
-                                        : TCausaFalhaLeitura::NaoEhArquivoComum;
+      falha.causa =
+          S_ISDIR(st.st_mode) ? TCausaFalhaLeitura::Pasta : TCausaFalhaLeitura::NaoEhArquivoComum;
       ::close(fd);
       return -1;
    }
@@ -116,6 +116,37 @@ inline bool LeArquivoRegular(const std::string& path, std::string& conteudo, TFa
       lido.append(bloco, static_cast<size_t>(n));
    }
    ::close(fd);
+   conteudo = std::move(lido);
+   return true;
+}
+
+// Reads at most tamanho bytes from the start of a regular file into conteudo
+// (fewer when the file is shorter); false (conteudo untouched) when the file
+// is no regular file or cannot be read. A record of fixed size is read this
+// way: a longer file is read only that far.
+inline bool LeInicioArquivoRegular(const std::string& path, size_t tamanho, std::string& conteudo,
+                                   TFalhaLeitura& falha) {
+   const int fd = AbreLeituraRegular(path, falha);
+   if (fd < 0)
+      return false;
+   std::string lido(tamanho, '\0');
+   size_t feito = 0;
+   while (feito < tamanho) {
+      const ssize_t n = ::read(fd, lido.data() + feito, tamanho - feito);
+      if (n < 0) {
+         if (errno == EINTR)
+            continue;
+         falha.erro = errno;
+         falha.causa = TCausaFalhaLeitura::Outra;
+         ::close(fd);
+         return false;
+      }
+      if (n == 0)
+         break;
+      feito += static_cast<size_t>(n);
+   }
+   ::close(fd);
+   lido.resize(feito);
    conteudo = std::move(lido);
    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The small part of the runtime library that the system uses: text
 // comparison, decimal rounding, file and folder names, text lines, and the
-// one safe save of a whole file (GravaArquivoSeguro, in ArquivoSeguro.h).
+// one safe save of a whole file (GravaArquivoSeguro, in ArquivoSeguro.h) and
+// the reading of regular files only (LeituraArquivo.h).
 // Header-only and free of Qt, so every library (the scrambler included) can
 // use it.
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ArquivoSeguro.h"
+#include "LeituraArquivo.h"
 
 namespace rtl_detalhe {
 inline char Minuscula(unsigned char c) {
@@ -120,12 +122,15 @@ inline std::vector<std::string> SeparaLinhas(std::string_view texto) {
    return linhas;
 }
 
+// Reads a whole file; only a regular file is read, and never with a wait (a
+// FIFO, a device or a folder answers false at once, falha saying why).
+inline bool LeArquivoInteiro(const std::string& path, std::string& conteudo, TFalhaLeitura& falha) {
+   return LeArquivoRegular(path, conteudo, falha);
+}
+
 inline bool LeArquivoInteiro(const std::string& path, std::string& conteudo) {
-   std::ifstream in(path, std::ios::binary);
-   if (!in)
-      return false;
-   conteudo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-   return !in.bad();
+   TFalhaLeitura falha;
+   return LeArquivoRegular(path, conteudo, falha);
 }
 
 inline bool LeLinhasTexto(const std::string& path, std::vector<std::string>& linhas) {

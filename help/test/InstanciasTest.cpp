@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QProcess>
+#include <algorithm>
 #include <memory>
 
 #include "AjudaTeste.h"
@@ -58,7 +59,7 @@ public:
    std::string pagina;  // "" when it did not start
 };
 
-std::vector<std::string> Entradas(const std::string& pasta) {
+std::vector<std::string> NomesEm(const std::string& pasta) {
    std::vector<std::string> nomes;
    std::error_code ec;
    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
@@ -108,9 +109,9 @@ TEST_F(InstanciasAjuda, TwoProcessesKeepTheirPagesAndADeadOnesGo) {
    ASSERT_TRUE(livro.isNull());
    EXPECT_TRUE(fs::is_empty(Tmp()));
    const std::string propria = TArquivosTmp::NomeInstancia();
-   EXPECT_EQ(Entradas(PastaTmp()), (std::vector<std::string>{propria, propria + ".trava"}));
+   EXPECT_EQ(NomesEm(PastaTmp()), (std::vector<std::string>{propria, propria + ".trava"}));
    TArquivosTmp::EncerraInstancias();
-   EXPECT_TRUE(Entradas(PastaTmp()).empty());
+   EXPECT_TRUE(NomesEm(PastaTmp()).empty());
 }
 
 // What a crash leaves, at each step of making an instance's folder, goes
@@ -154,9 +155,9 @@ TEST_F(InstanciasAjuda, WhatACrashLeftIsSweptAndNothingElse) {
                     {viva, viva + ".trava", comPasta, TArquivosTmp::NomeInstancia(),
                      TArquivosTmp::NomeInstancia() + ".trava"});
    std::sort(esperadas.begin(), esperadas.end());
-   EXPECT_EQ(Entradas(PastaTmp()), esperadas);
+   EXPECT_EQ(NomesEm(PastaTmp()), esperadas);
    EXPECT_EQ(Conteudo(PastaTmp() + "/" + viva + "/ArqTmp00.mht"), "de quem roda");
-   EXPECT_EQ(Entradas(PastaTmp() + "/" + comPasta), std::vector<std::string>{"sub"});
+   EXPECT_EQ(NomesEm(PastaTmp() + "/" + comPasta), std::vector<std::string>{"sub"});
    EXPECT_EQ(Conteudo(Tmp() + "/Apresentação.qvd.mht"), "livro");
    ::close(trava);
 }

@@ -128,16 +128,20 @@ bool MesmoArquivo(const struct stat& a, const struct stat& b) {
 
 // Takes the lock of the entry when no running process holds it; answers
 // the descriptor that holds it, or -1. The entry must still be the file that
-// was locked, so that a lock made again under that name is never taken.
-int TomaTrava(int pasta, const std::string& nome) {
+// was locked, so that a lock made again under that name is never taken. On a
+// file system without flock, the owner goes on unlocked (semTrava) and a
+// sweep takes nothing.
+int TomaTrava(int pasta, const std::string& nome, bool semTrava = false) {
    const int fd =
        ::openat(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
    if (fd < 0)
       return -1;
-   struct stat aberto {
-   }, entrada{};
+   struct stat aberto {};
+   struct stat entrada {};
+   const bool travou = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+   const bool semSuporte = !travou && errno != EWOULDBLOCK && errno != EINTR;
    if (::fstat(fd, &aberto) != 0 || !S_ISREG(aberto.st_mode) ||
-       ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+       !(travou || (semTrava && semSuporte)) ||
        ::fstatat(pasta, nome.c_str(), &entrada, AT_SYMLINK_NOFOLLOW) != 0 ||
        !MesmoArquivo(aberto, entrada)) {
       ::close(fd);
@@ -166,7 +170,7 @@ bool CriaInstancia(const std::string& tmp, TInstancia& instancia) {
       if (pasta < 0)
          return false;
       // A sweep may take and remove the lock before it is held: then anew.
-      const int fd = TomaTrava(pasta, nome + kNova);
+      const int fd = TomaTrava(pasta, nome + kNova, true);
       if (fd < 0) {
          ::close(pasta);
          continue;

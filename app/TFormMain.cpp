@@ -36,6 +36,12 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
       apl.reset(NewObjApl(nullptr, nullptr));
       randomize();
       apl->Add(DLL_NewObjInfoset());
+      // What the info set could not make of the user's data folder, told once.
+      if (VTInfoset* infoset = BuscaObjeto<VTInfoset>(apl)) {
+         const std::string aviso = infoset->AvisoPendente();
+         if (!aviso.empty())
+            Aviso(aviso);
+      }
       apl->Add(DLL_NewObjArranjos());
       apl->Add(DLL_NewObjFasores(apl.get()));
       LeArranjos();

@@ -2,14 +2,106 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <map>
+#include <random>
+#include <regex>
 #include <set>
 #include <vector>
 
+#include "Rtl.h"
+
 namespace {
+
+const char* const kTrava = ".trava";  // the lock of a running process's folder
+const char* const kNova = ".nova";    // the same lock, before it is locked and named
+constexpr int kTentativas = 4;
+
+// This process's folders, by their "Tmp" folder. GUI thread only, like the
+// viewers that use them. A child made by fork starts with none of them.
+struct TInstancia {
+   std::string pasta;
+   std::string trava;
+   int fd = -1;
+};
+
+// Removes the regular files and links directly inside the folder, then the
+// folder; nothing is followed through a link.
+void RemovePasta(int pai, const std::string& nome) {
+   const int fd = ::openat(pai, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+   if (fd < 0)
+      return;
+   DIR* dir = ::fdopendir(fd);
+   if (!dir) {
+      ::close(fd);
+      return;
+   }
+   std::vector<std::string> nomes;
+   while (const dirent* e = ::readdir(dir)) {
+      const std::string n = e->d_name;
+      if (n != "." && n != "..")
+         nomes.push_back(n);
+   }
+   for (const std::string& n : nomes) {
+      struct stat st {};
+      if (::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+         ::unlinkat(fd, n.c_str(), 0);
+   }
+   ::closedir(dir);  // closes fd too
+   ::unlinkat(pai, nome.c_str(), AT_REMOVEDIR);
+}
+
+void Encerra(TInstancia& i) {
+   const std::string tmp = ExtractFileDir(i.pasta);
+   const int pai = ::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+   if (pai >= 0) {
+      // The folder goes before its lock: a folder without a lock is one that
+      // nobody holds any more.
+      RemovePasta(pai, ExtractFileName(i.pasta));
+      ::unlinkat(pai, ExtractFileName(i.trava).c_str(), 0);
+      ::close(pai);
+   }
+   if (i.fd >= 0)
+      ::close(i.fd);
+   i.fd = -1;
+}
+
+struct TInstancias {
+   pid_t pid = 0;
+   std::map<std::string, TInstancia> porTmp;
+   ~TInstancias() {
+      if (pid == ::getpid())
+         EncerraTodas();
+   }
+   void EncerraTodas() {
+      for (auto& [tmp, i] : porTmp)
+         Encerra(i);
+      porTmp.clear();
+   }
+   std::map<std::string, TInstancia>& DoProcesso() {
+      if (pid != ::getpid()) {
+         // Inherited through fork: the parent's folders and locks stay its own.
+         for (auto& [tmp, i] : porTmp)
+            if (i.fd >= 0)
+               ::close(i.fd);
+         porTmp.clear();
+         pid = ::getpid();
+      }
+      return porTmp;
+   }
+};
+
+TInstancias& Instancias() {
+   static TInstancias instancias;
+   return instancias;
+}
+
 // GUI thread only, like the viewers that use it.
 std::map<std::string, int>& Tabela() {
    static std::map<std::string, int> tabela;
@@ -20,6 +112,89 @@ std::set<std::string>& PastasLimpas() {
    static std::set<std::string> pastas;
    return pastas;
 }
+
+bool EhInstancia(const std::string& nome) {
+   static const std::regex padrao("Quelvar-[0-9]+-[0-9a-f]{16}");
+   return std::regex_match(nome, padrao);
+}
+
+bool Termina(const std::string& nome, const std::string& fim) {
+   return nome.size() > fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0;
+}
+
+bool MesmoArquivo(const struct stat& a, const struct stat& b) {
+   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes the lock of the entry when no running process holds it; answers
+// the descriptor that holds it, or -1. The entry must still be the file that
+// was locked, so that a lock made again under that name is never taken. On a
+// file system without flock, the owner goes on unlocked (semTrava) and a
+// sweep takes nothing.
+int TomaTrava(int pasta, const std::string& nome, bool semTrava = false) {
+   const int fd =
+       ::openat(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+   if (fd < 0)
+      return -1;
+   struct stat aberto {};
+   struct stat entrada {};
+   const bool travou = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+   const bool semSuporte = !travou && errno != EWOULDBLOCK && errno != EINTR;
+   if (::fstat(fd, &aberto) != 0 || !S_ISREG(aberto.st_mode) ||
+       !(travou || (semTrava && semSuporte)) ||
+       ::fstatat(pasta, nome.c_str(), &entrada, AT_SYMLINK_NOFOLLOW) != 0 ||
+       !MesmoArquivo(aberto, entrada)) {
+      ::close(fd);
+      return -1;
+   }
+   return fd;
+}
+
+std::string Aleatorio() {
+   std::random_device rd;
+   const unsigned long long v = (static_cast<unsigned long long>(rd()) << 32) ^ rd();
+   char texto[24];
+   std::snprintf(texto, sizeof texto, "%016llx", v);
+   return texto;
+}
+
+// Makes the lock and the folder of this process under tmp.
+bool CriaInstancia(const std::string& tmp, TInstancia& instancia) {
+   const std::string nome = TArquivosTmp::NomeInstancia();
+   for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
+      const std::string nova = tmp + "/" + nome + kNova;
+      const std::string trava = tmp + "/" + nome + kTrava;
+      if (!GravaArquivoSeguro(nova, "pid " + std::to_string(::getpid()) + "\n"))
+         return false;
+      const int pasta = ::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (pasta < 0)
+         return false;
+      // A sweep may take and remove the lock before it is held: then anew.
+      const int fd = TomaTrava(pasta, nome + kNova, true);
+      if (fd < 0) {
+         ::close(pasta);
+         continue;
+      }
+      const bool nomeada =
+          ::renameat(pasta, (nome + kNova).c_str(), pasta, (nome + kTrava).c_str()) == 0;
+      const bool feita = nomeada &&
+                         (::mkdirat(pasta, nome.c_str(), 0700) == 0 || errno == EEXIST) &&
+                         DirectoryExists(tmp + "/" + nome);
+      if (!feita) {
+         ::unlinkat(pasta, (nome + (nomeada ? kTrava : kNova)).c_str(), 0);
+         ::close(fd);
+         ::close(pasta);
+         if (nomeada)
+            return false;
+         continue;
+      }
+      ::close(pasta);
+      instancia = {tmp + "/" + nome, trava, fd};
+      return true;
+   }
+   return false;
+}
+
 }  // namespace
 
 void TArquivosTmp::Reserva(const std::string& path) {
@@ -41,31 +216,113 @@ bool TArquivosTmp::Reservado(const std::string& path) {
    return Tabela().count(path) > 0;
 }
 
+std::string TArquivosTmp::NomeInstancia() {
+   static pid_t pid = 0;
+   static std::string nome;
+   if (pid != ::getpid()) {
+      pid = ::getpid();
+      nome = "Quelvar-" + std::to_string(pid) + "-" + Aleatorio();
+   }
+   return nome;
+}
+
+std::string TArquivosTmp::PastaInstancia(const std::string& pastaTmp) {
+   auto& porTmp = Instancias().DoProcesso();
+   const auto it = porTmp.find(pastaTmp);
+   if (it != porTmp.end()) {
+      if (DirectoryExists(it->second.pasta))
+         return it->second.pasta;
+      // Taken from under the running process (the base directory emptied
+      // by hand): made again.
+      Encerra(it->second);
+      porTmp.erase(it);
+   }
+   if (!DirectoryExists(pastaTmp)) {
+      ::mkdir(pastaTmp.c_str(), 0777);
+      if (!DirectoryExists(pastaTmp))
+         return {};
+   }
+   RemoveInstanciasEncerradas(pastaTmp);
+   TInstancia instancia;
+   if (!CriaInstancia(pastaTmp, instancia))
+      return {};
+   porTmp[pastaTmp] = instancia;
+   return instancia.pasta;
+}
+
 // Works on the folder's descriptor, so that neither the folder nor an entry
 // can be swapped for a link between the check and the removal.
+void TArquivosTmp::RemoveInstanciasEncerradas(const std::string& pastaTmp) {
+   const int fd = ::open(pastaTmp.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+   if (fd < 0)
+      return;
+   const int lista = ::dup(fd);
+   DIR* dir = lista >= 0 ? ::fdopendir(lista) : nullptr;
+   if (!dir) {
+      if (lista >= 0)
+         ::close(lista);
+      ::close(fd);
+      return;
+   }
+   std::vector<std::string> nomes;
+   while (const dirent* e = ::readdir(dir))
+      nomes.push_back(e->d_name);
+   ::closedir(dir);
+   const std::string minha = NomeInstancia();
+   for (const std::string& nome : nomes) {
+      for (const char* fim : {kTrava, kNova}) {
+         if (!Termina(nome, fim))
+            continue;
+         const std::string instancia = nome.substr(0, nome.size() - std::string(fim).size());
+         if (!EhInstancia(instancia) || instancia == minha)
+            continue;
+         const int trava = TomaTrava(fd, nome);
+         if (trava < 0)
+            continue;  // its process runs
+         RemovePasta(fd, instancia);
+         ::unlinkat(fd, nome.c_str(), 0);
+         ::close(trava);
+      }
+      // A folder without its lock: the lock goes last, so its process is gone.
+      struct stat st {};
+      if (EhInstancia(nome) && nome != minha &&
+          ::fstatat(fd, (nome + kTrava).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+          errno == ENOENT && ::fstatat(fd, (nome + kNova).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+          errno == ENOENT)
+         RemovePasta(fd, nome);
+   }
+   ::close(fd);
+}
+
+void TArquivosTmp::EncerraInstancias() {
+   auto& instancias = Instancias();
+   instancias.DoProcesso();
+   instancias.EncerraTodas();
+}
+
 void TArquivosTmp::RemoveAntigos(const std::string& pasta,
                                  const std::function<bool(const std::string&)>& daAjuda) {
    if (!PastasLimpas().insert(pasta).second)
       return;
-   const int fd = open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+   const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
    if (fd < 0)
       return;
-   DIR* dir = fdopendir(fd);
+   DIR* dir = ::fdopendir(fd);
    if (!dir) {
-      close(fd);
+      ::close(fd);
       return;
    }
    // The names first: removing while reading the folder may skip entries.
    std::vector<std::string> nomes;
-   while (const dirent* e = readdir(dir)) {
+   while (const dirent* e = ::readdir(dir)) {
       const std::string nome = e->d_name;
       if (nome != "." && nome != ".." && daAjuda(nome))
          nomes.push_back(nome);
    }
    for (const std::string& nome : nomes) {
       struct stat st {};
-      if (fstatat(fd, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-         unlinkat(fd, nome.c_str(), 0);
+      if (::fstatat(fd, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+         ::unlinkat(fd, nome.c_str(), 0);
    }
-   closedir(dir);  // closes fd too
+   ::closedir(dir);  // closes fd too
 }

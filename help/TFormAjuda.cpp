@@ -176,9 +176,12 @@ void TFormAjuda::Inicia(const Controles& controles) {
    }
 }
 
-// The restored pages are named as NomeArquivoTmp names them: after a document
-// of any set, or after a position in the manual's list.
+// Pages of processes that are gone (a crash) lie in their folders under
+// "Tmp"; an older version left its pages directly in "Tmp", named as
+// NomeArquivoTmp names them: after a document of any set, or after a
+// position in the manual's list.
 void TFormAjuda::RemovePaginasAntigas() {
+   TArquivosTmp::RemoveInstanciasEncerradas(PastaTmp());
    const std::string base = infoset->GetDirBase();
    std::set<std::string> documentos;
    bool lidos = false;
@@ -274,13 +277,17 @@ std::string TFormAjuda::PastaTmp() const {
    return infoset->GetDirBase() + "/Tmp";
 }
 
+std::string TFormAjuda::PastaPaginas() const {
+   return PastaTmp() + "/" + TArquivosTmp::NomeInstancia();
+}
+
 std::string TFormAjuda::NomeArquivoTmp(const std::string& arquivo, int posicao) const {
    if (nomeTmp == NomeTmp::PorPosicao) {
       char numero[16];
       std::snprintf(numero, sizeof numero, "%02d", posicao);
-      return PastaTmp() + "/ArqTmp" + numero + ".mht";
+      return PastaPaginas() + "/ArqTmp" + numero + ".mht";
    }
-   return PastaTmp() + "/" + arquivo + ".mht";
+   return PastaPaginas() + "/" + arquivo + ".mht";
 }
 
 void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
@@ -314,9 +321,9 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    if (!navegador)
       return;
 
-   const std::string pastaTmp = PastaTmp();
-   if (!DirectoryExists(pastaTmp))
-      std::filesystem::create_directory(pastaTmp, ec);
+   // This process's own folder under "Tmp": another instance of the program
+   // on the same base directory never takes, nor overwrites, its pages.
+   TArquivosTmp::PastaInstancia(PastaTmp());
    const std::string tmp = NomeArquivoTmp(arquivo, p);
    // A document that does not unscramble, or unscrambles into nothing, would
    // show a blank page: the student is told which one it is instead.

@@ -41,7 +41,8 @@ public:
    void WebBrowserDocumentComplete(const QUrl& local);
    void ActionCloseExecute();
 
-   // The temporary web archive of the document at a position of the file list.
+   // The temporary web archive of the document at a position of the file
+   // list, in this process's own folder under "Tmp".
    std::string NomeArquivoTmp(const std::string& arquivo, int posicao) const;
 
    // Why a document could not be shown.
@@ -82,7 +83,8 @@ private:
    void AjustaLarguraLista();
    void ListaMudou(int linha);
    std::string PastaTmp() const;
-   // Removes the restored pages an earlier run left in "Tmp".
+   std::string PastaPaginas() const;
+   // Removes the restored pages that processes no longer running left in "Tmp".
    void RemovePaginasAntigas();
    // A path below the base directory ("/Help/Livro") as the student reads it.
    static std::string NomeNaBase(const std::string& caminho);

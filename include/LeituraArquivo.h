@@ -36,3 +36,10 @@ QV_RTL_EXPORT std::string MotivoFalhaLeitura(const TFalhaLeitura& falha);
 // the file is no regular file or cannot be read to its end.
 QV_RTL_EXPORT bool LeArquivoRegular(const std::string& path, std::string& conteudo,
                                     TFalhaLeitura& falha);
+
+// Reads at most tamanho bytes from the start of a regular file into conteudo
+// (fewer when the file is shorter); false (conteudo untouched) when the file
+// is no regular file or cannot be read. A record of fixed size is read this
+// way: a longer file is read only that far.
+QV_RTL_EXPORT bool LeInicioArquivoRegular(const std::string& path, size_t tamanho,
+                                          std::string& conteudo, TFalhaLeitura& falha);

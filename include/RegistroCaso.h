@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "ArquivoSeguro.h"
@@ -38,17 +37,20 @@ public:
    }
 
    // Reads the record's size from the file; false when the file cannot be
-   // opened or holds fewer bytes. A longer file is read only that far.
-   bool Le(const std::string& path) {
-      std::ifstream in(path, std::ios::binary);
-      if (!in)
-         return false;
-      std::string lido(bytes_.size(), '\x20');
-      in.read(lido.data(), static_cast<std::streamsize>(lido.size()));
-      if (static_cast<size_t>(in.gcount()) != bytes_.size())
+   // opened or holds fewer bytes. A longer file is read only that far. Only a
+   // regular file is read, never with a wait: a FIFO, a device or a folder
+   // answers false at once, with falha saying why (falha says nothing of a
+   // file that is merely too short).
+   bool Le(const std::string& path, TFalhaLeitura& falha) {
+      std::string lido;
+      if (!LeInicioArquivoRegular(path, bytes_.size(), lido, falha) || lido.size() != bytes_.size())
          return false;
       bytes_ = std::move(lido);
       return true;
+   }
+   bool Le(const std::string& path) {
+      TFalhaLeitura falha;
+      return Le(path, falha);
    }
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 // The small part of the runtime library that the system uses: text
-// comparison, decimal rounding, file and folder names, text lines. Free of
-// Qt, so every library (the scrambler included) can use it. The one safe
-// save of a whole file is in ArquivoSeguro.h, which the files that save
-// include themselves.
+// comparison, decimal rounding, file and folder names, text lines read from
+// regular files only (LeituraArquivo.h). Free of Qt, so every library (the
+// scrambler included) can use it. The one safe save of a whole file is in
+// ArquivoSeguro.h, which the files that save include themselves.
 
 #include <cmath>
 #include <filesystem>
@@ -12,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "LeituraArquivo.h"
 
 namespace rtl_detalhe {
 inline char Minuscula(unsigned char c) {
@@ -118,12 +120,15 @@ inline std::vector<std::string> SeparaLinhas(std::string_view texto) {
    return linhas;
 }
 
+// Reads a whole file; only a regular file is read, and never with a wait (a
+// FIFO, a device or a folder answers false at once, falha saying why).
+inline bool LeArquivoInteiro(const std::string& path, std::string& conteudo, TFalhaLeitura& falha) {
+   return LeArquivoRegular(path, conteudo, falha);
+}
+
 inline bool LeArquivoInteiro(const std::string& path, std::string& conteudo) {
-   std::ifstream in(path, std::ios::binary);
-   if (!in)
-      return false;
-   conteudo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-   return !in.bad();
+   TFalhaLeitura falha;
+   return LeArquivoRegular(path, conteudo, falha);
 }
 
 inline bool LeLinhasTexto(const std::string& path, std::vector<std::string>& linhas) {

@@ -34,4 +34,10 @@ public:
    virtual bool SaveToFile(const std::string& pasta, TForm* form) = 0;
    virtual bool SelectLine(int i) = 0;
    virtual int PM_GetCount() = 0;
+
+   // What could not be done while the base directory was fixed (a folder of
+   // the user's that could not be made, with its reason), to be shown once by
+   // the main window: the first call answers it, later ones "". An info set
+   // that makes no folders has nothing to tell.
+   virtual std::string AvisoPendente() { return {}; }
 };

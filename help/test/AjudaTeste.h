@@ -20,6 +20,7 @@
 #include "Help.h"
 #include "Rtl.h"
 #include "TApl.h"
+#include "TArquivosTmp.h"
 #include "TCargaNavegador.h"
 #include "TFormAjuda.h"
 #include "TInfosetTeste.h"
@@ -59,7 +60,9 @@ protected:
    }
 
    std::string Pasta(const std::string& conjunto) const { return base + "/Help/" + conjunto; }
-   std::string Tmp() const { return base + "/Tmp"; }
+   // "Tmp", and this process's folder of restored pages in it.
+   std::string PastaTmp() const { return base + "/Tmp"; }
+   std::string Tmp() const { return PastaTmp() + "/" + TArquivosTmp::NomeInstancia(); }
 
    // Scrambles a document of the given text into Help/<conjunto>/<nome>.
    void Documento(const std::string& conjunto, const std::string& nome, const std::string& texto) {

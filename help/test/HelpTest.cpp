@@ -302,35 +302,35 @@ TEST_F(HelpTest, ViewerClosedBeforeItsPageLoadedRemovesThePage) {
    EXPECT_FALSE(FileExists(segunda));
 }
 
-// Pages an earlier run left go when a viewer opens; nothing else in "Tmp" is
+// Pages an earlier version left directly in "Tmp" go when a viewer opens; nothing else in "Tmp" is
 // touched, nor anything a link there leads to.
 TEST_F(HelpTest, ViewerRemovesOnlyRestoredPagesAnEarlierRunLeft) {
    Documento("Livro", "Apresentação.qvd", "livro");
    Documento("Livro", "Parte_2.qvd", "segunda");
    Documento("Autores", "Autores.qvd", "autores");
-   ASSERT_TRUE(ForceDirectories(Tmp() + "/Autores.qvd.mht"));  // a folder of that name
+   ASSERT_TRUE(ForceDirectories(PastaTmp() + "/Autores.qvd.mht"));  // a folder of that name
    const std::string fora = base + "/fora.txt";
    std::ofstream(fora) << "dados do estudante";
-   fs::create_symlink(fora, Tmp() + "/Parte_2.qvd.mht");
+   fs::create_symlink(fora, PastaTmp() + "/Parte_2.qvd.mht");
    const std::vector<std::string> antigas = {"ArqTmp03.mht", "ArqTmp123.mht",
                                              "Apresentação.qvd.mht"};
    const std::vector<std::string> alheias = {"ArqTmp3.mht", "ArqTmpXY.mht", "notas.mht",
                                              "Parte_2.qvd", "Autores.mht",  "Parte_2.qvd.mht.bak"};
    for (const auto& nome : antigas)
-      std::ofstream(Tmp() + "/" + nome) << "página antiga";
+      std::ofstream(PastaTmp() + "/" + nome) << "página antiga";
    for (const auto& nome : alheias)
-      std::ofstream(Tmp() + "/" + nome) << "de outro";
-   std::ofstream(Tmp() + "/Autores.qvd.mht/dentro.mht") << "de outro";
+      std::ofstream(PastaTmp() + "/" + nome) << "de outro";
+   std::ofstream(PastaTmp() + "/Autores.qvd.mht/dentro.mht") << "de outro";
 
    TFormAjuda* manual = Abre(DLL_NewFormManual);  // no documents of its own
    ASSERT_NE(manual, nullptr);
    for (const auto& nome : antigas)
-      EXPECT_FALSE(FileExists(Tmp() + "/" + nome)) << nome;
+      EXPECT_FALSE(FileExists(PastaTmp() + "/" + nome)) << nome;
    for (const auto& nome : alheias)
-      EXPECT_EQ(Conteudo(Tmp() + "/" + nome), "de outro") << nome;
-   EXPECT_TRUE(fs::is_symlink(Tmp() + "/Parte_2.qvd.mht"));
+      EXPECT_EQ(Conteudo(PastaTmp() + "/" + nome), "de outro") << nome;
+   EXPECT_TRUE(fs::is_symlink(PastaTmp() + "/Parte_2.qvd.mht"));
    EXPECT_EQ(Conteudo(fora), "dados do estudante");
-   EXPECT_TRUE(FileExists(Tmp() + "/Autores.qvd.mht/dentro.mht"));
+   EXPECT_TRUE(FileExists(PastaTmp() + "/Autores.qvd.mht/dentro.mht"));
 }
 
 // A "Tmp" that is a link to another folder is not cleaned.
@@ -339,7 +339,7 @@ TEST_F(HelpTest, TmpThatIsALinkIsLeftAlone) {
    const std::string outra = base + "/outra";
    ASSERT_TRUE(ForceDirectories(outra));
    std::ofstream(outra + "/ArqTmp00.mht") << "de outro";
-   fs::create_directory_symlink(outra, Tmp());
+   fs::create_directory_symlink(outra, PastaTmp());
    TFormAjuda* manual = Abre(DLL_NewFormManual);
    ASSERT_NE(manual, nullptr);
    EXPECT_EQ(Conteudo(outra + "/ArqTmp00.mht"), "de outro");

@@ -6,6 +6,7 @@
 
 #include "ArquivoSeguro.h"
 #include "Funcao.h"
+#include "Rtl.h"
 #include "TabelaRegistro.h"
 #include "VTInfoset.h"
 
@@ -30,7 +31,9 @@ std::string TProtocoloCaso::EscolheArquivoSalvar(TForm* janela) {
    d.pastaInicial = pastaSalvar_;
    d.filtro = Filtro;
    d.extensaoPadrao = ExtensaoPadrao;
-   return DialogoSalvar(d);
+   const std::string path = DialogoSalvar(d);
+   LembraPasta(path);
+   return path;
 }
 
 std::string TProtocoloCaso::EscolheArquivoAbrir(TForm* janela) {
@@ -42,7 +45,19 @@ std::string TProtocoloCaso::EscolheArquivoAbrir(TForm* janela) {
    d.janela = janela;
    d.pastaInicial = pastaAbrir_;
    d.filtro = Filtro;
-   return DialogoAbrir(d);
+   const std::string path = DialogoAbrir(d);
+   LembraPasta(path);
+   return path;
+}
+
+void TProtocoloCaso::LembraPasta(const std::string& path) {
+   if (path.empty())
+      return;
+   const std::string pasta = ExtractFileDir(path);
+   if (pasta.empty())
+      return;
+   pastaSalvar_ = pasta;
+   pastaAbrir_ = pasta;
 }
 
 TRegistroCaso TProtocoloCaso::NovoRegistro() const {
@@ -64,12 +79,19 @@ bool TProtocoloCaso::Grava(const TRegistroCaso& registro, const std::string& pat
 
 TProtocoloCaso::TLeitura TProtocoloCaso::Le(const std::string& path,
                                             TRegistroCaso& registro) const {
+   motivoLeitura_.clear();
    if (path.empty())
       return TLeitura::Erro;
    TRegistroCaso lido(tamanho_);
    try {
-      if (!lido.Le(path))
+      TFalhaLeitura falha;
+      if (!lido.Le(path, falha)) {
+         // A missing file has always been the plain read error; what is there
+         // but cannot be read as a file says what it is.
+         if (falha.causa != TCausaFalhaLeitura::Inexistente)
+            motivoLeitura_ = ::MotivoFalhaLeitura(falha);
          return TLeitura::Erro;
+      }
    } catch (const std::exception&) {
       return TLeitura::Erro;
    }
@@ -97,8 +119,10 @@ bool TProtocoloCaso::AbreArquivo(TForm* janela, const std::function<bool(const s
    const std::string path = EscolheArquivoAbrir(janela);
    if (path.empty())
       return false;
+   // Only a reason from this read: none is left from an earlier one.
+   motivoLeitura_.clear();
    if (!le(path)) {
-      AvisaLeitura(TLeitura::Erro);
+      AvisaLeitura(TLeitura::Erro, motivoLeitura_);
       return false;
    }
    return true;
@@ -120,9 +144,9 @@ void TProtocoloCaso::AvisaGravacao(bool gravou, const std::string& motivo) {
    Aviso(gravou ? MsgGravado : ComMotivo(MsgErroGravacao, motivo));
 }
 
-void TProtocoloCaso::AvisaLeitura(TLeitura leitura) {
+void TProtocoloCaso::AvisaLeitura(TLeitura leitura, const std::string& motivo) {
    if (leitura == TLeitura::Erro)
-      Aviso(MsgErroLeitura);
+      Aviso(ComMotivo(MsgErroLeitura, motivo));
    if (leitura == TLeitura::OutroModulo)
       Aviso(MsgOutroModulo);
 }

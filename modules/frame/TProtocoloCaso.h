@@ -71,9 +71,13 @@ public:
    const std::string& PastaInicialAbrir() const { return pastaAbrir_; }
 
    // Run the file dialogs (through the function library's seams). The save
-   // dialog's folder is set once, while empty, to the case folder; the open
+   // dialog's folder is set, while empty, to the case folder; the open
    // dialog's, while empty, is copied from the save dialog's, else set to the
-   // case folder. Answer the chosen path, or "" when the user cancelled.
+   // case folder. A file chosen in either dialog makes its folder the one
+   // both dialogs of this protocol (of its window) propose next, for the rest
+   // of the run: the student goes on where the last case was opened or
+   // saved, not in a default folder that may not be writable. Answer the
+   // chosen path, or "" when the user cancelled.
    std::string EscolheArquivoSalvar(TForm* janela);
    std::string EscolheArquivoAbrir(TForm* janela);
 
@@ -89,8 +93,14 @@ public:
    const std::string& MotivoFalhaGravacao() const { return motivoFalha_; }
 
    // Reads the record's size into registro (resized to the protocol's size).
-   // On Erro and OutroModulo the caller keeps its case unchanged.
+   // On Erro and OutroModulo the caller keeps its case unchanged. Only a
+   // regular file is read, at once: a FIFO, a device or a folder is an Erro
+   // whose reason stays in MotivoFalhaLeitura until the next read.
    TLeitura Le(const std::string& path, TRegistroCaso& registro) const;
+   // Why the last Le could not read a file that is there, in Portuguese ("a
+   // pasta", "não é um arquivo comum", no permission...); "" after a read
+   // that worked, of a file that is missing or merely too short.
+   const std::string& MotivoFalhaLeitura() const { return motivoLeitura_; }
 
    // Reads the file and hands a record of this exercise to aplica, which
    // answers false to refuse it. False when the file cannot be read as a
@@ -101,7 +111,8 @@ public:
                   const std::function<bool(const TRegistroCaso&)>& aplica) const;
 
    // The open dialog, then le on the chosen path (the window's reading, as a
-   // rule through LeArquivo), with the read error when le answers false.
+   // rule through LeArquivo), with the read error when le answers false,
+   // followed by the reason of a failure of this protocol's Le within le.
    // True when the window should bring its screen up to date (le answered
    // true); false when the user cancelled or the read failed.
    bool AbreArquivo(TForm* janela, const std::function<bool(const std::string&)>& le);
@@ -113,10 +124,10 @@ public:
 
    // The messages of a save and of a read. A failed save's message is
    // followed by its reason, when there is one ("\n\nMotivo: ..."). AvisaLeitura
-   // shows the mismatch message for OutroModulo and the read error for Erro;
-   // nothing for Ok.
+   // shows the mismatch message for OutroModulo and the read error for Erro
+   // (followed by its reason, when there is one); nothing for Ok.
    static void AvisaGravacao(bool gravou, const std::string& motivo = "");
-   static void AvisaLeitura(TLeitura leitura);
+   static void AvisaLeitura(TLeitura leitura, const std::string& motivo = "");
 
    // Reads a double field; false when the stored value is not finite, so that
    // a damaged record is refused before any of it reaches the case data.
@@ -130,5 +141,9 @@ private:
    size_t tamanho_;
    std::string pastaSalvar_;
    std::string pastaAbrir_;
-   mutable std::string motivoFalha_;  // of the last Grava, which is const to its callers
+   mutable std::string motivoFalha_;    // of the last Grava, which is const to its callers
+   mutable std::string motivoLeitura_;  // of the last Le, likewise
+
+   // The folder of a chosen file becomes both dialogs' next folder.
+   void LembraPasta(const std::string& path);
 };

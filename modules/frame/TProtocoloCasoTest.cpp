@@ -13,6 +13,7 @@
 #include "Funcao.h"
 #include "LimiteArquivo.h"
 #include "TInfosetTeste.h"
+#include "VigiaFifo.h"
 
 namespace {
 
@@ -72,6 +73,77 @@ TEST_F(Protocol, OpenTakesTheSaveFolder) {
    ASSERT_EQ(abertos.size(), 1u);
    EXPECT_EQ(abertos[0].pastaInicial, "/Estudos/TrifasicosDeseq");
    EXPECT_EQ(semBase.PastaInicialAbrir(), semBase.PastaInicialSalvar());
+}
+
+// Both dialogs of one protocol (one window's cases) go on in the folder of
+// the file last chosen in either of them, whatever happened to the file.
+TEST_F(Protocol, DialogsOpenWhereTheLastCaseWasChosen) {
+   const std::string estudos = dir.path().toStdString() + "/Estudos/Conversao";
+   const std::string outra = dir.path().toStdString() + "/outra";
+   const std::string terceira = dir.path().toStdString() + "/terceira";
+   ASSERT_TRUE(ForceDirectories(outra));
+   ASSERT_TRUE(ForceDirectories(terceira));
+   struct Passo {
+      bool salvar;
+      std::string resposta;  // "" = cancelled
+      std::string proposta;  // the folder the dialog was opened in
+   };
+   const Passo passos[] = {
+       {true, outra + "/a.dat", estudos},        {false, "", outra},    {true, "", outra},
+       {false, terceira + "/nenhum.dat", outra},  // a read that fails still moves on
+       {true, terceira + "/b.dat", terceira},    {false, "", terceira},
+   };
+   for (const Passo& p : passos) {
+      resposta = p.resposta;
+      const auto& dialogos = p.salvar ? salvos : abertos;
+      p.salvar ? protocolo.EscolheArquivoSalvar(nullptr) : protocolo.EscolheArquivoAbrir(nullptr);
+      ASSERT_FALSE(dialogos.empty());
+      EXPECT_EQ(dialogos.back().pastaInicial, p.proposta) << p.resposta;
+   }
+   // Another window's protocol keeps its own folders.
+   TProtocoloCaso outroProtocolo(infoset.get(), 4, 2, "/Estudos/Outro", 24);
+   resposta = "";
+   outroProtocolo.EscolheArquivoAbrir(nullptr);
+   EXPECT_EQ(abertos.back().pastaInicial, dir.path().toStdString() + "/Estudos/Outro");
+}
+
+// What is there but is no regular file is refused at once, with the reason
+// after the read error, and the window is handed nothing. A FIFO without a
+// writer, typed as a name in the open dialog, would hold a plain open.
+TEST_F(Protocol, AFifoADeviceOrAFolderIsRefusedAtOnceWithItsReason) {
+   VigiaFifo fifo(Arquivo("fila.dat"));
+   ASSERT_TRUE(fifo.Criada());
+   const std::string erro = "Erro na leitura do caso de estudo.\n\nMotivo: ";
+   const std::string especial =
+       "o nome indicado não é um arquivo comum (é um pipe, um soquete ou um dispositivo).";
+   const struct {
+      std::string path;
+      std::string aviso;
+   } casos[] = {
+       {fifo.Path(), erro + especial},
+       {"/dev/zero", erro + especial},  // endless bytes: no record of any module
+       {dir.path().toStdString(), erro + "o nome indicado é uma pasta, não um arquivo."},
+   };
+   for (const auto& c : casos) {
+      resposta = c.path;
+      avisos.clear();
+      bool entregue = false;
+      EXPECT_FALSE(protocolo.AbreArquivo(nullptr, [&](const std::string& path) {
+         return protocolo.LeArquivo(path, [&](const TRegistroCaso&) {
+            entregue = true;
+            return true;
+         });
+      })) << c.path;
+      EXPECT_FALSE(entregue) << c.path;
+      EXPECT_EQ(avisos, std::vector<std::string>{c.aviso}) << c.path;
+      EXPECT_FALSE(protocolo.MotivoFalhaLeitura().empty()) << c.path;
+   }
+   EXPECT_FALSE(fifo.Liberou());
+   // A good read after them gives no reason.
+   ASSERT_TRUE(protocolo.Grava(protocolo.NovoRegistro(), Arquivo("bom.dat")));
+   TRegistroCaso r = protocolo.NovoRegistro();
+   EXPECT_EQ(protocolo.Le(Arquivo("bom.dat"), r), TProtocoloCaso::TLeitura::Ok);
+   EXPECT_TRUE(protocolo.MotivoFalhaLeitura().empty());
 }
 
 TEST_F(Protocol, ANewRecordIsBlank) {

@@ -111,7 +111,10 @@ TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    EXPECT_EQ(HexArquivo(path), TypeParam::exemplo);
    ASSERT_FALSE(amb.dialogosSalvar.empty());
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + TypeParam::pasta);
+   // The first dialog proposed the case folder; the save, the folder the
+   // example was read from.
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + TypeParam::pasta);
+   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase);
    EXPECT_EQ(amb.dialogosSalvar[0].filtro,
              "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");
 

@@ -468,7 +468,7 @@ TEST_F(Est_VVJanela, CloseHidesBoth) {
 }
 
 // Save, draw anew, read back: the same screen as when the case was saved,
-// for both twins; the open dialog starts where the save dialog did.
+// for both twins; the open dialog starts where the case was saved.
 template <class Janela>
 void IdaEVolta(const char* const* linhas, int seq, int g, double modulo, double fase,
                const std::string& hexEsperado) {
@@ -493,7 +493,7 @@ void IdaEVolta(const char* const* linhas, int seq, int g, double modulo, double 
    EXPECT_EQ(Tela(janela, linhas), antes);
    EXPECT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    ASSERT_EQ(amb.dialogosAbrir.size(), 1u);
-   EXPECT_EQ(amb.dialogosAbrir[0].pastaInicial, amb.dialogosSalvar[0].pastaInicial);
+   EXPECT_EQ(amb.dialogosAbrir[0].pastaInicial, ExtractFileDir(path));
 }
 
 TEST(PhaseLineWindows, Est_VVRoundTrip) {

@@ -200,7 +200,9 @@ TEST_F(WJanela, SavedCaseReadsBackToTheSameScreen) {
    SalvaCaso(path);
    ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    EXPECT_EQ(HexArquivo(path), kGolden);
-   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/W");
+   // The first dialog proposed the case folder; the save, the golden file's.
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/W");
+   EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase);
 
    VerificaReleitura(path, 20, true);
 

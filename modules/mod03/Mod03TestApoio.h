@@ -131,8 +131,14 @@ protected:
       ASSERT_EQ(this->amb.avisos,
                 std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
       EXPECT_EQ(HexArquivo(path), golden);
-      EXPECT_EQ(this->amb.dialogosSalvar.at(0).pastaInicial,
-                this->amb.dirBase + "/Estudos/ValoresPU/" + subPasta);
+      // The window's first dialog proposed the case folder; a save after a
+      // case was read proposes the folder it was read from.
+      const auto& primeiros =
+          this->amb.dialogosAbrir.empty() ? this->amb.dialogosSalvar : this->amb.dialogosAbrir;
+      EXPECT_EQ(primeiros.at(0).pastaInicial, this->amb.dirBase + "/Estudos/ValoresPU/" + subPasta);
+      if (!this->amb.dialogosAbrir.empty()) {
+         EXPECT_EQ(this->amb.dialogosSalvar.at(0).pastaInicial, this->amb.dirBase);
+      }
    }
 
    // Drawn cases with their results shown, each saved and read back over

@@ -122,7 +122,9 @@ TEST_F(JanelaVBZ, SavedCaseIsTheGoldenRecordAndReadsBackToTheSameScreen) {
    const auto tela = Tela(form);
    EXPECT_EQ(Salva(), HexBytes(Exemplo(3).Registro().Bytes()));
    EXPECT_EQ(amb.avisos.back(), "O caso de estudo foi salvo corretamente.");
-   EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, amb.dirBase + "/Estudos/ValoresPU/VBZ");
+   // The first dialog proposed the case folder; the save, the read case's.
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + "/Estudos/ValoresPU/VBZ");
+   EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, amb.dirBase);
    form.GeraCasoInicial();
    Le(amb.Arquivo("salvo.dat"));
    EXPECT_EQ(Tela(form), tela);

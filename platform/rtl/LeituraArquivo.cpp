@@ -100,3 +100,30 @@ bool LeArquivoRegular(const std::string& path, std::string& conteudo, TFalhaLeit
    conteudo = std::move(lido);
    return true;
 }
+
+bool LeInicioArquivoRegular(const std::string& path, size_t tamanho, std::string& conteudo,
+                            TFalhaLeitura& falha) {
+   const int fd = AbreLeituraRegular(path, falha);
+   if (fd < 0)
+      return false;
+   std::string lido(tamanho, '\0');
+   size_t feito = 0;
+   while (feito < tamanho) {
+      const ssize_t n = ::read(fd, lido.data() + feito, tamanho - feito);
+      if (n < 0) {
+         if (errno == EINTR)
+            continue;
+         falha.erro = errno;
+         falha.causa = TCausaFalhaLeitura::Outra;
+         ::close(fd);
+         return false;
+      }
+      if (n == 0)
+         break;
+      feito += static_cast<size_t>(n);
+   }
+   ::close(fd);
+   lido.resize(feito);
+   conteudo = std::move(lido);
+   return true;
+}

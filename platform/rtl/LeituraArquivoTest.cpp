@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "LeituraArquivo.h"
 #include "PastaTeste.h"
+#include "RegistroCaso.h"
+#include "Rtl.h"
+#include "VigiaFifo.h"
 
 namespace {
 
@@ -58,6 +62,62 @@ TEST(LeituraArquivo, UmaLigacaoSimbolicaParaUmArquivoComumEhLida) {
    TFalhaLeitura falha;
    ASSERT_TRUE(LeArquivoRegular(ligacao, lido, falha));
    EXPECT_EQ(lido, "xyz");
+}
+
+// A record of fixed size reads only its own bytes from a longer file, all of
+// a shorter one, and nothing from what is no regular file.
+TEST(LeituraArquivo, OInicioDeUmArquivoComum) {
+   PastaTeste pasta;
+   const std::string path = pasta.Grava("caso.dat", "abcdef");
+   const struct {
+      size_t tamanho;
+      const char* esperado;
+   } casos[] = {{0, ""}, {4, "abcd"}, {6, "abcdef"}, {100, "abcdef"}};
+   for (const auto& c : casos) {
+      std::string lido = "velho";
+      TFalhaLeitura falha;
+      ASSERT_TRUE(LeInicioArquivoRegular(path, c.tamanho, lido, falha)) << c.tamanho;
+      EXPECT_EQ(lido, c.esperado) << c.tamanho;
+   }
+   std::string lido = "velho";
+   TFalhaLeitura falha;
+   EXPECT_FALSE(LeInicioArquivoRegular(pasta.Caminho(), 4, lido, falha));
+   EXPECT_EQ(falha.causa, TCausaFalhaLeitura::Pasta);
+   EXPECT_EQ(lido, "velho");
+}
+
+// The runtime's readers of whole files and of study-case records answer a
+// FIFO without a writer at once, holding what they held.
+TEST(LeituraArquivo, OsLeitoresDoSistemaNaoEsperamPorUmaFila) {
+   PastaTeste pasta;
+   VigiaFifo fifo(pasta.Arquivo("fila.dat"));
+   ASSERT_TRUE(fifo.Criada());
+   std::string conteudo = "velho";
+   EXPECT_FALSE(LeArquivoInteiro(fifo.Path(), conteudo));
+   EXPECT_EQ(conteudo, "velho");
+   TFalhaLeitura falha;
+   EXPECT_FALSE(LeArquivoInteiro(fifo.Path(), conteudo, falha));
+   EXPECT_EQ(falha.causa, TCausaFalhaLeitura::NaoEhArquivoComum);
+   std::vector<std::string> linhas{"velha"};
+   EXPECT_FALSE(LeLinhasTexto(fifo.Path(), linhas));
+   EXPECT_EQ(linhas, std::vector<std::string>{"velha"});
+   TRegistroCaso registro(16);
+   registro.PutInt32(0, 7);
+   EXPECT_FALSE(registro.Le(fifo.Path(), falha));
+   EXPECT_EQ(falha.causa, TCausaFalhaLeitura::NaoEhArquivoComum);
+   EXPECT_FALSE(registro.Le("/dev/zero"));
+   EXPECT_EQ(registro.NumModulo(), 7);
+   EXPECT_FALSE(fifo.Liberou());
+
+   // A record reads its own size from a longer regular file, and refuses a shorter one.
+   const std::string longo =
+       pasta.Grava("longo.dat", std::string("\x05\0\0\0", 4) + "resto do caso");
+   TRegistroCaso curto(8);
+   ASSERT_TRUE(curto.Le(longo));
+   EXPECT_EQ(curto.Bytes(), std::string("\x05\0\0\0rest", 8));
+   TRegistroCaso grande(64);
+   EXPECT_FALSE(grande.Le(longo));
+   EXPECT_EQ(grande.Bytes(), std::string(64, ' '));
 }
 
 }  // namespace

@@ -31,15 +31,46 @@ VTInfoset* DLL_NewObjInfoset() {
    return NewObjInfoset();
 }
 
-TInfoset::TInfoset(const std::string& programa) {
-   DefineDiretorios(programa);
+TInfoset::TInfoset(const std::string& programa)
+    : TInfoset(TBaseUsuario::AmbienteDoProcesso(programa)) {}
+
+TInfoset::TInfoset(const TAmbienteBase& ambiente) {
+   DefineDiretorios(ambiente);
 }
 
 TInfoset::~TInfoset() noexcept(false) {
    Clear();
 }
 
-void TInfoset::DefineDiretorios(const std::string& programa) {
+// The base directory of the rule holds the data when this user may change
+// them (the build tree, an unpacked archive); else the user's own folder,
+// made from them, does. Without a "Dat" there, an installed program's data
+// lie under share/, beside its folder.
+void TInfoset::DefineDiretorios(const TAmbienteBase& ambiente) {
+   DefineDiretorioDaRegra(ambiente.programa);
+   std::string arvore = dirBase_;
+   if (!DirectoryExists(arvore + "/Dat")) {
+      arvore = TBaseUsuario::ArvoreInstalada(ambiente);
+      if (arvore.empty())
+         return;
+   }
+   dirBase_ = arvore;
+   if (TBaseUsuario::Gravavel(arvore))
+      return;
+   if (TBaseUsuario::Prepara(TBaseUsuario::PastaDoUsuario(ambiente), arvore, aviso_)) {
+      dirBase_ = TBaseUsuario::PastaDoUsuario(ambiente);
+      return;
+   }
+   aviso_ += "\n\nO Quelvar usará os dados de \"" + arvore + "\", mas não poderá gravar neles.";
+}
+
+std::string TInfoset::AvisoPendente() {
+   std::string aviso;
+   aviso.swap(aviso_);
+   return aviso;
+}
+
+void TInfoset::DefineDiretorioDaRegra(const std::string& programa) {
    const std::string pastaPrograma = ExtractFileDir(programa);
    dirBase_ = ExtractFileDir(pastaPrograma);
    if (DirectoryExists(dirBase_ + "/Dat"))

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "TBaseUsuario.h"
 #include "VTInfoset.h"
 #include "VTRegistro.h"
 
@@ -10,8 +11,11 @@ class TInfoset : public VTInfoset {
    QV_CLASSE(TInfoset, VTInfoset)
 
 public:
-   // programa: full path of the executable; the base directory is found from it.
+   // programa: full path of the executable; the base directory is found from
+   // it and from this process's environment.
    explicit TInfoset(const std::string& programa);
+   // The same from an environment given whole (the tests' own home folders).
+   explicit TInfoset(const TAmbienteBase& ambiente);
    ~TInfoset() noexcept(false) override;
 
    bool AddInfo(const std::string& nome, const std::string& valor) override;
@@ -36,15 +40,18 @@ public:
    bool SaveToFile(const std::string& pasta, TForm* form) override;
    bool SelectLine(int i) override;
    int PM_GetCount() override;
+   std::string AvisoPendente() override;
 
 private:
-   void DefineDiretorios(const std::string& programa);
+   void DefineDiretorios(const TAmbienteBase& ambiente);
+   void DefineDiretorioDaRegra(const std::string& programa);
    void LeCampos(const std::string& linha);
    bool AddCampos();
    template <class T>
    bool AddInfoAtual(const std::string& nome, const T& valor);
 
    std::string dirBase_;
+   std::string aviso_;  // what the base directory's making could not do, until asked
    std::vector<VTRegistro*> registros_;
    std::vector<std::string> linhas_;  // lines of a file being read or written
    std::vector<std::string> campos_;  // fields of the line being read

@@ -2,7 +2,8 @@
 // program whose parent folder holds no "Dat". What the info set promises:
 // the base directory is the trimmed "dir_base" of the file's first record
 // when it has one, else the parent of the program's folder; never a text
-// with a line end or a field separator in it.
+// with a line end or a field separator in it. (A named tree with data that
+// this user may not change gives the user's own folder instead.)
 
 #include <unistd.h>
 
@@ -49,12 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    }();
    const std::string bytes = fuzz::Texto(dados, n);
    fuzz::PastaFuzz::Grava("Prog/Bin/__Quelvar.dat", bytes);
-   TInfoset info(programa);
+   // A user folder of the run's own: a named tree that this user may not
+   // write moves the base there, never into the real home.
+   TAmbienteBase ambiente;
+   ambiente.programa = programa;
+   ambiente.xdgDataHome = fuzz::PastaFuzz::Arquivo("dados");
+   TInfoset info(ambiente);
    const std::string base = info.GetDirBase();
    std::string esperado;
    if (!DirBaseDoModelo(bytes, esperado))
       esperado = fuzz::PastaFuzz::Arquivo("Prog");
-   QV_PROMESSA(base == esperado);
+   const bool doUsuario = DirectoryExists(esperado + "/Dat") && !TBaseUsuario::Gravavel(esperado);
+   QV_PROMESSA(base == esperado || (doUsuario && base == TBaseUsuario::PastaDoUsuario(ambiente)));
    QV_PROMESSA(base.find_first_of("\r\n;=") == std::string::npos);
    return 0;
 }

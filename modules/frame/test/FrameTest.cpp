@@ -26,6 +26,7 @@
 #include "TFormTeste.h"
 #include "TPosicaoJanela.h"
 #include "VerificaZeroNegativo.h"
+#include "VigiaFifo.h"
 
 namespace {
 
@@ -244,6 +245,61 @@ TEST_F(FrameWindow, ARecordThatIsNotFiniteIsRefusedAndTheScreenStays) {
    EXPECT_EQ(amb.avisos.back(), "Erro na leitura do caso de estudo.");
    EXPECT_EQ(Tela(form), antes);
    EXPECT_EQ(form.caso.a, caso.a);
+}
+
+// "Ler de Arquivo" on a FIFO typed as a name (nothing writes to it), a
+// device or a folder answers at once with the reason; the case on screen
+// stays as it was.
+TEST_F(FrameWindow, AFifoADeviceOrAFolderIsRefusedAndTheScreenStays) {
+   VigiaFifo fifo(amb.Arquivo("fila.dat"));
+   ASSERT_TRUE(fifo.Criada());
+   Digita("EditUsuarioSoma", "12");
+   const auto antes = Tela(form);
+   const TCasoTeste caso = form.caso;
+   const std::string especial =
+       "o nome indicado não é um arquivo comum (é um pipe, um soquete ou um dispositivo).";
+   const struct {
+      std::string path;
+      std::string motivo;
+   } casos[] = {
+       {fifo.Path(), especial},
+       {"/dev/zero", especial},
+       {amb.dirBase, "o nome indicado é uma pasta, não um arquivo."},
+   };
+   for (const auto& c : casos) {
+      amb.avisos.clear();
+      Le(c.path);
+      EXPECT_EQ(
+          amb.avisos,
+          std::vector<std::string>{"Erro na leitura do caso de estudo.\n\nMotivo: " + c.motivo})
+          << c.path;
+      EXPECT_EQ(Tela(form), antes) << c.path;
+      EXPECT_EQ(form.caso.a, caso.a) << c.path;
+   }
+   EXPECT_FALSE(fifo.Liberou());
+}
+
+// Both dialogs go on in the folder of the case last saved or opened, for as
+// long as the window lives; another window keeps its own.
+TEST_F(FrameWindow, DialogsOpenWhereTheLastCaseWas) {
+   const std::string estudos = amb.dirBase + "/Estudos/Teste/T";
+   const std::string meus = amb.dirBase + "/meus";
+   ASSERT_TRUE(ForceDirectories(meus));
+   SalvaCaso(meus + "/caso.dat");
+   ASSERT_EQ(amb.avisos.back(), "O caso de estudo foi salvo corretamente.");
+   EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, estudos);
+   Le("");
+   EXPECT_EQ(amb.dialogosAbrir.back().pastaInicial, meus);
+   SalvaCaso("");
+   EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, meus);
+   Le(amb.dirBase + "/caso.dat");  // no such file: still the folder the student went to
+   SalvaCaso("");
+   EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, amb.dirBase);
+
+   auto outra = NovaJanela<TFormTeste>(amb.apl, "/Estudos/Teste");
+   amb.respostaDialogo = "";
+   outra->ActionLeCasoExecute();
+   EXPECT_EQ(amb.dialogosAbrir.back().pastaInicial, estudos);
 }
 
 // A variant with a drop-down of new-case kinds.

@@ -1,0 +1,273 @@
+// The base directory of a program whose data this user may not change: the
+// user's own folder, made from the shipped tree. Every test names its own
+// home and data folders, never the real ones.
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PastaTeste.h"
+#include "Rtl.h"
+#include "TBaseUsuario.h"
+#include "TInfoset.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kArranjos = "Tipo;Config\nL1;1\n";
+
+std::string Le(const std::string& path) {
+   std::string s;
+   LeArquivoInteiro(path, s);
+   return s;
+}
+
+void Modo(const std::string& path, unsigned modo) {
+   fs::permissions(path, static_cast<fs::perms>(modo));
+}
+
+// A tree as the program ships it: data, study folders with a file and the
+// placeholder that keeps a folder in the sources, and help documents.
+void ArvoreDeDados(const PastaTeste& t, const std::string& arvore) {
+   t.Grava(arvore + "/Dat/Arranjo.csv", kArranjos);
+   t.Grava(arvore + "/Estudos/Conversao/exemplo.dat", "caso exemplo");
+   t.Grava(arvore + "/Estudos/Conversao/.keep", "");
+   t.Grava(arvore + "/Estudos/ValoresPU/VBZ/.keep", "");
+   t.Grava(arvore + "/Help/Livro/Apresentação.qvd", "documento");
+}
+
+// A program in Prog/bin with its shipped tree: beside it (the runnable
+// tree, Prog/Dat) or under share/ (an install).
+struct Instalacao {
+   enum Tipo { Arvore, Share };
+   Instalacao(const PastaTeste& t, Tipo tipo) {
+      arvore = t.Arquivo(tipo == Arvore ? "Prog" : "Prog/share/quelvar");
+      ArvoreDeDados(t, tipo == Arvore ? "Prog" : "Prog/share/quelvar");
+      ForceDirectories(t.Arquivo("Prog/bin"));
+      ambiente.programa = t.Arquivo("Prog/bin/Quelvar");
+      ambiente.dadosRelativos = "../share/quelvar";
+      ambiente.home = t.Arquivo("home");
+      usuario = t.Arquivo("home/.local/share/Quelvar");
+   }
+   ~Instalacao() {
+      // The test's folder must go with everything in it.
+      std::error_code ec;
+      fs::permissions(arvore + "/Dat", fs::perms::owner_all, fs::perm_options::add, ec);
+   }
+   // Read-only for everyone, the administrator included.
+   void SomenteLeitura() const {
+      Modo(arvore + "/Dat/Arranjo.csv", 0444);
+      Modo(arvore + "/Dat", 0555);
+   }
+   std::string arvore;
+   std::string usuario;
+   TAmbienteBase ambiente;
+};
+
+TEST(BaseUsuario, UserFolderFollowsTheDesktopRule) {
+   const struct {
+      const char* xdg;
+      const char* home;
+      const char* esperado;
+   } casos[] = {
+       {"/dados/ana", "/home/ana", "/dados/ana/Quelvar"},
+       {"/dados/ana/", "/home/ana", "/dados/ana/Quelvar"},
+       {"", "/home/ana", "/home/ana/.local/share/Quelvar"},       // unset or empty
+       {"dados", "/home/ana", "/home/ana/.local/share/Quelvar"},  // relative: ignored
+       {"", "/home/ana/", "/home/ana/.local/share/Quelvar"},
+       {"", "/", "/.local/share/Quelvar"},
+       {"", "", ""},
+       {"", "home/ana", ""},
+   };
+   for (const auto& c : casos) {
+      TAmbienteBase a;
+      a.xdgDataHome = c.xdg;
+      a.home = c.home;
+      EXPECT_EQ(TBaseUsuario::PastaDoUsuario(a), c.esperado) << c.xdg << " | " << c.home;
+   }
+}
+
+// A tree this user may change is the base directory as it stands, the
+// runnable tree beside the program as well as an unpacked install; nothing
+// is made in the user's folder.
+TEST(BaseUsuario, AWritableTreeKeepsItsBaseDirectory) {
+   for (const auto tipo : {Instalacao::Arvore, Instalacao::Share}) {
+      PastaTeste t;
+      const Instalacao inst(t, tipo);
+      TInfoset info(inst.ambiente);
+      EXPECT_EQ(info.GetDirBase(), inst.arvore) << tipo;
+      EXPECT_EQ(info.AvisoPendente(), "") << tipo;
+      EXPECT_FALSE(fs::exists(t.Arquivo("home"))) << tipo;
+   }
+}
+
+// A program whose shipped tree nobody may write (an install, a read-only
+// copy) works in the user's folder, made on the first start.
+TEST(BaseUsuario, FirstStartMakesTheUserFolderFromTheShippedTree) {
+   for (const auto tipo : {Instalacao::Arvore, Instalacao::Share}) {
+      PastaTeste t;
+      const Instalacao inst(t, tipo);
+      inst.SomenteLeitura();
+      TInfoset info(inst.ambiente);
+      const std::string u = inst.usuario;
+      ASSERT_EQ(info.GetDirBase(), u) << tipo;
+      EXPECT_EQ(info.AvisoPendente(), "") << tipo;
+      EXPECT_EQ(Le(u + "/Dat/Arranjo.csv"), kArranjos);
+      EXPECT_EQ(fs::status(u).permissions() & fs::perms::all, fs::perms::owner_all);
+      EXPECT_EQ(Le(u + "/Estudos/Conversao/exemplo.dat"), "caso exemplo");
+      EXPECT_TRUE(DirectoryExists(u + "/Estudos/ValoresPU/VBZ"));
+      EXPECT_FALSE(fs::exists(u + "/Estudos/Conversao/.keep"));
+      EXPECT_TRUE(DirectoryExists(u + "/Tmp"));
+      ASSERT_TRUE(fs::is_symlink(u + "/Help"));
+      EXPECT_EQ(fs::read_symlink(u + "/Help"), fs::canonical(inst.arvore + "/Help"));
+      EXPECT_EQ(Le(u + "/Help/Livro/Apresentação.qvd"), "documento");
+      // The user's folder now holds the only data this user changes.
+      EXPECT_TRUE(TBaseUsuario::Gravavel(u));
+   }
+}
+
+// Later starts make again only what is missing: the user's database and
+// study files stay as the user left them, a help link that leads nowhere is
+// made again, and a help folder of the user's own is left alone.
+TEST(BaseUsuario, LaterStartsKeepTheUsersFilesAndMakeWhatIsMissing) {
+   PastaTeste t;
+   const Instalacao inst(t, Instalacao::Share);
+   inst.SomenteLeitura();
+   { TInfoset primeiro(inst.ambiente); }
+   const std::string u = inst.usuario;
+   ASSERT_TRUE(GravaArquivoSeguro(u + "/Dat/Arranjo.csv", "o banco do estudante\n"));
+   ASSERT_TRUE(GravaArquivoSeguro(u + "/Estudos/Conversao/exemplo.dat", "caso do estudante"));
+   fs::remove_all(u + "/Tmp");
+   fs::remove_all(u + "/Estudos/ValoresPU");
+   fs::remove(u + "/Help");
+   fs::create_directory_symlink(t.Arquivo("instalacao-antiga/Help"), u + "/Help");
+
+   TInfoset segundo(inst.ambiente);
+   EXPECT_EQ(segundo.GetDirBase(), u);
+   EXPECT_EQ(segundo.AvisoPendente(), "");
+   EXPECT_EQ(Le(u + "/Dat/Arranjo.csv"), "o banco do estudante\n");
+   EXPECT_EQ(Le(u + "/Estudos/Conversao/exemplo.dat"), "caso do estudante");
+   EXPECT_TRUE(DirectoryExists(u + "/Estudos/ValoresPU/VBZ"));
+   EXPECT_TRUE(DirectoryExists(u + "/Tmp"));
+   EXPECT_EQ(fs::read_symlink(u + "/Help"), fs::canonical(inst.arvore + "/Help"));
+
+   fs::remove(u + "/Help");
+   t.Grava("home/.local/share/Quelvar/Help/Livro/meu.qvd", "do estudante");
+   TInfoset terceiro(inst.ambiente);
+   EXPECT_FALSE(fs::is_symlink(u + "/Help"));
+   EXPECT_EQ(Le(u + "/Help/Livro/meu.qvd"), "do estudante");
+}
+
+// A user folder that cannot be made is told once, with its reason; the
+// program then goes on with the shipped tree, which it cannot change.
+TEST(BaseUsuario, AFolderThatCannotBeMadeIsReportedOnceWithItsReason) {
+   PastaTeste t;
+   Instalacao inst(t, Instalacao::Share);
+   inst.SomenteLeitura();
+   t.Grava("arquivo", "não é uma pasta");
+   inst.ambiente.xdgDataHome = t.Arquivo("arquivo");
+   TInfoset info(inst.ambiente);
+   EXPECT_EQ(info.GetDirBase(), inst.arvore);
+   EXPECT_EQ(info.AvisoPendente(),
+             "Não foi possível criar a pasta \"" + t.Arquivo("arquivo") +
+                 "\" para os dados deste usuário.\n\nMotivo: já existe ali um arquivo com esse "
+                 "nome que não é uma pasta.\n\nO Quelvar usará os dados de \"" +
+                 inst.arvore + "\", mas não poderá gravar neles.");
+   EXPECT_EQ(info.AvisoPendente(), "");
+
+   // Without any home folder there is nowhere to make one.
+   inst.ambiente.xdgDataHome.clear();
+   inst.ambiente.home.clear();
+   TInfoset semCasa(inst.ambiente);
+   EXPECT_EQ(semCasa.GetDirBase(), inst.arvore);
+   EXPECT_EQ(semCasa.AvisoPendente().rfind(
+                 "Não foi possível encontrar a pasta pessoal deste usuário para os seus dados."
+                 "\n\nMotivo: as variáveis de ambiente HOME e XDG_DATA_HOME não indicam uma pasta.",
+                 0),
+             0u);
+}
+
+// ---- as another user ------------------------------------------------------------
+
+constexpr uid_t kNinguem = 65534;
+
+// The base directory and the report that an info set built as nobody
+// gives, in a child process (the tests may run as the administrator, whom
+// ordinary modes do not bind).
+bool ComoNinguem(const TAmbienteBase& ambiente, std::string& base, std::string& aviso) {
+   int canal[2];
+   if (::pipe(canal) != 0)
+      return false;
+   const pid_t pid = ::fork();
+   if (pid == 0) {
+      ::close(canal[0]);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNinguem) != 0 || ::setuid(kNinguem) != 0)
+         ::_exit(2);
+      TInfoset info(ambiente);
+      const std::string texto = info.GetDirBase() + '\0' + info.AvisoPendente();
+      const bool ok =
+          ::write(canal[1], texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+      ::_exit(ok ? 0 : 3);
+   }
+   ::close(canal[1]);
+   std::string texto;
+   char bloco[512];
+   ssize_t n;
+   while (pid > 0 && (n = ::read(canal[0], bloco, sizeof bloco)) > 0)
+      texto.append(bloco, static_cast<size_t>(n));
+   ::close(canal[0]);
+   int estado = 0;
+   if (pid <= 0 || ::waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado) ||
+       WEXITSTATUS(estado) != 0)
+      return false;
+   const size_t zero = texto.find('\0');
+   if (zero == std::string::npos)
+      return false;
+   base = texto.substr(0, zero);
+   aviso = texto.substr(zero + 1);
+   return true;
+}
+
+// An install as the package manager leaves it: owned by the administrator
+// with the ordinary modes, which only its owner may write.
+TEST(BaseUsuario, AnInstallOfAnotherUserGivesEachUserAFolderOfTheirOwn) {
+   if (::geteuid() != 0)
+      GTEST_SKIP() << "needs the administrator, to run as another user";
+   PastaTeste t;
+   Modo(t.Caminho(), 0755);
+   const Instalacao inst(t, Instalacao::Share);
+   ASSERT_TRUE(TBaseUsuario::Gravavel(inst.arvore));  // for its owner
+
+   // A home of nobody's own.
+   ASSERT_TRUE(ForceDirectories(t.Arquivo("home")));
+   ASSERT_EQ(::chown(t.Arquivo("home").c_str(), kNinguem, kNinguem), 0);
+   std::string base, aviso;
+   ASSERT_TRUE(ComoNinguem(inst.ambiente, base, aviso));
+   EXPECT_EQ(base, inst.usuario);
+   EXPECT_EQ(aviso, "");
+   EXPECT_EQ(Le(inst.usuario + "/Dat/Arranjo.csv"), kArranjos);
+   struct stat st {};
+   ASSERT_EQ(::stat((inst.usuario + "/Dat/Arranjo.csv").c_str(), &st), 0);
+   EXPECT_EQ(st.st_uid, kNinguem);
+
+   // A home nobody may not write: told why, and the install's data in use.
+   TAmbienteBase semCasa = inst.ambiente;
+   semCasa.home = t.Arquivo("alheia");
+   ASSERT_TRUE(ForceDirectories(t.Arquivo("alheia")));
+   ASSERT_TRUE(ComoNinguem(semCasa, base, aviso));
+   EXPECT_EQ(base, inst.arvore);
+   EXPECT_EQ(aviso, "Não foi possível criar a pasta \"" + t.Arquivo("alheia/.local") +
+                        "\" para os dados deste usuário.\n\nMotivo: não há permissão para "
+                        "criar pastas em \"" +
+                        t.Arquivo("alheia") + "\".\n\nO Quelvar usará os dados de \"" +
+                        inst.arvore + "\", mas não poderá gravar neles.");
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include "TBaseUsuario.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "Rtl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The study folders are a few levels deep; a deeper tree is no shipped one.
+constexpr int kMaxNivel = 8;
+
+std::string Variavel(const char* nome) {
+   const char* valor = std::getenv(nome);
+   return valor ? std::string(valor) : std::string();
+}
+
+bool Absoluto(const std::string& path) {
+   return !path.empty() && path[0] == '/';
+}
+
+// The home folder from the user database, for a process started without HOME.
+std::string HomeDoUsuario() {
+   std::vector<char> bloco(16384);
+   passwd pw{};
+   passwd* achado = nullptr;
+   if (::getpwuid_r(::geteuid(), &pw, bloco.data(), bloco.size(), &achado) != 0 || !achado ||
+       !achado->pw_dir)
+      return {};
+   return achado->pw_dir;
+}
+
+// Writable for this user: a write bit set, and the kernel agrees (which also
+// says no on a read-only file system).
+bool PodeGravar(const std::string& path) {
+   struct stat st {};
+   if (::stat(path.c_str(), &st) != 0)
+      return false;
+   if ((st.st_mode & 0222) == 0)
+      return false;
+   return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool Existe(const std::string& path) {
+   struct stat st {};
+   return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Why a folder could not be made, in Portuguese.
+std::string MotivoPasta(int erro, const std::string& pasta) {
+   switch (erro) {
+      case EACCES:
+      case EPERM:
+         return "não há permissão para criar pastas em \"" + ExtractFileDir(pasta) + "\".";
+      case EEXIST:
+      case ENOTDIR:
+         return "já existe ali um arquivo com esse nome que não é uma pasta.";
+      case ENOSPC:
+      case EDQUOT:
+         return "o disco está cheio (ou a cota de espaço do usuário se esgotou).";
+      default:
+         return MotivoFalhaGravacao(TFalhaGravacao{TCausaFalhaGravacao::Outra, erro});
+   }
+}
+
+void Anota(std::string& aviso, const std::string& mensagem, const std::string& motivo) {
+   if (aviso.empty())
+      aviso = ComMotivo(mensagem, motivo);
+}
+
+std::string MsgPasta(const std::string& pasta) {
+   return "Não foi possível criar a pasta \"" + pasta + "\" para os dados deste usuário.";
+}
+
+// Makes the folder, and each missing one above it with the given mode (the
+// user's data folder is the user's alone, as the desktop's rule asks). A
+// link to a folder counts as the folder.
+bool CriaPasta(const std::string& pasta, mode_t modo, std::string& aviso) {
+   std::vector<std::string> faltam;
+   for (fs::path p = pasta; !p.empty() && p != p.root_path(); p = p.parent_path()) {
+      if (DirectoryExists(p.string()))
+         break;
+      faltam.push_back(p.string());
+   }
+   for (auto it = faltam.rbegin(); it != faltam.rend(); ++it) {
+      if (::mkdir(it->c_str(), modo) != 0 && !(errno == EEXIST && DirectoryExists(*it))) {
+         Anota(aviso, MsgPasta(*it), MotivoPasta(errno, *it));
+         return false;
+      }
+   }
+   if (!DirectoryExists(pasta)) {
+      Anota(aviso, MsgPasta(pasta), MotivoPasta(ENOTDIR, pasta));
+      return false;
+   }
+   return true;
+}
+
+// Copies a shipped file where the user has nothing of that name; a file,
+// link or anything else of the user's stays.
+bool CopiaArquivo(const std::string& origem, const std::string& destino, std::string& aviso) {
+   if (Existe(destino))
+      return true;
+   const std::string msg = "Não foi possível copiar \"" + origem + "\" para \"" + destino + "\".";
+   std::string bytes;
+   TFalhaLeitura falhaLeitura;
+   if (!LeArquivoRegular(origem, bytes, falhaLeitura)) {
+      Anota(aviso, msg, MotivoFalhaLeitura(falhaLeitura));
+      return false;
+   }
+   std::string motivo;
+   if (!GravaArquivoSeguro(destino, bytes, motivo)) {
+      Anota(aviso, msg, motivo);
+      return false;
+   }
+   return true;
+}
+
+// The study folders, and the files in them that the user lacks. Hidden
+// entries (the placeholders that keep empty folders in the sources) and
+// links are not copied.
+void CopiaEstudos(const fs::path& origem, const fs::path& destino, int nivel, std::string& aviso) {
+   if (nivel > kMaxNivel || !CriaPasta(destino.string(), 0777, aviso))
+      return;
+   std::error_code ec;
+   for (fs::directory_iterator it(origem, ec), fim; !ec && it != fim; it.increment(ec)) {
+      const std::string nome = it->path().filename().string();
+      if (nome.empty() || nome[0] == '.')
+         continue;
+      std::error_code ec2;
+      const fs::file_status st = it->symlink_status(ec2);
+      if (ec2)
+         continue;
+      if (fs::is_directory(st))
+         CopiaEstudos(it->path(), destino / nome, nivel + 1, aviso);
+      else if (fs::is_regular_file(st))
+         CopiaArquivo(it->path().string(), (destino / nome).string(), aviso);
+   }
+}
+
+// The help documents stay where the install put them, so that a new version
+// of the package brings new documents to every user: "Help" is a link to the
+// tree's help folder. A link that leads elsewhere (broken, or to an older
+// install) is replaced without a moment in which there is none; a folder or
+// file "Help" of the user's own stays.
+void LigaAjuda(const std::string& arvore, const std::string& usuario, std::string& aviso) {
+   std::error_code ec;
+   fs::path alvo = fs::canonical(fs::absolute(arvore + "/Help", ec), ec);
+   if (ec || !DirectoryExists(alvo.string()))
+      return;
+   const std::string ligacao = usuario + "/Help";
+   struct stat st {};
+   if (::lstat(ligacao.c_str(), &st) == 0) {
+      if (!S_ISLNK(st.st_mode))
+         return;
+      if (fs::read_symlink(ligacao, ec) == alvo && !ec)
+         return;
+   }
+   const std::string nova = usuario + "/.Help." + std::to_string(::getpid()) + ".qvtmp";
+   ::unlink(nova.c_str());
+   const std::string msg = "Não foi possível ligar a pasta \"" + ligacao +
+                           "\" aos documentos da ajuda em \"" + alvo.string() + "\".";
+   if (::symlink(alvo.c_str(), nova.c_str()) != 0) {
+      Anota(aviso, msg, MotivoPasta(errno, ligacao));
+      return;
+   }
+   if (::rename(nova.c_str(), ligacao.c_str()) != 0) {
+      Anota(aviso, msg, MotivoPasta(errno, ligacao));
+      ::unlink(nova.c_str());
+   }
+}
+
+}  // namespace
+
+TAmbienteBase TBaseUsuario::AmbienteDoProcesso(const std::string& programa) {
+   TAmbienteBase ambiente;
+   ambiente.programa = programa;
+#ifdef QV_DADOS_RELATIVOS
+   ambiente.dadosRelativos = QV_DADOS_RELATIVOS;
+#endif
+   ambiente.xdgDataHome = Variavel("XDG_DATA_HOME");
+   ambiente.home = Variavel("HOME");
+   if (ambiente.home.empty())
+      ambiente.home = HomeDoUsuario();
+   return ambiente;
+}
+
+std::string TBaseUsuario::ArvoreInstalada(const TAmbienteBase& ambiente) {
+   if (ambiente.dadosRelativos.empty())
+      return {};
+   const fs::path pasta =
+       (fs::path(ExtractFileDir(ambiente.programa)) / ambiente.dadosRelativos).lexically_normal();
+   std::string arvore = pasta.string();
+   while (arvore.size() > 1 && arvore.back() == '/')
+      arvore.pop_back();
+   return DirectoryExists(arvore + "/Dat") ? arvore : std::string();
+}
+
+bool TBaseUsuario::Gravavel(const std::string& arvore) {
+   const std::string dat = arvore + "/Dat";
+   if (!PodeGravar(dat))
+      return false;
+   const std::string arranjos = dat + "/Arranjo.csv";
+   return !Existe(arranjos) || PodeGravar(arranjos);
+}
+
+std::string TBaseUsuario::PastaDoUsuario(const TAmbienteBase& ambiente) {
+   fs::path dados;
+   if (Absoluto(ambiente.xdgDataHome))
+      dados = fs::path(ambiente.xdgDataHome);
+   else if (Absoluto(ambiente.home))
+      dados = fs::path(ambiente.home) / ".local" / "share";
+   else
+      return {};
+   std::string pasta = dados.lexically_normal().string();
+   while (pasta.size() > 1 && pasta.back() == '/')
+      pasta.pop_back();
+   return (pasta == "/" ? "" : pasta) + "/Quelvar";
+}
+
+bool TBaseUsuario::Prepara(const std::string& usuario, const std::string& arvore,
+                           std::string& aviso) {
+   if (usuario.empty()) {
+      Anota(aviso, "Não foi possível encontrar a pasta pessoal deste usuário para os seus dados.",
+            "as variáveis de ambiente HOME e XDG_DATA_HOME não indicam uma pasta.");
+      return false;
+   }
+   if (!CriaPasta(usuario, 0700, aviso) || !CriaPasta(usuario + "/Dat", 0777, aviso))
+      return false;
+   const std::string arranjos = arvore + "/Dat/Arranjo.csv";
+   bool pronta = true;
+   if (Existe(arranjos))
+      pronta = CopiaArquivo(arranjos, usuario + "/Dat/Arranjo.csv", aviso);
+   if (DirectoryExists(arvore + "/Estudos"))
+      CopiaEstudos(arvore + "/Estudos", usuario + "/Estudos", 0, aviso);
+   CriaPasta(usuario + "/Tmp", 0777, aviso);
+   LigaAjuda(arvore, usuario, aviso);
+   return pronta;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A base directory of the user's own, for a program whose data tree cannot
+// be written by the one who runs it: an install under share/ (read-only for
+// everyone but its owner), or a copy of the program's tree owned by someone
+// else. The user's folder follows the desktop's rule for data files,
+// $XDG_DATA_HOME/Quelvar or else ~/.local/share/Quelvar, and is made from the
+// shipped tree: the database copied, the study folders and their files
+// copied where the user has none, a Tmp of its own and the help documents
+// read from the install through a link. Free of widgets: the info set is
+// built before any window, and what could not be made waits in a text for
+// the main window to show.
+
+#include <string>
+
+// What the base directory is decided from, given whole so that tests never
+// touch the real home folder.
+struct TAmbienteBase {
+   std::string programa;        // the executable's full path
+   std::string dadosRelativos;  // the shipped data seen from the program's folder
+   std::string xdgDataHome;     // $XDG_DATA_HOME; "" when unset or empty
+   std::string home;            // $HOME, or the user's home from the user database
+};
+
+class TBaseUsuario {
+public:
+   // This process's environment, for the program at programa.
+   static TAmbienteBase AmbienteDoProcesso(const std::string& programa);
+
+   // The shipped tree of an installed program (its folder, then the relative
+   // data path) when it holds a "Dat" folder; "" otherwise.
+   static std::string ArvoreInstalada(const TAmbienteBase& ambiente);
+
+   // Whether this user may change the tree's data: its "Dat" folder and,
+   // when there is one, "Dat/Arranjo.csv" may be written. A folder or file
+   // without any write bit counts as read-only for the administrator too, as
+   // the one safe save refuses such a file for everyone.
+   static bool Gravavel(const std::string& arvore);
+
+   // "$XDG_DATA_HOME/Quelvar" when that variable holds an absolute path,
+   // else "$HOME/.local/share/Quelvar"; "" when the home is no absolute path
+   // either (a relative path in these variables is ignored, as the desktop's
+   // rule says).
+   static std::string PastaDoUsuario(const TAmbienteBase& ambiente);
+
+   // Makes what is missing of the user's folder from the tree. Nothing of the
+   // user's is ever replaced: a database, a study file or a help folder of
+   // the user's stays as it is; only a link "Help" that does not lead to the
+   // tree's help (broken, or left by an older install) is made again. True
+   // when the folder can be the base directory: it exists with its "Dat"
+   // folder, and holds "Dat/Arranjo.csv" whenever the tree does. The first
+   // piece that could not be made is told in aviso, with its reason (left
+   // alone when aviso already holds a report).
+   static bool Prepara(const std::string& usuario, const std::string& arvore, std::string& aviso);
+};

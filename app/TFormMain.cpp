@@ -37,7 +37,7 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
       randomize();
       apl->Add(DLL_NewObjInfoset());
       // What the info set could not make of the user's data folder, told once.
-      if (VTInfoset* infoset = BuscaObjeto<VTInfoset>(apl)) {
+      if (VTInfoset* infoset = BuscaObjeto<VTInfoset>(apl.get())) {
          const std::string aviso = infoset->AvisoPendente();
          if (!aviso.empty())
             Aviso(aviso);

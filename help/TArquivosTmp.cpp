@@ -14,6 +14,7 @@
 #include <set>
 #include <vector>
 
+#include "ArquivoSeguro.h"
 #include "Rtl.h"
 
 namespace {

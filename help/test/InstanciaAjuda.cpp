@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "ArquivoSeguro.h"
 #include "Rtl.h"
 #include "TArquivosTmp.h"
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ArquivoSeguro.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
 #include "TBaseUsuario.h"
@@ -94,18 +95,29 @@ TEST(BaseUsuario, UserFolderFollowsTheDesktopRule) {
    }
 }
 
-// A tree this user may change is the base directory as it stands, the
-// runnable tree beside the program as well as an unpacked install; nothing
-// is made in the user's folder.
+// A tree beside the program that this user may change (the runnable build
+// tree, an unpacked archive) is the base directory as it stands; nothing is
+// made in the user's folder.
 TEST(BaseUsuario, AWritableTreeKeepsItsBaseDirectory) {
-   for (const auto tipo : {Instalacao::Arvore, Instalacao::Share}) {
-      PastaTeste t;
-      const Instalacao inst(t, tipo);
-      TInfoset info(inst.ambiente);
-      EXPECT_EQ(info.GetDirBase(), inst.arvore) << tipo;
-      EXPECT_EQ(info.AvisoPendente(), "") << tipo;
-      EXPECT_FALSE(fs::exists(t.Arquivo("home"))) << tipo;
-   }
+   PastaTeste t;
+   const Instalacao inst(t, Instalacao::Arvore);
+   TInfoset info(inst.ambiente);
+   EXPECT_EQ(info.GetDirBase(), inst.arvore);
+   EXPECT_EQ(info.AvisoPendente(), "");
+   EXPECT_FALSE(fs::exists(t.Arquivo("home")));
+}
+
+// The data under share/ belong to the install, which its package manager
+// replaces: even a user who could write them (the administrator) works in a
+// folder of his own, and the shipped files stay as they were shipped.
+TEST(BaseUsuario, AnInstallsDataAreNeverTheBaseDirectory) {
+   PastaTeste t;
+   const Instalacao inst(t, Instalacao::Share);
+   TInfoset info(inst.ambiente);
+   EXPECT_EQ(info.GetDirBase(), inst.usuario);
+   EXPECT_EQ(info.AvisoPendente(), "");
+   EXPECT_EQ(Le(inst.usuario + "/Dat/Arranjo.csv"), kArranjos);
+   EXPECT_TRUE(TBaseUsuario::Gravavel(inst.arvore));
 }
 
 // A program whose shipped tree nobody may write (an install, a read-only

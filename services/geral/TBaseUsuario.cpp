@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ArquivoSeguro.h"
 #include "Rtl.h"
 
 namespace fs = std::filesystem;

@@ -45,17 +45,21 @@ TInfoset::~TInfoset() noexcept(false) {
 // The base directory of the rule holds the data when this user may change
 // them (the build tree, an unpacked archive); else the user's own folder,
 // made from them, does. Without a "Dat" there, an installed program's data
-// lie under share/, beside its folder.
+// lie under share/, beside its folder: they belong to the install (its
+// package manager replaces them), so even a user who could write them works
+// in a folder of his own.
 void TInfoset::DefineDiretorios(const TAmbienteBase& ambiente) {
    DefineDiretorioDaRegra(ambiente.programa);
    std::string arvore = dirBase_;
+   bool instalada = false;
    if (!DirectoryExists(arvore + "/Dat")) {
       arvore = TBaseUsuario::ArvoreInstalada(ambiente);
       if (arvore.empty())
          return;
+      instalada = true;
    }
    dirBase_ = arvore;
-   if (TBaseUsuario::Gravavel(arvore))
+   if (!instalada && TBaseUsuario::Gravavel(arvore))
       return;
    if (TBaseUsuario::Prepara(TBaseUsuario::PastaDoUsuario(ambiente), arvore, aviso_)) {
       dirBase_ = TBaseUsuario::PastaDoUsuario(ambiente);

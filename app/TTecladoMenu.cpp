@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 
 namespace {
 
@@ -25,6 +24,9 @@ Qt::KeyboardModifiers Modificadores(const QKeyEvent* tecla) {
 
 TTecladoMenu::TTecladoMenu(QMenuBar* barra) : QObject(barra), barra(barra) {
    qApp->installEventFilter(this);
+   // An item run from a menu leaves the bar as Esc does: a bar left holding
+   // the focus would take the next keys for itself.
+   connect(barra, &QMenuBar::triggered, this, [this] { Fecha(); });
 }
 
 bool TTecladoMenu::EmUso() const {
@@ -34,7 +36,7 @@ bool TTecladoMenu::EmUso() const {
 
 bool TTecladoMenu::NaBarra() const {
    const QAction* atual = barra->activeAction();
-   return peloTeclado && atual && !MenuAberto(atual) && !barra->hasFocus();
+   return peloTeclado && atual && !MenuAberto(atual);
 }
 
 // The bar's own window, or a menu of the bar that is open over it.
@@ -59,6 +61,17 @@ void TTecladoMenu::Abre(QAction* item) {
 void TTecladoMenu::Fecha() {
    peloTeclado = false;
    barra->setActiveAction(nullptr);
+   // A mnemonic may have left the bar holding the keyboard, as some styles
+   // do: its own way out gives the focus back.
+   // (The window may be inactive, a modal exercise open over it: the bar
+   // would get the focus back when it closes.)
+   if (barra->window()->focusWidget() == barra) {
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(barra, &esc);
+   }
+   // Left holding the focus, the bar would take typed letters for mnemonics.
+   if (barra->window()->focusWidget() == barra)
+      barra->clearFocus();
 }
 
 void TTecladoMenu::Alterna() {
@@ -173,30 +186,38 @@ bool TTecladoMenu::eventFilter(QObject* objeto, QEvent* evento) {
    // Another window taking the keyboard leaves the bar.
    if (tipo == QEvent::WindowDeactivate && objeto == barra->window() && NaBarra())
       Fecha();
-   // A style that walks the bar on Alt itself (Windows) is left to do it.
-   const bool altDoEstilo =
-       barra->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, barra);
-   if (!altDoEstilo)
-      AcompanhaAlt(objeto, evento);
-   if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !objeto->isWidgetType())
+   AcompanhaAlt(objeto, evento);
+   const bool tecla =
+       tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease || tipo == QEvent::ShortcutOverride;
+   if (!tecla || !objeto->isWidgetType() || !DaBarra(static_cast<QWidget*>(objeto)))
       return false;
-   const auto* tecla = static_cast<const QKeyEvent*>(evento);
-   if (!DaBarra(static_cast<QWidget*>(objeto)))
-      return false;
+   const auto* k = static_cast<const QKeyEvent*>(evento);
+   if (tipo == QEvent::ShortcutOverride) {
+      // Alt alone is this bar's: a style that walks the bar on Alt by itself
+      // (Fusion on X11 does) would leave its current item unmarked, since
+      // Fusion marks only an open item.
+      return k->key() == Qt::Key_Alt;
+   }
    if (tipo == QEvent::KeyRelease) {
-      if (tecla->key() == Qt::Key_Alt && altSozinho) {
+      if (k->key() == Qt::Key_Alt && altSozinho) {
          altSozinho = false;
          Alterna();
          return true;
       }
       return false;
    }
-   if (tecla->key() == Qt::Key_F10 && Modificadores(tecla) == Qt::NoModifier) {
-      if (!tecla->isAutoRepeat())
+   if (k->key() == Qt::Key_F10 && Modificadores(k) == Qt::NoModifier) {
+      if (!k->isAutoRepeat())
          Alterna();
       return true;
    }
+   // Esc in a menu of the bar itself leaves the bar (in a submenu it closes
+   // only the submenu), whatever the style would do.
+   if (k->key() == Qt::Key_Escape && EmUso() && objeto == barra->activeAction()->menu()) {
+      Fecha();
+      return true;
+   }
    if (NaBarra())
-      return TeclaNaBarra(tecla);
+      return TeclaNaBarra(k);
    return false;
 }

@@ -3,7 +3,6 @@
 // offer it: F10, or a tap of Alt alone, opens the first menu; the same key
 // again, or Esc, closes it. The arrows and Enter then walk the bar and its
 // menus, items without a menu ("   Fechar     ", "Conversão     ") included.
-// Styles that walk the bar on Alt by themselves keep doing so.
 
 #include <QObject>
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,17 @@
 
 namespace {
 
-class TecladoTest : public ::testing::Test {
+// The main window shown with the keyboard, and where keys go.
+class TTecladoJanela {
 protected:
-   void SetUp() override {
+   void Mostra() {
       DefineAviso([](const std::string&) {});
       janela.show();
       janela.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
       barra = janela.MainMenu();
    }
-   void TearDown() override {
+   void Fecha() {
       // Whatever a case left open goes before the main window.
       if (QWidget* aberto = QApplication::activePopupWidget())
          aberto->close();
@@ -46,9 +48,21 @@ protected:
    }
    // The menu open over the bar, if any.
    static QWidget* Aberto() { return QApplication::activePopupWidget(); }
+   // Where a key goes: the open menu, else the main window's focus.
+   QWidget* Alvo() {
+      if (QWidget* menu = Aberto())
+         return menu;
+      return QApplication::focusWidget() ? QApplication::focusWidget() : &janela;
+   }
 
    TFormMain janela;
    QMenuBar* barra = nullptr;
+};
+
+class TecladoTest : public TTecladoJanela, public ::testing::Test {
+protected:
+   void SetUp() override { Mostra(); }
+   void TearDown() override { Fecha(); }
 };
 
 std::string Legenda(const QAction* a) {
@@ -116,49 +130,50 @@ TEST_F(TecladoTest, F10AndATapOfAltOpenTheFirstMenu) {
 TEST_F(TecladoTest, TheArrowsWalkTheBarAndEnterRunsAnItem) {
    QTest::keyClick(&janela, Qt::Key_F10);
    ASSERT_NE(Aberto(), nullptr);
-   QTest::keyClick(Aberto(), Qt::Key_Left);
+   QTest::keyClick(Alvo(), Qt::Key_Left);
    EXPECT_EQ(Atual(), "   Fechar     ");
    EXPECT_EQ(Aberto(), nullptr);
-   QTest::keyClick(&janela, Qt::Key_Left);
+   QTest::keyClick(Alvo(), Qt::Key_Left);
    EXPECT_EQ(Atual(), "Ajuda");
    ASSERT_NE(Aberto(), nullptr);
    EXPECT_EQ(Aberto(), barra->activeAction()->menu());
-   QTest::keyClick(Aberto(), Qt::Key_Left);
+   QTest::keyClick(Alvo(), Qt::Key_Left);
    EXPECT_EQ(Atual(), "Conversão     ");
    EXPECT_EQ(Aberto(), nullptr);
-   QTest::keyClick(&janela, Qt::Key_Right);
+   QTest::keyClick(Alvo(), Qt::Key_Right);
    EXPECT_EQ(Atual(), "Ajuda");
    ASSERT_NE(Aberto(), nullptr);
-   QTest::keyClick(Aberto(), Qt::Key_Right);
+   QTest::keyClick(Alvo(), Qt::Key_Right);
    EXPECT_EQ(Atual(), "   Fechar     ");
-   QTest::keyClick(&janela, Qt::Key_Right);
+   QTest::keyClick(Alvo(), Qt::Key_Right);
    EXPECT_EQ(Atual(), "Trifásicos Equil.     ");
    ASSERT_NE(Aberto(), nullptr);
 
    // Back to the converter's item, and Enter.
-   QTest::keyClick(Aberto(), Qt::Key_Left);
-   QTest::keyClick(&janela, Qt::Key_Left);
-   QTest::keyClick(Aberto(), Qt::Key_Left);
+   QTest::keyClick(Alvo(), Qt::Key_Left);
+   QTest::keyClick(Alvo(), Qt::Key_Left);
+   QTest::keyClick(Alvo(), Qt::Key_Left);
    ASSERT_EQ(Atual(), "Conversão     ");
    auto* conversor = janela.findChild<QWidget*>("FormMod04");
    ASSERT_NE(conversor, nullptr);
    ASSERT_FALSE(conversor->isVisible());
-   QTest::keyClick(&janela, Qt::Key_Return);
+   QTest::keyClick(Alvo(), Qt::Key_Return);
    EXPECT_TRUE(conversor->isVisible());
    EXPECT_EQ(barra->activeAction(), nullptr);
    conversor->close();
 
    // Esc on an item without a menu leaves the bar; the next key goes where it always went.
    QTest::keyClick(&janela, Qt::Key_F10);
-   QTest::keyClick(Aberto(), Qt::Key_Left);
+   QTest::keyClick(Alvo(), Qt::Key_Left);
    ASSERT_EQ(Atual(), "   Fechar     ");
-   QTest::keyClick(&janela, Qt::Key_Escape);
+   QTest::keyClick(Alvo(), Qt::Key_Escape);
    EXPECT_EQ(barra->activeAction(), nullptr);
-   QTest::keyClick(&janela, Qt::Key_Return);
+   QTest::keyClick(Alvo(), Qt::Key_Return);
    EXPECT_TRUE(janela.isVisible());
 }
 
-// A key of a walk: sent to the main window or to the menu open over it.
+// A key of a walk: sent to the menu open over the main window, else to the
+// main window's focus.
 struct TPasso {
    Qt::Key tecla;
    Qt::KeyboardModifiers mods = Qt::NoModifier;
@@ -167,54 +182,72 @@ struct TPasso {
 struct TCaminhoTeclado {
    const char* nome;
    std::vector<TPasso> passos;
-   const char* classe;  // the exercise window that opens
+   const char* classe;  // the window that opens
 };
 
-// The exercise windows are modal: the one that opens is taken and closed as
-// soon as its event loop runs, so that the item's handler returns.
-TEST_F(TecladoTest, TheKeyboardOpensAnExercise) {
-   const TCaminhoTeclado caminhos[] = {
-       {"Alt+E, E, F", {{Qt::Key_E, Qt::AltModifier}, {Qt::Key_E}, {Qt::Key_F}}, "TFormEst_VV"},
-       {"F10, Down, Enter, Enter",
-        {{Qt::Key_F10}, {Qt::Key_Down}, {Qt::Key_Return}, {Qt::Key_Return}},
-        "TFormEst_VV"},
-       {"Alt+V, E, 3",
-        {{Qt::Key_V, Qt::AltModifier}, {Qt::Key_E}, {Qt::Key_3}},
-        "TFormTrafo3Banco"},
-       {"Alt+S, D, B", {{Qt::Key_S, Qt::AltModifier}, {Qt::Key_D}, {Qt::Key_B}}, "TFormTrafoDY"},
-       {"Alt+D, C", {{Qt::Key_D, Qt::AltModifier}, {Qt::Key_C}}, "TFormMod05"},
-       {"Alt+S, Right, Down, Enter",
-        {{Qt::Key_S, Qt::AltModifier}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Return}},
-        "TFormMod05"},
-   };
-   for (const TCaminhoTeclado& c : caminhos) {
-      QPointer<QWidget> aberta;
-      for (size_t k = 0; k < c.passos.size(); ++k) {
-         if (k + 1 == c.passos.size()) {
-            QTimer::singleShot(0, [&aberta] {
-               if (QWidget* modal = QApplication::activeModalWidget()) {
-                  aberta = modal;
-                  modal->close();
-               }
-            });
-         }
-         QWidget* alvo = Aberto() ? Aberto() : static_cast<QWidget*>(&janela);
-         QTest::keyClick(alvo, c.passos[k].tecla, c.passos[k].mods);
-      }
-      QCoreApplication::processEvents();
-      if (!aberta) {
-         // A window of its own, shown without blocking.
-         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->inherits(c.classe))
-               aberta = w;
-      }
-      ASSERT_FALSE(aberta.isNull()) << c.nome;
-      EXPECT_TRUE(aberta->inherits(c.classe))
-          << c.nome << ": " << aberta->metaObject()->className();
-      aberta->close();
-      EXPECT_EQ(Aberto(), nullptr) << c.nome;
-      EXPECT_EQ(barra->activeAction(), nullptr) << c.nome;
-   }
+void PrintTo(const TCaminhoTeclado& c, std::ostream* os) {
+   *os << c.nome;
 }
+
+class TecladoCaminho : public TTecladoJanela, public ::testing::TestWithParam<TCaminhoTeclado> {
+protected:
+   void SetUp() override { Mostra(); }
+   void TearDown() override { Fecha(); }
+};
+
+// An exercise window is modal: the one that opens is taken and closed as
+// soon as its event loop runs, so that the item's handler returns. Module
+// 5's window opens without blocking.
+TEST_P(TecladoCaminho, TheKeyboardOpensTheWindow) {
+   const TCaminhoTeclado& c = GetParam();
+   QPointer<QWidget> aberta;
+   std::string percurso;  // the menu open after each key
+   for (size_t k = 0; k < c.passos.size(); ++k) {
+      if (k + 1 == c.passos.size()) {
+         QTimer::singleShot(0, [&aberta] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+               aberta = modal;
+               modal->close();
+            }
+         });
+      }
+      QTest::keyClick(Alvo(), c.passos[k].tecla, c.passos[k].mods);
+      const auto* menu = qobject_cast<QMenu*>(Aberto());
+      percurso += " > " + (menu ? TextoSemMnemonico(menu->title()).toStdString() : "-");
+   }
+   QCoreApplication::processEvents();
+   if (!aberta) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+         if (w->isVisible() && w->inherits(c.classe))
+            aberta = w;
+   }
+   ASSERT_FALSE(aberta.isNull()) << percurso;
+   EXPECT_TRUE(aberta->inherits(c.classe)) << aberta->metaObject()->className();
+   aberta->close();
+   EXPECT_EQ(Aberto(), nullptr);
+   EXPECT_EQ(barra->activeAction(), nullptr);
+   // The bar holds no focus that would take the next keys for itself.
+   EXPECT_NE(janela.focusWidget(), barra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminhos, TecladoCaminho,
+    ::testing::Values(
+        TCaminhoTeclado{
+            "Alt+E, E, F", {{Qt::Key_E, Qt::AltModifier}, {Qt::Key_E}, {Qt::Key_F}}, "TFormEst_VV"},
+        TCaminhoTeclado{"F10, Down, Enter, Enter",
+                        {{Qt::Key_F10}, {Qt::Key_Down}, {Qt::Key_Return}, {Qt::Key_Return}},
+                        "TFormEst_VV"},
+        TCaminhoTeclado{"Alt+V, E, 3",
+                        {{Qt::Key_V, Qt::AltModifier}, {Qt::Key_E}, {Qt::Key_3}},
+                        "TFormTrafo3Banco"},
+        TCaminhoTeclado{"Alt+S, D, B",
+                        {{Qt::Key_S, Qt::AltModifier}, {Qt::Key_D}, {Qt::Key_B}},
+                        "TFormTrafoDY"},
+        TCaminhoTeclado{"Alt+D, C", {{Qt::Key_D, Qt::AltModifier}, {Qt::Key_C}}, "TFormMod05"},
+        TCaminhoTeclado{
+            "Alt (tap), Right, Right, Down, Enter",
+            {{Qt::Key_Alt}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Return}},
+            "TFormRelacoesGrandezasBase"}));
 
 }  // namespace

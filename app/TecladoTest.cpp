@@ -248,6 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
         TCaminhoTeclado{
             "Alt (tap), Right, Right, Down, Enter",
             {{Qt::Key_Alt}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Return}},
-            "TFormRelacoesGrandezasBase"}));
+            "TFormCorrente"}));
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "Rtl.h"
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
+#include "Teclado.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 #include "VerificaEditsValor.h"
@@ -81,7 +82,7 @@ void PrintTo(const TCaminhoJanela& j, std::ostream* os) {
 QAction* BuscaAcao(const QList<QAction*>& acoes, const std::vector<std::string>& caminho,
                    size_t nivel) {
    for (QAction* a : acoes) {
-      if (a->text().toStdString() != caminho[nivel])
+      if (TextoSemMnemonico(a->text()).toStdString() != caminho[nivel])
          continue;
       if (nivel + 1 == caminho.size())
          return a;

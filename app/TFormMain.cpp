@@ -25,6 +25,8 @@
 #include "Mod04.h"
 #include "Mod05.h"
 #include "TApl.h"
+#include "TTecladoMenu.h"
+#include "Teclado.h"
 #include "ui_TFormMain.h"
 
 TFormMain* FormMain = nullptr;
@@ -74,7 +76,7 @@ void TFormMain::MontaLayout() {
    }
 
    // "   Fechar     " is the item's own caption, shown instead of its action's.
-   MenuItemFechar = new QAction("   Fechar     ", this);
+   MenuItemFechar = new QAction("   &Fechar     ", this);
    MenuItemFechar->setObjectName("MenuItemFechar");
    MenuItemFechar->setToolTip(ui->ActionClose->toolTip());
    connect(MenuItemFechar, &QAction::triggered, ui->ActionClose, &QAction::trigger);
@@ -100,6 +102,8 @@ void TFormMain::MontaLayout() {
                   Qt::WindowCloseButtonHint);
    layout()->setSizeConstraint(QLayout::SetFixedSize);
    ui->MainMenu->installEventFilter(this);
+   // F10 and a tap of Alt open the menu bar; the bar owns its watcher.
+   new TTecladoMenu(ui->MainMenu);
 }
 
 // Centred on the screen, as the first window of the program.
@@ -122,8 +126,7 @@ QString Dica(const QAction* item) {
    if (item->menu() && !item->menu()->toolTip().isEmpty())
       return item->menu()->toolTip();
    const QString dica = item->toolTip();
-   QString legenda = item->text();
-   legenda.remove('&');
+   const QString legenda = TextoSemMnemonico(item->text());
    return dica.trimmed() == legenda.trimmed() ? QString() : dica;
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include "PastaTeste.h"
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
+#include "Teclado.h"
 #include "VTApl.h"
 #include "VTArranjos.h"
 #include "VTFasores.h"
@@ -33,7 +34,7 @@ protected:
    static QStringList Titulos(const QMenuBar* barra) {
       QStringList t;
       for (const QAction* a : barra->actions())
-         t << a->text();
+         t << TextoSemMnemonico(a->text());
       return t;
    }
 
@@ -63,7 +64,7 @@ TEST_F(MainTest, LayoutCaptionAndMenus) {
    ASSERT_NE(ajuda, nullptr);
    QStringList itens, nomes;
    for (const QAction* a : ajuda->actions()) {
-      itens << (a->isSeparator() ? "-" : a->text());
+      itens << (a->isSeparator() ? "-" : TextoSemMnemonico(a->text()));
       nomes << a->objectName();
    }
    EXPECT_EQ(itens, (QStringList{"Sobre o livro...", "Sobre os autores...",
@@ -280,7 +281,7 @@ TEST_F(MainTest, FontCentreAndMenuBarHints) {
    QMenuBar* barra = janela.MainMenu();
    auto dicaEm = [barra](const QString& item) {
       for (QAction* a : barra->actions()) {
-         if (a->text() != item)
+         if (TextoSemMnemonico(a->text()) != item)
             continue;
          const QPoint centro = barra->actionGeometry(a).center();
          QHelpEvent evento(QEvent::ToolTip, centro, barra->mapToGlobal(centro));

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
@@ -145,6 +146,9 @@ void TFormAjuda::Inicia(const Controles& controles) {
    c.splitter->setStretchFactor(1, 1);
 
    connect(c.actionClose, &QAction::triggered, this, &TFormAjuda::ActionCloseExecute);
+   // Esc closes the viewer, wherever in it the focus is.
+   c.actionClose->setShortcut(QKeySequence(Qt::Key_Escape));
+   c.actionClose->setShortcutContext(Qt::WindowShortcut);
    connect(c.lbox, &QListWidget::itemClicked, this, &TFormAjuda::LBoxNordaClick);
    connect(c.lbox, &QListWidget::currentRowChanged, this, &TFormAjuda::ListaMudou);
    c.lbox->viewport()->installEventFilter(this);

@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 
@@ -352,6 +354,26 @@ TEST_F(HelpTest, FactoriesAnswerNullWithoutAnInfoSet) {
       EXPECT_EQ(f(principal.get(), vazio.get(), nullptr), nullptr);
    }
    EXPECT_TRUE(principal->findChildren<TFormAjuda*>().isEmpty());
+}
+
+// Esc closes every viewer, as "Fechar" does, wherever its focus is.
+TEST_F(HelpTest, EscClosesEveryViewer) {
+   Documento("Livro", "Apresentação.qvd", "livro");
+   const std::pair<const char*, FabricaAjuda> fabricas[] = {{"autores", DLL_NewFormAutores},
+                                                            {"livro", DLL_NewFormLivro},
+                                                            {"manual", DLL_NewFormManual},
+                                                            {"programa", DLL_NewFormPrograma}};
+   for (const auto& [nome, fabrica] : fabricas) {
+      QPointer<TFormAjuda> janela = Abre(fabrica);
+      ASSERT_FALSE(janela.isNull()) << nome;
+      janela->show();
+      janela->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(janela)) << nome;
+      QWidget* foco = QApplication::focusWidget();
+      QTest::keyClick(foco ? foco : janela.data(), Qt::Key_Escape);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(janela.isNull()) << nome;
+   }
 }
 
 TEST_F(HelpTest, ClosingFreesTheViewer) {

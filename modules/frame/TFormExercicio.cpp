@@ -21,6 +21,7 @@
 #include "Globais.h"
 #include "TPosicaoJanela.h"
 #include "TSelecaoSemValor.h"
+#include "Teclado.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 
@@ -81,6 +82,9 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
                                                            : config.textoBotaoSalvar,
                            largura);
    ToolButton2 = NovoBotao(ToolBar1, "ToolButton2", "   Exibir Resultados", largura);
+   // Tab reaches the buttons too; Space or Enter on one acts as a click, and
+   // Alt+Down or F4 opens the drop-down list of "   Gerar Novo Caso".
+   BotoesPeloTeclado(ToolBar1);
 
    ActionClose = NovaAcao(this, "ActionClose", "Fechar");
    ActionNovoCaso = NovaAcao(this, "ActionNovoCaso", "Gerar Novo Caso de Teste");

@@ -14,6 +14,7 @@
 #include "TFormTri_II.h"
 #include "TFormTri_VI.h"
 #include "TFormW.h"
+#include "Teclado.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Mod01Window = apoio::TModuloTeste<TFormMod01>;
 TEST_F(Mod01Window, MenuGoesIntoTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 2);
    QAction* item = barra->actions()[1];
-   EXPECT_EQ(item->text().toStdString(), "Trifásicos Equil.     ");
+   EXPECT_EQ(TextoSemMnemonico(item->text()).toStdString(), "Trifásicos Equil.     ");
    QMenu* menu = item->menu();
    ASSERT_NE(menu, nullptr);
    EXPECT_EQ(menu->toolTip().toStdString(),
@@ -37,16 +38,18 @@ TEST_F(Mod01Window, MenuGoesIntoTheMainMenu) {
    ASSERT_EQ(estrela->actions().size(), 2);
    ASSERT_EQ(triangulo->actions().size(), 2);
    EXPECT_EQ(estrela->actions()[0]->objectName(), "ActionLigEst_RelacaoVfase_Vlinha");
-   EXPECT_EQ(estrela->actions()[0]->text().toStdString(),
+   EXPECT_EQ(TextoSemMnemonico(estrela->actions()[0]->text()).toStdString(),
              "Relações entre tensões de fase e de linha");
    EXPECT_EQ(estrela->actions()[1]->objectName(), "ActionLigEst_RelacaoV_I");
-   EXPECT_EQ(estrela->actions()[1]->text().toStdString(), "Relações entre tensões e correntes");
+   EXPECT_EQ(TextoSemMnemonico(estrela->actions()[1]->text()).toStdString(),
+             "Relações entre tensões e correntes");
    EXPECT_EQ(triangulo->actions()[0]->objectName(), "ActionLigTri_RelacaoIfase_Ilinha");
-   EXPECT_EQ(triangulo->actions()[0]->text().toStdString(),
+   EXPECT_EQ(TextoSemMnemonico(triangulo->actions()[0]->text()).toStdString(),
              "Relacões entre correntes de fase e de linha");
    EXPECT_EQ(triangulo->actions()[1]->objectName(), "ActionLigTri_RelacaoV_I");
    EXPECT_EQ(menu->actions()[2]->objectName(), "ActionPotencia");
-   EXPECT_EQ(menu->actions()[2]->text().toStdString(), "Potência e método dos 2 wattímetros");
+   EXPECT_EQ(TextoSemMnemonico(menu->actions()[2]->text()).toStdString(),
+             "Potência e método dos 2 wattímetros");
    EXPECT_FALSE(modulo->isVisible());
 }
 

@@ -15,6 +15,7 @@
 #include "TFormTensao.h"
 #include "TFormTrafoDY.h"
 #include "TPosicaoJanela.h"
+#include "Teclado.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using ModuloMod02 = apoio::TModuloTeste<TFormMod02>;
 TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
    ASSERT_EQ(barra->actions().size(), 2);
    QAction* item = barra->actions()[1];
-   EXPECT_EQ(item->text().toStdString(), "Comp. Simétricas     ");
+   EXPECT_EQ(TextoSemMnemonico(item->text()).toStdString(), "Comp. Simétricas     ");
    QMenu* menu = item->menu();
    ASSERT_NE(menu, nullptr);
    EXPECT_EQ(menu->toolTip().toStdString(), "Exercícios de Componentes Simétricas");
@@ -35,11 +36,11 @@ TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
                              {"ActionPotencia", "Potência"}};
    for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(acoes[i]->objectName().toStdString(), itens[i][0]);
-      EXPECT_EQ(acoes[i]->text().toStdString(), itens[i][1]);
+      EXPECT_EQ(TextoSemMnemonico(acoes[i]->text()).toStdString(), itens[i][1]);
    }
    QMenu* trafo = acoes[3]->menu();
    ASSERT_NE(trafo, nullptr);
-   EXPECT_EQ(trafo->title().toStdString(), "Transformador DY");
+   EXPECT_EQ(TextoSemMnemonico(trafo->title()).toStdString(), "Transformador DY");
    const char* cargas[][2] = {
        {"DefeitoFT", "Carga entre fase A e terra"},
        {"Defeito2F", "Carga entre fases B e C"},
@@ -47,7 +48,7 @@ TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
    ASSERT_EQ(trafo->actions().size(), 3);
    for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(trafo->actions()[i]->objectName().toStdString(), cargas[i][0]);
-      EXPECT_EQ(trafo->actions()[i]->text().toStdString(), cargas[i][1]);
+      EXPECT_EQ(TextoSemMnemonico(trafo->actions()[i]->text()).toStdString(), cargas[i][1]);
    }
    // "Transformadores" stays an action of the window that no item uses.
    auto* acaoTrafo = modulo->findChild<QAction*>("ActionTrafoDY");

@@ -19,6 +19,7 @@
 #include "TFormTrafo3Banco.h"
 #include "TFormTrafo3Carga.h"
 #include "TFormValoresBaseImpedancias.h"
+#include "Teclado.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST_F(EntradasMod03, EntriesInTheMenuTree) {
    ASSERT_EQ(itens.size(), 4);
    QMenu* trafos = itens[1]->menu();
    ASSERT_NE(trafos, nullptr);
-   EXPECT_EQ(itens[1]->text().toStdString(), "Estudo de transformadores");
+   EXPECT_EQ(TextoSemMnemonico(itens[1]->text()).toStdString(), "Estudo de transformadores");
    const std::pair<const char*, const char*> sub[] = {
        {"ActionTrafo2Banco", "Banco de 3 transformadores monofásicos de 2 enrolamentos"},
        {"ActionTrafo3Banco", "Banco de 3 transformadores monofásicos de 3 enrolamentos"},
@@ -40,12 +41,14 @@ TEST_F(EntradasMod03, EntriesInTheMenuTree) {
    ASSERT_EQ(trafos->actions().size(), 4);
    for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(trafos->actions()[i]->objectName().toStdString(), sub[i].first);
-      EXPECT_EQ(trafos->actions()[i]->text().toStdString(), sub[i].second);
+      EXPECT_EQ(TextoSemMnemonico(trafos->actions()[i]->text()).toStdString(), sub[i].second);
    }
    EXPECT_EQ(itens[2]->objectName().toStdString(), "ActionValoresBaseImpedancias");
-   EXPECT_EQ(itens[2]->text().toStdString(), "Valores de base e cálculo de impedâncias");
+   EXPECT_EQ(TextoSemMnemonico(itens[2]->text()).toStdString(),
+             "Valores de base e cálculo de impedâncias");
    EXPECT_EQ(itens[3]->objectName().toStdString(), "ActionChoqueBases");
-   EXPECT_EQ(itens[3]->text().toStdString(), "Transformadores em paralelo com choque de bases");
+   EXPECT_EQ(TextoSemMnemonico(itens[3]->text()).toStdString(),
+             "Transformadores em paralelo com choque de bases");
 }
 
 TEST_F(EntradasMod03, EachEntryReusesItsWindowWithAFreshCase) {

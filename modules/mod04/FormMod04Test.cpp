@@ -1,10 +1,13 @@
 #include "FormMod04Fixture.h"
 #include "TPosicaoJanela.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <cmath>
 
 #include "TPosicaoJanela.h"
+#include "Teclado.h"
 #include "VerificaEditsValor.h"
 
 namespace mod04_teste {
@@ -83,7 +86,7 @@ TEST_F(Mod04Form, PairsAndMatrixSayWhatTheyHold) {
 TEST_F(Mod04Form, MenuItemInTheMainMenuShowsTheWindow) {
    const auto acoes = menu->actions();
    ASSERT_EQ(acoes.size(), 1);
-   EXPECT_EQ(acoes[0]->text().toStdString(), "Conversão     ");
+   EXPECT_EQ(TextoSemMnemonico(acoes[0]->text()).toStdString(), "Conversão     ");
    acoes[0]->trigger();
    EXPECT_TRUE(form->isVisible());
    EXPECT_FALSE(form->isModal());
@@ -183,6 +186,39 @@ TEST_F(Mod04Form, ConvertingASequenceFillsTheDestinationAndShowsBothPhasorSets) 
    // A second conversion refills the shared set instead of adding to it.
    Clica("ButtonConverter");
    EXPECT_EQ(fasores->PM_GetNumConjuntos(), 2);
+}
+
+// Return, or the keypad's Enter, in any origin value converts as
+// "Converter" does: the destination shows what a click shows.
+TEST_F(Mod04Form, EnterInAnyOriginValueConverts) {
+   form->show();
+   Controle<QCheckBox>("CheckBoxMat")->click();
+   const auto origem = NomesEdits('D', true, true);
+   const auto destino = NomesEdits('R', true, true);
+   for (size_t p = 0; p < origem.size(); ++p)
+      Digita(origem[p], std::to_string(10 + 7 * static_cast<int>(p) % 23));
+   Clica("ButtonConverter");
+   std::vector<std::string> esperado;
+   for (const auto& nome : destino)
+      esperado.push_back(Texto(nome));
+   ASSERT_FALSE(esperado.front().empty());
+   for (size_t p = 0; p < origem.size(); ++p) {
+      for (const auto& nome : destino)
+         Edit(nome)->clear();
+      const bool teclado = p % 2;
+      QKeyEvent tecla(QEvent::KeyPress, teclado ? Qt::Key_Enter : Qt::Key_Return,
+                      teclado ? Qt::KeypadModifier : Qt::NoModifier);
+      QApplication::sendEvent(Edit(origem[p]), &tecla);
+      std::vector<std::string> obtido;
+      for (const auto& nome : destino)
+         obtido.push_back(Texto(nome));
+      EXPECT_EQ(obtido, esperado) << origem[p];
+   }
+   // Another key in an origin value converts nothing.
+   Edit(destino.front())->clear();
+   QKeyEvent outra(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+   QApplication::sendEvent(Edit(origem.front()), &outra);
+   EXPECT_TRUE(Texto(destino.front()).empty());
 }
 
 TEST_F(Mod04Form, ConvertingAMatrixPrintsTheSequenceImpedances) {

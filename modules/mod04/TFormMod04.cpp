@@ -14,6 +14,7 @@
 #include "Funcao.h"
 #include "TPosicaoJanela.h"
 #include "TRadioGroup.h"
+#include "Teclado.h"
 #include "VTApl.h"
 #include "VTFasores.h"
 #include "VTInfoset.h"
@@ -65,6 +66,10 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
    connect(ui->ButtonCopiaMatrizDestino, &QPushButton::clicked, this,
            &TFormMod04::ActionCopiaMatrizDestinoNaOrigemExecute);
    connect(ui->ButtonConverter, &QPushButton::clicked, this, &TFormMod04::ActionConverterExecute);
+   // Enter in an origin value converts, as "Converter" does, without Tabbing to it.
+   for (QLineEdit* edit : editOrigem)
+      connect(edit, &QLineEdit::returnPressed, ui->ButtonConverter, &QPushButton::click);
+   BotoesPeloTeclado(ui->ToolBar1);
    // Both boxes follow their changes, by the student or by the code.
    connect(ui->CheckBoxSeq, &QCheckBox::toggled, this,
            &TFormMod04::ActionAtualizaHabilitacaoControlesExecute);

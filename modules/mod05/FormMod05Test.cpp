@@ -1,10 +1,13 @@
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QToolBar>
 
 #include "FormMod05Fixture.h"
 #include "Mod05.h"
 #include "TFormResultados.h"
 #include "TRedeTrifasica.h"
+#include "Teclado.h"
 #include "VTMatriz.h"
 #include "VerificaZeroNegativo.h"
 
@@ -17,11 +20,11 @@ TEST_F(JanelaMod05, MenuItemGoesToTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 1);
    QMenu* menu = barra->actions()[0]->menu();
    ASSERT_NE(menu, nullptr);
-   EXPECT_EQ(menu->title().toStdString(), "Trifásicos Deseq.     ");
+   EXPECT_EQ(TextoSemMnemonico(menu->title()).toStdString(), "Trifásicos Deseq.     ");
    ASSERT_EQ(menu->actions().size(), 2);
-   EXPECT_EQ(menu->actions()[0]->text().toStdString(),
+   EXPECT_EQ(TextoSemMnemonico(menu->actions()[0]->text()).toStdString(),
              "Base de Dados de Linhas de Alta, Média e Baixa Tensão");
-   EXPECT_EQ(menu->actions()[1]->text().toStdString(),
+   EXPECT_EQ(TextoSemMnemonico(menu->actions()[1]->text()).toStdString(),
              "Cálculo de redes trifásicas desequilibradas");
    EXPECT_FALSE(janela->isVisible());
    menu->actions()[1]->trigger();
@@ -265,6 +268,51 @@ TEST_F(JanelaMod05, NetworkWithoutSolutionIsReportedAndShowsNoResults) {
    ASSERT_EQ(avisos.size(), 1u);
    EXPECT_EQ(avisos[0], TFormMod05::MsgSemSolucao);
    EXPECT_EQ(janela->PM_GetFormResultados(), nullptr);
+}
+
+}  // namespace
+}  // namespace mod05_teste
+
+namespace mod05_teste {
+namespace {
+
+// A key pressed and let go on a widget.
+void Tecla(QWidget* w, Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+   QKeyEvent press(QEvent::KeyPress, tecla, mods);
+   QApplication::sendEvent(w, &press);
+   QKeyEvent release(QEvent::KeyRelease, tecla, mods);
+   QApplication::sendEvent(w, &release);
+}
+
+// Every tool-bar button is reached by Tab; a focused one acts on Space and
+// on Return or the keypad's Enter as a click does.
+TEST_F(JanelaMod05, ToolBarButtonsActFromTheKeyboard) {
+   auto* barraFerramentas = Controle<QToolBar>("ToolBar1");
+   for (QAction* a : barraFerramentas->actions()) {
+      QWidget* botao = barraFerramentas->widgetForAction(a);
+      ASSERT_NE(botao, nullptr) << a->objectName().toStdString();
+      EXPECT_TRUE(botao->focusPolicy() & Qt::TabFocus) << a->objectName().toStdString();
+   }
+   janela->show();
+   struct Caso {
+      Qt::Key tecla;
+      Qt::KeyboardModifiers mods;
+   };
+   // "   Ler de Arquivo" asks for a file, which the seam answers with none.
+   QWidget* ler = barraFerramentas->widgetForAction(Controle<QAction>("ActionLerArquivo"));
+   resposta.clear();
+   for (const Caso& c : {Caso{Qt::Key_Return, Qt::NoModifier}, Caso{Qt::Key_Space, Qt::NoModifier},
+                         Caso{Qt::Key_Enter, Qt::KeypadModifier}}) {
+      const size_t antes = dialogos.size();
+      Tecla(ler, c.tecla, c.mods);
+      EXPECT_EQ(dialogos.size(), antes + 1) << c.tecla;
+   }
+   // Other keys do nothing.
+   Tecla(ler, Qt::Key_A);
+   Tecla(ler, Qt::Key_Down, Qt::AltModifier);
+   EXPECT_EQ(dialogos.size(), 3u);
+   Tecla(barraFerramentas->widgetForAction(Controle<QAction>("ActionClose")), Qt::Key_Return);
+   EXPECT_FALSE(janela->isVisible());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "TFormResultados.h"
 #include "TPosicaoJanela.h"
 #include "TRedeTrifasica.h"
+#include "Teclado.h"
 #include "VTApl.h"
 #include "VTArranjos.h"
 #include "VTInfoset.h"
@@ -58,6 +59,8 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
       rede(std::make_unique<TRedeTrifasica>()),
       protocolo(infoset, NumModulo, NumSubmodulo, pastaEstudos, DadosArquivoMod05::Tamanho) {
    ui->setupUi(this);
+   // Tab reaches the tool bar's buttons, which act on Space and Enter.
+   BotoesPeloTeclado(ui->ToolBar1);
 
    // The menu changes bars but stays this window's object, so its actions
    // keep running this window's handlers.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <cmath>
@@ -121,6 +122,20 @@ TEST_F(FormFasorTest, IsAResizableTopLevelWindowOwnedByItsOwner) {
    owner.reset();
    EXPECT_TRUE(janela.isNull());
    EXPECT_TRUE(cscf.isNull());
+}
+
+// Esc closes both kinds of window, as the close box does; other keys leave it open.
+TEST_F(FormFasorTest, EscClosesTheWindow) {
+   for (bool cscf : {false, true}) {
+      Cria(cscf);
+      form->show();
+      QKeyEvent outra(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+      QApplication::sendEvent(form.get(), &outra);
+      EXPECT_TRUE(form->isVisible()) << cscf;
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(form.get(), &esc);
+      EXPECT_FALSE(form->isVisible()) << cscf;
+   }
 }
 
 TEST_F(FormFasorTest, DrawsEachPhaseColourAtItsArrowTip) {

@@ -1,5 +1,6 @@
 #include "TFormFasor.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,6 +52,14 @@ void TFormFasor::paintEvent(QPaintEvent*) {
    painter.setRenderHint(QPainter::TextAntialiasing, true);
    for (const PainelFasorial& painel : diagrama.Paineis())
       DesenhaPainel(painter, painel);
+}
+
+void TFormFasor::keyPressEvent(QKeyEvent* event) {
+   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+   }
+   QWidget::keyPressEvent(event);
 }
 
 void TFormFasor::DesenhaPainel(QPainter& painter, const PainelFasorial& painel) const {

@@ -6,6 +6,7 @@
 
 #include "TDiagramaFasorial.h"
 
+class QKeyEvent;
 class QPainter;
 class VTApl;
 
@@ -23,6 +24,8 @@ public:
 
 protected:
    void paintEvent(QPaintEvent* event) override;
+   // Esc closes the window, as the close box does.
+   void keyPressEvent(QKeyEvent* event) override;
 
 private:
    std::vector<ConjuntoFasores> LeConjuntos() const;

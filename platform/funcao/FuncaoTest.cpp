@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "Funcao.h"
+#include "Teclado.h"
 
 namespace {
 using C = std::complex<double>;
@@ -269,4 +272,20 @@ TEST(Funcao, NumbersIgnoreTheProcessLocale) {
    EXPECT_TRUE(StrToDouble("2.5", v));
    EXPECT_EQ(v, 2.5);
    setlocale(LC_NUMERIC, guardado.c_str());
+}
+
+// A caption as the screen shows it: the mnemonic's marker goes, "&&" is one "&".
+TEST(Teclado, CaptionWithoutItsMnemonic) {
+   const std::pair<const char*, const char*> casos[] = {
+       {"&Ajuda", "Ajuda"},
+       {"   &Fechar     ", "   Fechar     "},
+       {"Sobre o &livro...", "Sobre o livro..."},
+       {"Carga &A && B", "Carga A & B"},
+       {"&&&x", "&x"},
+       {"fim&", "fim"},
+       {"Liga\xC3\xA7\xC3\xA3o &Tri\xC3\xA2ngulo", "Liga\xC3\xA7\xC3\xA3o Tri\xC3\xA2ngulo"},
+       {"", ""},
+   };
+   for (const auto& [com, sem] : casos)
+      EXPECT_EQ(TextoSemMnemonico(QString::fromUtf8(com)), QString::fromUtf8(sem)) << com;
 }

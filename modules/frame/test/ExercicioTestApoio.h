@@ -44,6 +44,7 @@
 #include "RegistroCaso.h"
 #include "TAmbienteExercicio.h"
 #include "TPosicaoJanela.h"
+#include "Teclado.h"
 #include "VerificaRotulos.h"
 
 class VTApl;
@@ -306,7 +307,7 @@ namespace apoio {
 // The submenu of a menu by its title; null when there is none.
 inline QMenu* Submenu(const QMenu* menu, const QString& titulo) {
    for (QAction* a : menu->actions()) {
-      if (a->menu() && a->text() == titulo)
+      if (a->menu() && TextoSemMnemonico(a->text()) == titulo)
          return a->menu();
    }
    return nullptr;

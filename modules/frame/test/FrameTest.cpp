@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <limits>
 #include <string>
@@ -130,6 +131,32 @@ TEST_F(FrameWindow, EscDoesNotClose) {
    QApplication::sendEvent(&form, &esc);
    EXPECT_TRUE(form.isVisible());
    form.findChild<QToolButton*>("ToolButton1")->click();
+   EXPECT_FALSE(form.isVisible());
+}
+
+// A focused tool-bar button acts on Space and on Return or the keypad's
+// Enter, as a click does; Tab reaches the buttons as well as the answers.
+TEST_F(FrameWindow, ToolBarButtonsActFromTheKeyboard) {
+   ASSERT_TRUE(MostraComTeclado(form));
+   struct Tecla {
+      Qt::Key tecla;
+      Qt::KeyboardModifiers mods;
+   };
+   for (const Tecla& t :
+        {Tecla{Qt::Key_Space, Qt::NoModifier}, Tecla{Qt::Key_Return, Qt::NoModifier},
+         Tecla{Qt::Key_Enter, Qt::KeypadModifier}}) {
+      form.GeraCasoInicial();
+      ASSERT_EQ(Texto("EditCalculoSoma"), "");
+      auto* exibir = form.findChild<QToolButton*>("ToolButton2");
+      ASSERT_TRUE(exibir->focusPolicy() & Qt::TabFocus);
+      exibir->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(exibir->hasFocus());
+      QTest::keyClick(exibir, t.tecla, t.mods);
+      EXPECT_EQ(Texto("EditCalculoSoma"), DoubleToStr("%.2f", form.caso.soma())) << t.tecla;
+   }
+   auto* fechar = form.findChild<QToolButton*>("ToolButton1");
+   fechar->setFocus(Qt::TabFocusReason);
+   QTest::keyClick(fechar, Qt::Key_Return);
    EXPECT_FALSE(form.isVisible());
 }
 
@@ -334,6 +361,45 @@ TEST(FrameNewCaseKinds, ItemsAreExclusiveAndRepeatable) {
    EXPECT_EQ(form.tags, (std::vector<int>{1, 1, 0}));
    for (QAction* a : menu->actions())
       EXPECT_FALSE(a->isChecked());
+}
+
+// The drop-down list of "   Gerar Novo Caso" opens from the keyboard, with
+// Alt+Down or F4 on its button; Enter on the button does what a click does
+// (with a list, nothing until a kind is chosen).
+TEST(FrameNewCaseKinds, TheListOpensFromTheKeyboard) {
+   TAmbienteExercicio amb;
+   TFormTesteTipos form(nullptr, amb.apl, "/Estudos/Teste");
+   form.MontaTipos();
+   ASSERT_TRUE(MostraComTeclado(form));
+   auto* botao = form.findChild<QToolButton*>("ToolButton3");
+   QMenu* menu = form.findChild<QMenu*>("PopupMenu");
+   struct Tecla {
+      Qt::Key tecla;
+      Qt::KeyboardModifiers mods;
+      bool abre;
+   };
+   for (const Tecla& t :
+        {Tecla{Qt::Key_Down, Qt::AltModifier, true}, Tecla{Qt::Key_F4, Qt::NoModifier, true},
+         Tecla{Qt::Key_Down, Qt::NoModifier, false},
+         Tecla{Qt::Key_Return, Qt::NoModifier, false}}) {
+      botao->setFocus(Qt::TabFocusReason);
+      QWidget* aberto = nullptr;
+      // The list runs its own loop while it is open: the second item is
+      // chosen there with the arrows and Enter, as the student does.
+      QTimer::singleShot(0, [&] {
+         aberto = QApplication::activePopupWidget();
+         if (aberto) {
+            QTest::keyClick(aberto, Qt::Key_Down);
+            QTest::keyClick(aberto, Qt::Key_Down);
+            QTest::keyClick(aberto, Qt::Key_Return);
+         }
+      });
+      form.tags.clear();
+      QTest::keyClick(botao, t.tecla, t.mods);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(aberto, t.abre ? menu : nullptr) << t.tecla;
+      EXPECT_EQ(form.tags, t.abre ? std::vector<int>{1} : std::vector<int>{}) << t.tecla;
+   }
 }
 
 // ---- the module window ------------------------------------------------------------------

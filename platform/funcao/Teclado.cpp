@@ -1,0 +1,74 @@
+// What the keyboard reaches beyond Qt's own defaults: captions compared
+// without their mnemonics, and tool-bar buttons that take the focus and act
+// on Enter.
+
+#include <QKeyEvent>
+#include <QString>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "Teclado.h"
+
+namespace {
+
+// One per tool bar, watching each of its buttons. A tool bar's buttons take
+// no focus and know only Space; here they also take Tab, answer Enter as a
+// click does, and open their drop-down list as a combo box does.
+class TTecladoBotoes : public QObject {
+public:
+   explicit TTecladoBotoes(QToolBar* barra) : QObject(barra) {}
+
+protected:
+   bool eventFilter(QObject* objeto, QEvent* evento) override {
+      if (evento->type() != QEvent::KeyPress)
+         return false;
+      auto* botao = qobject_cast<QToolButton*>(objeto);
+      const auto* tecla = static_cast<QKeyEvent*>(evento);
+      if (!botao || !botao->isEnabled() || tecla->isAutoRepeat())
+         return false;
+      const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+      const int k = tecla->key();
+      if ((k == Qt::Key_Return || k == Qt::Key_Enter) && mods == Qt::NoModifier) {
+         botao->click();
+         return true;
+      }
+      const bool abreLista = (k == Qt::Key_Down && mods == Qt::AltModifier) ||
+                             (k == Qt::Key_F4 && mods == Qt::NoModifier);
+      if (abreLista && botao->menu()) {
+         botao->showMenu();
+         return true;
+      }
+      return false;
+   }
+};
+
+}  // namespace
+
+QString TextoSemMnemonico(const QString& legenda) {
+   QString texto;
+   texto.reserve(legenda.size());
+   for (qsizetype i = 0; i < legenda.size(); ++i) {
+      if (legenda[i] == u'&') {
+         // The marker goes; the character after it stays ("&&" leaves one "&").
+         ++i;
+         if (i == legenda.size())
+            break;
+      }
+      texto += legenda[i];
+   }
+   return texto;
+}
+
+void BotoesPeloTeclado(QToolBar* barra) {
+   if (!barra)
+      return;
+   auto* filtro = new TTecladoBotoes(barra);
+   for (QToolButton* botao : barra->findChildren<QToolButton*>()) {
+      // The bar's own button that shows the buttons that do not fit.
+      if (botao->objectName() == QLatin1String("qt_toolbar_ext_button"))
+         continue;
+      if (!(botao->focusPolicy() & Qt::TabFocus))
+         botao->setFocusPolicy(Qt::TabFocus);
+      botao->installEventFilter(filtro);
+   }
+}

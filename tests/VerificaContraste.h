@@ -47,7 +47,7 @@ inline QPalette PaletaEscura() {
    p.setColor(QPalette::Mid, QColor(40, 40, 40));
    p.setColor(QPalette::Dark, QColor(25, 25, 25));
    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
-   p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+   p.setColor(QPalette::Highlight, QColor(21, 83, 158));
    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
    p.setColor(QPalette::Link, QColor(120, 170, 255));
    for (const QPalette::ColorRole papel :
@@ -151,8 +151,11 @@ inline void ConfereItens(const std::string& janela, QAbstractItemView* vista) {
              fundo.canConvert<QBrush>() && fundo.value<QBrush>().style() != Qt::NoBrush
                  ? fundo.value<QBrush>().color()
                  : paleta.color(grupo, selecionado ? QPalette::Highlight : QPalette::Base);
-         if (!selecionado || frente.isValid() || fundo.isValid())
-            Confere(janela, onde, corTexto, corFundo);
+         // A selected item without colours of its own is drawn in the
+         // desktop's selection colours, which the program does not choose.
+         if (selecionado && !frente.isValid() && !fundo.isValid())
+            continue;
+         Confere(janela, onde, corTexto, corFundo);
          if (folha) {
             const QRect r = vista->visualRect(i);
             const QRect pixels(QPoint(qRound(r.left() * escala), qRound(r.top() * escala)),

@@ -16,6 +16,7 @@
 #include "Arranjo.h"
 #include "BDado.h"
 #include "Fasor.h"
+#include "Figura.h"
 #include "Funcao.h"
 #include "Geral.h"
 #include "Help.h"
@@ -66,7 +67,7 @@ TFormMain::~TFormMain() {
 
 void TFormMain::MontaLayout() {
    setWindowIcon(QIcon(":/quelvar/icone.svg"));
-   ui->ImageLogo->setPixmap(QIcon(":/quelvar/logo.svg").pixmap(ui->ImageLogo->size()));
+   MostraFigura(ui->ImageLogo, QStringLiteral(":/quelvar/logo.svg"));
    ui->ActionManual->setIcon(QIcon(":/quelvar/manual.svg"));
 
    ui->ToolBar->addAction(ui->ActionManual);

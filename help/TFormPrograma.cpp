@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include "Figura.h"
 #include "ui_TFormPrograma.h"
 
 TFormPrograma::TFormPrograma(TComponent* owner, VTApl* apl, TMainMenu* /*menu*/)
@@ -10,6 +11,7 @@ TFormPrograma::TFormPrograma(TComponent* owner, VTApl* apl, TMainMenu* /*menu*/)
    ui->setupUi(this);
    // The picture takes the list's place.
    ui->LBoxNorda->hide();
+   MostraFigura(ui->ImageQuelvar, QStringLiteral(":/help/Quelvar.svg"));
    Inicia({ui->ToolBar, ui->ActionClose, ui->Splitter1, ui->LBoxNorda, ui->FileListBoxNorda,
            ui->GBoxHelp, ui->PanelBrowser, 105});
    if (QWidget* botao = ui->ToolBar->widgetForAction(ui->ActionClose)) {

@@ -10,7 +10,7 @@ QV_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-webengine-dev qt6-tools-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   python3 xxd locales-all
-  fonts-liberation qt6-translations-l10n
+  fonts-liberation qt6-translations-l10n qt6-gtk-platformtheme
   clang libclang-rt-14-dev llvm
   librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream
 )

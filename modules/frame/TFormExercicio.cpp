@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPalette>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -17,6 +16,7 @@
 #include <cmath>
 #include <exception>
 
+#include "Cores.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "TPosicaoJanela.h"
@@ -27,18 +27,8 @@
 
 namespace {
 
-const QColor kVerde(0, 128, 0);
-const QColor kVermelho(255, 0, 0);
 // Pixels an edit of a window with editsJustos may grow beyond its sized width.
 constexpr int kFolgaEditJusto = 8;
-
-void DefineCorFonte(QLineEdit* edit, const QColor& cor) {
-   if (!edit)
-      return;
-   QPalette p = edit->palette();
-   p.setColor(QPalette::Text, cor);
-   edit->setPalette(p);
-}
 
 QString Q(const std::string& s) {
    return QString::fromStdString(s);
@@ -336,7 +326,7 @@ void TFormExercicio::PreparaTela() {
          continue;
       e->setText(QString());
       e->setReadOnly(false);
-      DefineCorFonte(e, Qt::black);
+      DefineCorResposta(e, TCorResposta::Normal);
    }
    for (QLineEdit* e : editCalculo) {
       if (!e)
@@ -443,7 +433,7 @@ void TFormExercicio::ActionExibeCalculoExecute() {
    }
    for (size_t c = 0; c < n; ++c) {
       if (LinhaColorida(celulas_[c].linha)) {
-         DefineCorFonte(editUsuario[c], acerto[c] ? kVerde : kVermelho);
+         DefineCorResposta(editUsuario[c], acerto[c] ? TCorResposta::Acerto : TCorResposta::Erro);
       }
    }
    for (size_t c = 0; c < n; ++c) {

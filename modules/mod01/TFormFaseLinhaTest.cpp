@@ -23,8 +23,9 @@ namespace {
 const char* const kPasta = "/Estudos/TrifasicosEquil";
 const char* const kLinhasVV[] = {"Van", "Vbn", "Vcn", "Vab", "Vbc", "Vca"};
 const char* const kLinhasII[] = {"Iab", "Ibc", "Ica", "Ia", "Ib", "Ic"};
+// On the default palette's white base; red is darkened to read 4.5:1 on white.
 const QColor kVerde(0, 128, 0);
-const QColor kVermelho(255, 0, 0);
+const QColor kVermelho(238, 0, 0);
 
 QColor CorFonte(const QLineEdit* e) {
    return e->palette().color(QPalette::Text);

@@ -1,9 +1,9 @@
 #include "TFormW.h"
 
 #include <QComboBox>
-#include <QPalette>
 
 #include "Complexo.h"
+#include "Cores.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Mod01Config.h"
@@ -28,13 +28,6 @@ TConfigExercicio Config() {
 
 void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
    edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
-}
-
-void DefineCorFonte(QComboBox* combo, const QColor& cor) {
-   QPalette p = combo->palette();
-   p.setColor(QPalette::Text, cor);
-   p.setColor(QPalette::ButtonText, cor);
-   combo->setPalette(p);
 }
 
 QString Fase(int32_t fase) {
@@ -90,7 +83,7 @@ void TFormW::PreparaTela() {
    TFormExercicio::PreparaTela();
    ui->CBoxUsuarioFPNat->setCurrentIndex(kItemSemResposta);
    ui->CBoxUsuarioFPNat->setEnabled(true);
-   DefineCorFonte(ui->CBoxUsuarioFPNat, Qt::black);
+   DefineCorResposta(ui->CBoxUsuarioFPNat, TCorResposta::Normal);
 }
 
 void TFormW::PreencheDados() {
@@ -117,7 +110,7 @@ void TFormW::ActionExibeCalculoExecute() {
    const int escolhido = ui->CBoxUsuarioFPNat->currentIndex();
    valorUsuario[c] = escolhido;
    acerto[c] = ConfereValor(escolhido, valorCalculado[c]);
-   DefineCorFonte(ui->CBoxUsuarioFPNat, acerto[c] ? QColor(0, 128, 0) : QColor(255, 0, 0));
+   DefineCorResposta(ui->CBoxUsuarioFPNat, acerto[c] ? TCorResposta::Acerto : TCorResposta::Erro);
    const int natureza = caso.naturezaFP;
    ui->EditCalculoFPNat->setText(natureza >= 0 && natureza <= 2
                                      ? QString::fromStdString(TextoNatureza[natureza])

@@ -32,7 +32,10 @@ constexpr int kLarguraGrade[kDimGrade] = {79, 150, 150, 150};
 constexpr int kLinhasVisiveis = 12;
 constexpr int kLinhasMinimas = 3;
 constexpr int kLarguraMinimaLista = 200;
-const QColor kCorFixa(166, 202, 240);  // sky blue
+// The fixed row and column: sky blue, with a text colour of their own, as a
+// dark palette's light text would not read on it.
+const QColor kCorFixa(166, 202, 240);
+const QColor kTextoFixo(0, 0, 0);
 
 QString Q(const std::string& s) {
    return QString::fromStdString(s);
@@ -155,8 +158,10 @@ void TFormBdadolt::SGridInicia() {
       for (int j = 0; j < kDimGrade; ++j) {
          auto* celula = new QTableWidgetItem();
          celula->setTextAlignment(Qt::AlignCenter);
-         if (i == 0 || j == 0)
+         if (i == 0 || j == 0) {
             celula->setBackground(kCorFixa);
+            celula->setForeground(kTextoFixo);
+         }
          if (i == 0 && j > 0)
             celula->setText(Q(TEdicaoArranjo::NomeFase(j - 1)));
          else if (j == 0 && i > 0)

@@ -11,9 +11,11 @@
 #include <memory>
 #include <numbers>
 
+#include "Cores.h"
 #include "Fasor.h"
 #include "TApl.h"
 #include "TDiagramaFasorial.h"
+#include "VerificaContraste.h"
 
 namespace {
 using Complexo = std::complex<double>;
@@ -158,6 +160,26 @@ TEST_F(FormFasorTest, DrawsEachPhaseColourAtItsArrowTip) {
    EXPECT_TRUE(
        CorProxima(img.pixelColor(static_cast<int>(a.ponta.x()) - 6, static_cast<int>(a.ponta.y())),
                   TDiagramaFasorial::CorFase(0)));
+}
+
+// The diagram's white is its own, whatever the desktop's palette: a dark
+// palette draws the same picture, and every text colour drawn on the white
+// reads on it.
+TEST_F(FormFasorTest, DrawsItsOwnColoursOnADarkPaletteToo) {
+   for (const QColor& cor : {TDiagramaFasorial::CorTitulo(), TDiagramaFasorial::CorEscala(),
+                             TDiagramaFasorial::CorFase(0), TDiagramaFasorial::CorFase(1),
+                             TDiagramaFasorial::CorFase(2), TDiagramaFasorial::CorFase(3)})
+      EXPECT_GE(Contraste(cor, TDiagramaFasorial::CorFundo()), kContrasteMinimo)
+          << cor.name().toStdString();
+   Cria(false);
+   InsereTensoes(fasores);
+   const QImage clara = Desenha(600, 400);
+   const QPalette original = QApplication::palette();
+   QApplication::setPalette(PaletaEscura());
+   const QImage escura = Desenha(600, 400);
+   QApplication::setPalette(original);
+   EXPECT_EQ(clara, escura);
+   EXPECT_EQ(clara.pixelColor(1, 1), TDiagramaFasorial::CorFundo());
 }
 
 TEST_F(FormFasorTest, RepaintsForItsNewSizeAfterAResize) {

@@ -84,7 +84,13 @@ public:
    static void PosicionaRotulos(PainelFasorial& painel, const TMedidaTexto& medida);
    // About four significant digits, '.' as decimal separator, then the unit.
    static QString FormataModulo(double modulo, const std::string& unidade);
+   // The diagram is drawn on a fixed white whatever the desktop's palette,
+   // so every colour drawn on it is fixed too, each reading at least 4.5:1 on
+   // the white: the phases' arrows and labels, the titles, the scale text.
    static QColor CorFase(int i);
+   static QColor CorFundo() { return QColor(255, 255, 255); }
+   static QColor CorTitulo() { return QColor(0, 0, 0); }
+   static QColor CorEscala() { return QColor(90, 90, 90); }
 
 private:
    bool separaSequencias;

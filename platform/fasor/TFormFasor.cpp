@@ -73,7 +73,7 @@ void TFormFasor::DesenhaPainel(QPainter& painter, const PainelFasorial& painel) 
    QFont fonteTitulo = font();
    fonteTitulo.setBold(true);
    painter.setFont(fonteTitulo);
-   painter.setPen(QColor(0, 0, 0));
+   painter.setPen(TDiagramaFasorial::CorTitulo());
    const QString titulo = painter.fontMetrics().elidedText(
        painel.titulo, Qt::ElideRight, static_cast<int>(painel.areaTitulo.width()));
    painter.drawText(painel.areaTitulo, Qt::AlignCenter, titulo);
@@ -109,7 +109,7 @@ void TFormFasor::DesenhaPainel(QPainter& painter, const PainelFasorial& painel) 
       DesenhaRotulo(painter, s);
 
    if (!painel.textoEscala.isEmpty()) {
-      painter.setPen(QColor(90, 90, 90));
+      painter.setPen(TDiagramaFasorial::CorEscala());
       painter.drawText(painel.areaEscala, Qt::AlignCenter, painel.textoEscala);
    }
    painter.restore();

@@ -18,7 +18,7 @@ public:
    TFormFasor(QWidget* owner, VTApl* apl, bool separaSequencias);
    ~TFormFasor() override;
 
-   static QColor CorFundo() { return QColor(255, 255, 255); }
+   static QColor CorFundo() { return TDiagramaFasorial::CorFundo(); }
    // The full size; the window is drawn smaller where the screen asks.
    QSize sizeHint() const override { return QSize(720, 480); }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "Cores.h"
 #include "LimiteArquivo.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
@@ -220,6 +222,38 @@ TEST(Infoset, LinesAndFields) {
    EXPECT_EQ(info.PM_GetCount(), 1);
    EXPECT_FALSE(info.LoadFromString("sozinho"));
    EXPECT_EQ(info.PM_GetCount(), 0);
+}
+
+// A window colour read from a file is a background: the window's texts keep
+// their colour where it reads on it, and take one that does where it does not
+// (a file written under a light palette, read under a dark one).
+TEST(Infoset, AWindowColourReadBringsATextColourThatReadsOnIt) {
+   PastaTeste t;
+   TInfoset info("/nada/bin/q");
+   struct Caso {
+      const char* cor;  // 0x00BBGGRR
+      QColor texto;     // the window's own text colour
+      bool mantem;
+   };
+   const Caso casos[] = {
+       {"15790320", QColor(238, 238, 238), false},  // (240, 240, 240) under light text
+       {"2960685", QColor(238, 238, 238), true},    // (45, 45, 45)
+       {"15790320", QColor(Qt::black), true},
+   };
+   for (const Caso& c : casos) {
+      std::ofstream(t.Caminho() + "/QWidget", std::ios::binary | std::ios::trunc)
+          << "Left=0;Top=0;Height=20;Width=30;Color=" << c.cor << ";\r\n";
+      QWidget janela;
+      QPalette p = janela.palette();
+      p.setColor(QPalette::WindowText, c.texto);
+      janela.setPalette(p);
+      ASSERT_TRUE(info.LoadFromFile(t.Caminho(), &janela));
+      const QColor fundo = janela.palette().color(QPalette::Window);
+      const QColor texto = janela.palette().color(QPalette::WindowText);
+      EXPECT_EQ(fundo.red() | (fundo.green() << 8) | (fundo.blue() << 16), std::stoi(c.cor));
+      EXPECT_GE(Contraste(texto, fundo), kContrasteMinimo) << c.cor;
+      EXPECT_EQ(texto == c.texto, c.mantem) << c.cor;
+   }
 }
 
 TEST(Infoset, WindowGeometryRoundTrip) {

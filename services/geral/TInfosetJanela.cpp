@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "Cores.h"
 #include "Rtl.h"
 #include "TInfoset.h"
 
@@ -80,8 +81,15 @@ bool TInfoset::LoadFromFile(const std::string& pasta, TForm* janela) {
    if (left < 0 || left >= limiteLargura)
       left = 0;
 
+   // The colour read is a background: the window's texts take a colour that
+   // reads on it (their own where it does), as a file written under another
+   // palette may hold a light colour for a dark desktop or the reverse.
    QPalette paleta = janela->palette();
-   paleta.setColor(QPalette::Window, IntParaCor(cor));
+   const QColor fundo = IntParaCor(cor);
+   paleta.setColor(QPalette::Window, fundo);
+   for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+      paleta.setColor(grupo, QPalette::WindowText,
+                      CorLegivel(paleta.color(grupo, QPalette::WindowText), fundo));
    janela->setPalette(paleta);
    janela->move(left, top);
    janela->resize(width, height);

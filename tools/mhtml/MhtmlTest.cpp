@@ -144,3 +144,89 @@ TEST_F(MhtmlPacoteTest, RefusesPicturesItCannotPack) {
        << erro;
    EXPECT_EQ(Partes(mhtml).size(), 2u);
 }
+
+namespace {
+
+// The first bytes of a PNG of the given pixel size: signature and header.
+std::string Png(uint32_t largura, uint32_t altura) {
+   std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+   for (const uint32_t v : {largura, altura})
+      for (int k = 3; k >= 0; --k)
+         bytes += static_cast<char>((v >> (8 * k)) & 0xFF);
+   bytes += std::string("\x08\x02\0\0\0", 5);
+   return bytes;
+}
+
+}  // namespace
+
+// A PNG shown at a stated size holds twice its pixels each way; the packer
+// refuses any other, and a picture without a stated size is packed as before.
+TEST_F(MhtmlPacoteTest, APictureHoldsTwiceThePixelsItIsShownAt) {
+   Grava(raiz / "Manual" / "dobro.png", Png(720, 480));
+   Grava(raiz / "Manual" / "simples.png", Png(360, 240));
+   Grava(raiz / "Manual" / "falsa.png", "PNG sem cabeçalho");
+   Grava(raiz / "Manual" / "f.svg", "<svg/>");
+   struct Caso {
+      const char* html;
+      bool aceita;
+      const char* motivo;  // a part of the reason for a refusal
+   };
+   const Caso casos[] = {
+       {"<img src=\"dobro.png\" width=\"360\" height=\"240\">", true, ""},
+       {"<IMG alt='x' HEIGHT='240' src='dobro.png' WIDTH='360'>", true, ""},
+       {"<img src=\"simples.png\" width=\"360\" height=\"240\">", false,
+        "precisa do dobro: 720 x 480"},
+       {"<img src=\"dobro.png\" width=\"720\" height=\"480\">", false, "tem 720 x 480 pixels"},
+       {"<img src=\"dobro.png\" width=\"360\" height=\"241\">", false, "360 x 241"},
+       // Shown twice, once at a size it does not have.
+       {"<img src=\"dobro.png\" width=\"360\" height=\"240\"><img src=\"dobro.png\" width=\"100\" "
+        "height=\"50\">",
+        false, "100 x 50"},
+       {"<img src=\"falsa.png\" width=\"10\" height=\"10\">", false, "não é uma figura PNG"},
+       // No stated size, a size that is no number of pixels, a drawing.
+       {"<img src=\"simples.png\">", true, ""},
+       {"<img src=\"simples.png\" width=\"50%\" height=\"240\">", true, ""},
+       {"<img src=\"f.svg\" width=\"360\" height=\"240\">", true, ""},
+   };
+   for (const Caso& c : casos) {
+      std::string mhtml, erro;
+      EXPECT_EQ(Monta(c.html, mhtml, erro), c.aceita) << c.html;
+      EXPECT_NE(erro.find(c.motivo), std::string::npos) << c.html << ": " << erro;
+   }
+   int largura = 0, altura = 0;
+   EXPECT_TRUE(TPacoteMhtml::TamanhoPng(Png(70000, 3), largura, altura));
+   EXPECT_EQ(largura, 70000);
+   EXPECT_EQ(altura, 3);
+   EXPECT_FALSE(TPacoteMhtml::TamanhoPng(Png(10, 10).substr(0, 23), largura, altura));
+   EXPECT_FALSE(TPacoteMhtml::TamanhoPng(Png(0, 10), largura, altura));
+}
+
+// Every raster picture of the help documents states the size it is shown at,
+// so that the packer holds it to twice that size: the documents' pictures are
+// sharp on a screen of twice the density.
+TEST(MhtmlDocumentosTest, EveryRasterPictureStatesItsShownSize) {
+   const fs::path ajuda = fs::path(QV_TEST_DATA);
+   ASSERT_TRUE(fs::is_directory(ajuda)) << ajuda;
+   int figuras = 0;
+   for (const auto& entrada : fs::recursive_directory_iterator(ajuda)) {
+      if (entrada.path().extension() != ".html")
+         continue;
+      std::ifstream in(entrada.path(), std::ios::binary);
+      const std::string html((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+      const std::vector<TPacoteMhtml::Tamanho> mostrados = TPacoteMhtml::TamanhosMostrados(html);
+      for (size_t p = html.find("<img"); p != std::string::npos; p = html.find("<img", p + 4)) {
+         const std::string tag = html.substr(p, html.find('>', p) - p);
+         if (tag.find(".svg\"") != std::string::npos)
+            continue;
+         ++figuras;
+         bool comTamanho = false;
+         for (const auto& t : mostrados)
+            comTamanho = comTamanho || tag.find("\"" + t.ref + "\"") != std::string::npos;
+         EXPECT_TRUE(comTamanho) << entrada.path() << ": " << tag;
+      }
+      std::string mhtml, erro;
+      EXPECT_TRUE(TPacoteMhtml(ajuda.string()).Monta(entrada.path().string(), mhtml, erro)) << erro;
+   }
+   EXPECT_GT(figuras, 0);
+}

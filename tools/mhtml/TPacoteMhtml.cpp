@@ -1,6 +1,7 @@
 #include "TPacoteMhtml.h"
 
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 
@@ -79,7 +80,83 @@ void Parte(std::string& out, const std::string& tipo, const std::string& local,
    out += "\r\n";
 }
 
+// The value of a quoted attribute inside one tag (lower-case names).
+bool Atributo(const std::string& tag, const std::string& minusculas, const std::string& nome,
+              std::string& valor) {
+   for (size_t p = minusculas.find(nome); p != std::string::npos;
+        p = minusculas.find(nome, p + 1)) {
+      if (p == 0 || !std::isspace(static_cast<unsigned char>(minusculas[p - 1])))
+         continue;
+      size_t q = p + nome.size();
+      while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q])))
+         ++q;
+      if (q >= tag.size() || tag[q] != '=')
+         continue;
+      ++q;
+      while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q])))
+         ++q;
+      if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\''))
+         continue;
+      const size_t fim = tag.find(tag[q], q + 1);
+      if (fim == std::string::npos)
+         return false;
+      valor = tag.substr(q + 1, fim - q - 1);
+      return true;
+   }
+   return false;
+}
+
+// A size in pixels: one to five digits, nothing else.
+bool Pixels(const std::string& texto, int& valor) {
+   if (texto.empty() || texto.size() > 5)
+      return false;
+   valor = 0;
+   for (char c : texto) {
+      if (c < '0' || c > '9')
+         return false;
+      valor = valor * 10 + (c - '0');
+   }
+   return valor > 0;
+}
+
 }  // namespace
+
+std::vector<TPacoteMhtml::Tamanho> TPacoteMhtml::TamanhosMostrados(const std::string& html) {
+   std::vector<Tamanho> tamanhos;
+   const std::string m = Minusculas(html);
+   for (size_t p = m.find("<img"); p != std::string::npos; p = m.find("<img", p + 4)) {
+      const size_t fim = m.find('>', p);
+      if (fim == std::string::npos)
+         break;
+      const std::string tag = html.substr(p, fim - p);
+      const std::string minusculas = m.substr(p, fim - p);
+      Tamanho t;
+      std::string largura, altura;
+      if (Atributo(tag, minusculas, "src", t.ref) && Extensao(t.ref) == ".png" &&
+          Atributo(tag, minusculas, "width", largura) && Pixels(largura, t.largura) &&
+          Atributo(tag, minusculas, "height", altura) && Pixels(altura, t.altura))
+         tamanhos.push_back(t);
+   }
+   return tamanhos;
+}
+
+bool TPacoteMhtml::TamanhoPng(const std::string& bytes, int& largura, int& altura) {
+   static const char assinatura[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+   if (bytes.size() < 24 || bytes.compare(0, 16, assinatura, 16) != 0)
+      return false;
+   const auto inteiro = [&bytes](size_t i) {
+      uint32_t v = 0;
+      for (size_t k = 0; k < 4; ++k)
+         v = (v << 8) | static_cast<unsigned char>(bytes[i + k]);
+      return v;
+   };
+   const uint32_t w = inteiro(16), h = inteiro(20);
+   if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF)
+      return false;
+   largura = static_cast<int>(w);
+   altura = static_cast<int>(h);
+   return true;
+}
 
 TPacoteMhtml::TPacoteMhtml(std::string pasta) : raiz(std::move(pasta)) {}
 
@@ -180,6 +257,8 @@ bool TPacoteMhtml::Monta(const std::string& pagina, std::string& mhtml, std::str
    if (!Referencias(pagina, html, refs, erro))
       return false;
 
+   const std::vector<Tamanho> mostrados = TamanhosMostrados(html);
+
    const std::string local = Url(relPagina.generic_string());
    std::string out;
    out += "From: <Quelvar>\r\n";
@@ -204,6 +283,23 @@ bool TPacoteMhtml::Monta(const std::string& pagina, std::string& mhtml, std::str
       if (!FileExists(arq.string()) || !LeArquivoInteiro(arq.string(), bytes)) {
          erro = pagina + ": arquivo não encontrado: \"" + ref + "\"";
          return false;
+      }
+      for (const Tamanho& t : mostrados) {
+         if (t.ref != ref)
+            continue;
+         int largura = 0, altura = 0;
+         if (!TamanhoPng(bytes, largura, altura)) {
+            erro = pagina + ": \"" + ref + "\" não é uma figura PNG";
+            return false;
+         }
+         if (largura != 2 * t.largura || altura != 2 * t.altura) {
+            erro = pagina + ": \"" + ref + "\" tem " + std::to_string(largura) + " x " +
+                   std::to_string(altura) + " pixels; mostrada em " + std::to_string(t.largura) +
+                   " x " + std::to_string(t.altura) +
+                   ", precisa do dobro: " + std::to_string(2 * t.largura) + " x " +
+                   std::to_string(2 * t.altura);
+            return false;
+         }
       }
       Parte(out, TipoConteudo(ref), Url(rel.generic_string()), bytes);
    }

@@ -9,6 +9,10 @@
 // such file stops the packing, so a misspelt picture fails the build instead
 // of leaving a hole in a document. Files referred to from style sheets
 // (url(...)) are not followed.
+//
+// A PNG picture that an <img> shows at a given width and height holds twice
+// as many pixels each way, so that it stays sharp on a screen of twice the
+// density; any other size stops the packing.
 
 #include <string>
 #include <vector>
@@ -25,6 +29,17 @@ public:
    // The referenced names that are packed, in order of first appearance.
    bool Referencias(const std::string& pagina, const std::string& html,
                     std::vector<std::string>& refs, std::string& erro) const;
+
+   // The shown sizes that the page's <img> tags give their PNG pictures
+   // (width and height both stated, in pixels), by the src as written.
+   struct Tamanho {
+      std::string ref;
+      int largura = 0;
+      int altura = 0;
+   };
+   static std::vector<Tamanho> TamanhosMostrados(const std::string& html);
+   // The pixel size a PNG's header states; false for bytes that are no PNG.
+   static bool TamanhoPng(const std::string& bytes, int& largura, int& altura);
 
    static std::string Base64(const std::string& bytes);
    static std::string TipoConteudo(const std::string& nome);

@@ -230,9 +230,12 @@ void VerificaIdaEVolta(
    });
 }
 
+// The answer colours on the light default palette's white base: black, green
+// 0x008000, and red darkened from 255 to 238, the lightest pure red that reads
+// 4.5:1 on white.
 inline const QRgb kPreto = QColor(Qt::black).rgb();
 inline const QRgb kVerde = QColor(0, 128, 0).rgb();
-inline const QRgb kVermelho = QColor(255, 0, 0).rgb();
+inline const QRgb kVermelho = QColor(238, 0, 0).rgb();
 
 // ---- the keyboard ----------------------------------------------------------------------
 

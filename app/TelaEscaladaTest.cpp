@@ -74,7 +74,7 @@ bool DentroDeRolagem(const QWidget* w, const QWidget* janela) {
 // Windows still taller than the free area at 150 %, whose layouts are being
 // reworked apart: their frames are reported, not checked. Remove a class from
 // the list as soon as it fits.
-const char* const kAindaAltas[] = {"TFormMain", "TFormTrafoDY", "TFormW", "TFormResultados"};
+const char* const kAindaAltas[] = {"TFormMain", "TFormTrafoDY", "TFormW"};
 
 bool AindaAlta(const QWidget* janela) {
    for (const char* classe : kAindaAltas)

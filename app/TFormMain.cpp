@@ -1,13 +1,11 @@
 #include "TFormMain.h"
 
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -26,6 +24,7 @@
 #include "Mod04.h"
 #include "Mod05.h"
 #include "TApl.h"
+#include "TPosicaoJanela.h"
 #include "TTecladoMenu.h"
 #include "Teclado.h"
 #include "ui_TFormMain.h"
@@ -110,12 +109,9 @@ void TFormMain::MontaLayout() {
 // Centred on the screen, as the first window of the program.
 void TFormMain::Centraliza() {
    adjustSize();
-   const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-   if (!tela)
-      return;
-   const QRect area = tela->availableGeometry();
-   move(area.left() + std::max(0, (area.width() - width()) / 2),
-        area.top() + std::max(0, (area.height() - height()) / 2));
+   // The client area centred, as the program has always opened.
+   TPosicaoJanela::Move(
+       this, TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this), size(), 0, 0));
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QListWidget>
-#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -28,6 +27,7 @@
 #include "TArquivosTmp.h"
 #include "TCargaNavegador.h"
 #include "TFileListBox.h"
+#include "TPosicaoJanela.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 
@@ -126,17 +126,9 @@ TFormAjuda::~TFormAjuda() {
 void TFormAjuda::Inicia(const Controles& controles) {
    c = controles;
    setFixedSize(size());
-   if (QWidget* dono = parentWidget()) {
-      const QRect r = dono->window()->frameGeometry();
-      QPoint canto = r.center() - QPoint(width() / 2, height() / 2);
-      // Centred on a small main window, a wide viewer would start off the screen.
-      if (const QScreen* tela = dono->screen()) {
-         const QRect area = tela->availableGeometry();
-         canto.setX(std::max(area.left(), std::min(canto.x(), area.right() - width())));
-         canto.setY(std::max(area.top(), std::min(canto.y(), area.bottom() - height())));
-      }
-      move(canto);
-   }
+   // Centred on a small main window, a wide viewer would start off the screen.
+   if (parentWidget())
+      TPosicaoJanela::CentraNaPrincipal(this);
    if (QWidget* botao = c.toolBar->widgetForAction(c.actionClose)) {
       botao->setObjectName("ButClose");
       botao->setMinimumWidth(c.larguraBotao);

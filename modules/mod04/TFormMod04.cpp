@@ -133,6 +133,12 @@ void TFormMod04::DimensionaValores() {
       menor.setPointSizeF(menor.pointSizeF() - 0.5);
       setFont(menor);
    }
+   // On a short screen (a laptop at 150 %) the origin and the destination
+   // stand side by side instead of one above the other, so that the frame fits.
+   const QSize moldura = TPosicaoJanela::TamanhoExterno(this) - size();
+   if (layout()->sizeHint().height() + moldura.height() >
+       TPosicaoJanela::AreaDisponivel(this).height())
+      ui->LayoutPaineis->setDirection(QBoxLayout::LeftToRight);
    // The layout now knows how wide the values are; the window keeps that size.
    layout()->setSizeConstraint(QLayout::SetFixedSize);
    layout()->activate();

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Funcao.h"
-#include "JanelaCentrada.h"
 #include "TFormEdtArranjo.h"
 #include "TPosicaoJanela.h"
 #include "VTArranjos.h"
@@ -96,7 +95,7 @@ TFormBdadolt::TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent)
    SGridInicia();
    AjustaTamanho();
    if (isWindow())
-      CentraNaJanelaPrincipal(this);
+      TPosicaoJanela::CentraNaPrincipal(this);
 }
 
 TFormBdadolt::~TFormBdadolt() = default;

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "JanelaCentrada.h"
+#include "TPosicaoJanela.h"
 #include "VTArranjos.h"
 #include "ui_TFormEdtArranjo.h"
 
@@ -42,7 +42,7 @@ TFormEdtArranjo::TFormEdtArranjo(TComponent* owner, VTApl* apl, TWinControl* par
       setParent(parent, Qt::Widget);
    adjustSize();
    if (isWindow())
-      CentraNaJanelaPrincipal(this);
+      TPosicaoJanela::CentraNaPrincipal(this);
 }
 
 TFormEdtArranjo::~TFormEdtArranjo() = default;
@@ -110,7 +110,7 @@ void TFormEdtArranjo::DefineArranjo(VTArranjo* a) {
    // Wide values widen the grid; the window is placed again with its size.
    if (isWindow()) {
       adjustSize();
-      CentraNaJanelaPrincipal(this);
+      TPosicaoJanela::CentraNaPrincipal(this);
    }
 }
 

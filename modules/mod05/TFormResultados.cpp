@@ -33,6 +33,25 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
    ui->setupUi(this);
    AjustaLarguras();
    layout()->activate();
+   // On a short screen (a laptop at 150 %) the wattmeter readings go under
+   // the currents, where the line voltages leave room, so that the frame fits.
+   const QSize moldura = TPosicaoJanela::TamanhoExterno(this) - size();
+   if (layout()->sizeHint().height() + moldura.height() >
+       TPosicaoJanela::AreaDisponivel(this).height()) {
+      layout()->removeWidget(ui->PanelWattimetros);
+      ui->GradeCorrentes->addWidget(ui->PanelWattimetros, ui->GradeCorrentes->rowCount(), 0, 1,
+                                    ui->GradeCorrentes->columnCount());
+      // A moved widget is shown only later, by a queued call: the size taken
+      // below must count it.
+      ui->PanelWattimetros->show();
+      // The voltages keep their rows together at the top of the taller column.
+      ui->Caixa6->setAlignment(ui->GradeTensoes, Qt::AlignTop);
+      // The panel's new place reaches the window's layout through a posted
+      // request; the size is taken now.
+      ui->PanelResultadosRede->layout()->activate();
+      ui->PanelResultadosRede->updateGeometry();
+      layout()->activate();
+   }
    setFixedSize(sizeHint());
    // Centred on the screen's free area, the whole frame inside it.
    TPosicaoJanela::Move(this, TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this),

@@ -9,13 +9,13 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSplitter>
 #include <QStringList>
 #include <QTreeView>
 #include <algorithm>
 
 #include "Funcao.h"
+#include "TPosicaoJanela.h"
 
 namespace {
 
@@ -110,11 +110,7 @@ void DimensionaDialogo(QFileDialog& dialogo) {
    // The dialog: both parts beside each other, and the margins around them.
    QSize tamanho(larguraLateral + larguraLista + 5 * kFolga, 460);
    tamanho = tamanho.expandedTo(dialogo.size());
-   const QScreen* tela =
-       dialogo.parentWidget() ? dialogo.parentWidget()->screen() : QGuiApplication::primaryScreen();
-   if (tela)
-      tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(16, 48));
-   dialogo.resize(tamanho);
+   dialogo.resize(TPosicaoJanela::TamanhoQueCabe(&dialogo, tamanho));
 }
 
 }  // namespace

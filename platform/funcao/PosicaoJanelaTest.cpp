@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,55 @@ TEST(WindowPlacement, ACompanionOnATinyScreenStaysInside) {
    EXPECT_TRUE(area.contains(l.companheira));
    EXPECT_LT(l.fator, TPosicaoJanela::FatorMinimo);
    EXPECT_GT(l.fator, 0.0);
+}
+
+// A dialog owned by a window opens centred on the top of its owner chain, its
+// whole frame kept inside the area when the owner sits near an edge; one
+// without an owner opens centred on the area. A wish larger than the area
+// shrinks to what fits with the frame.
+TEST(WindowPlacement, CentredOnTheMainWindowAndNoLargerThanTheArea) {
+   const QRect area(0, 32, 1280, 688);
+   TPosicaoJanela::DefineAreaTeste(area);
+   QWidget principal;
+   principal.resize(400, 300);
+   QWidget filha(&principal);
+   QWidget dialogo(&filha, Qt::Dialog);
+   dialogo.resize(300, 200);
+   const QSize externo = TPosicaoJanela::TamanhoExterno(&dialogo);
+   const QSize moldura = externo - dialogo.size();
+
+   // Centred on the main window's frame, to a pixel.
+   principal.move(400, 200);
+   TPosicaoJanela::CentraNaPrincipal(&dialogo);
+   const QPoint centro = dialogo.pos() + QPoint(externo.width() / 2, externo.height() / 2);
+   EXPECT_LE((centro - principal.frameGeometry().center()).manhattanLength(), 2);
+
+   struct TCaso {
+      QPoint principal;
+      QPoint esperado;  // the dialog's outer corner
+   };
+   const TCaso casos[] = {
+       // At the right and bottom edges: the dialog is pushed back inside.
+       {{1100, 600},
+        QPoint(area.right() + 1 - externo.width(), area.bottom() + 1 - externo.height())},
+       // Above the area's top (under a panel): kept below it.
+       {{-200, -150}, QPoint(0, area.top())},
+   };
+   for (const TCaso& c : casos) {
+      principal.move(c.principal);
+      TPosicaoJanela::CentraNaPrincipal(&dialogo);
+      EXPECT_EQ(dialogo.pos(), c.esperado) << c.principal.x() << "," << c.principal.y();
+   }
+
+   QWidget solta(nullptr, Qt::Dialog);
+   solta.resize(300, 200);
+   TPosicaoJanela::CentraNaPrincipal(&solta);
+   EXPECT_EQ(solta.pos(),
+             TPosicaoJanela::Centrada(area, TPosicaoJanela::TamanhoExterno(&solta), 0, 0));
+
+   EXPECT_EQ(TPosicaoJanela::TamanhoQueCabe(&dialogo, QSize(900, 460)), QSize(900, 460));
+   EXPECT_EQ(TPosicaoJanela::TamanhoQueCabe(&dialogo, QSize(2000, 900)), area.size() - moldura);
+   TPosicaoJanela::DefineAreaTeste(std::nullopt);
 }
 
 }  // namespace

@@ -101,6 +101,30 @@ QPoint TPosicaoJanela::Centrada(const QRect& area, const QSize& externo, int des
    return DentroDaArea(area, externo, desejado);
 }
 
+void TPosicaoJanela::CentraNaPrincipal(QWidget* janela) {
+   if (!janela)
+      return;
+   QWidget* principal = janela->parentWidget();
+   while (principal && principal->parentWidget())
+      principal = principal->parentWidget();
+   const QRect area = AreaDisponivel(principal ? principal : janela);
+   const QSize externo = TamanhoExterno(janela);
+   if (!principal) {
+      Move(janela, Centrada(area, externo, 0, 0));
+      return;
+   }
+   const QPoint desejado =
+       principal->frameGeometry().center() - QPoint(externo.width() / 2, externo.height() / 2);
+   Move(janela, DentroDaArea(area, externo, desejado));
+}
+
+QSize TPosicaoJanela::TamanhoQueCabe(const QWidget* janela, const QSize& desejado) {
+   if (!janela)
+      return desejado;
+   const QSize moldura = TamanhoExterno(janela) - janela->size();
+   return desejado.boundedTo(AreaDisponivel(janela).size() - moldura);
+}
+
 TLugarAoLado TPosicaoJanela::LadoALado(const QRect& area, const QRect& principal,
                                        const QSize& cheio, const QSize& moldura,
                                        const std::vector<QRect>& protegidos, double fatorMinimo) {

@@ -1,13 +1,17 @@
 #pragma once
-// Where windows go on the screen. Every window the exercises open is placed
-// so that its outer frame lies wholly inside the screen's available area
-// (the desktop without panels), whatever the offsets a window asks for.
+// Where windows go on the screen. Every window of the program is placed so
+// that its outer frame lies wholly inside the screen's available area (the
+// desktop without panels), whatever the offsets a window asks for. The one
+// reader of that area: the main window, the exercises, the help viewers,
+// module 5's windows and the file dialogs all ask here.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <optional>
 #include <vector>
+
+#include "qv_funcao_export.h"
 
 class QWidget;
 
@@ -18,7 +22,7 @@ struct TLugarAoLado {
    double fator = 1.0;  // the companion's size as a share of its full size
 };
 
-class TPosicaoJanela {
+class QV_FUNCAO_EXPORT TPosicaoJanela {
 public:
    // The available area of the screen the window is on (or the primary
    // screen); a test may fix it with DefineAreaTeste.
@@ -36,6 +40,15 @@ public:
    // Centred on the area plus the offsets, then kept inside it.
    static QPoint Centrada(const QRect& area, const QSize& externo, int deslocEsquerda,
                           int deslocTopo);
+
+   // Centred on the main window (the top of janela's owner chain) and kept
+   // inside the area, so that a small or displaced main window never puts
+   // the title bar out of reach; centred on the area when janela has no owner.
+   static void CentraNaPrincipal(QWidget* janela);
+
+   // The largest inner size, up to desejado, whose outer frame fits the
+   // available area of janela's screen.
+   static QSize TamanhoQueCabe(const QWidget* janela, const QSize& desejado);
 
    // The smallest share of its full size at which a companion is still
    // legible beside its window.

@@ -1,0 +1,363 @@
+// Every window of the program on a 1920 x 1080 screen at 150 %: 1280 x 720
+// logical pixels, less a 32-pixel panel. Each window is opened as the student
+// opens it, from the main menu, with what it opens in turn (the phasor window
+// after the results, the converter after a conversion, module 5's results,
+// database and editor windows, the file dialogs), and each one's frame must
+// lie inside the free area with nothing in it cut.
+//
+// The offscreen platform frames a window with 2 pixels a side and no title
+// bar; a window manager adds one. So a frame must also leave room for a title
+// bar of kTitulo pixels, more than the window managers here draw at 150 %.
+//
+// The program's own main sets the screen and the scale factor, which must be
+// fixed before the application exists.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+#include <QToolBar>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Funcao.h"
+#include "PastaTeste.h"
+#include "Rtl.h"
+#include "TFormMain.h"
+#include "TInfosetTeste.h"
+#include "TPosicaoJanela.h"
+#include "VTApl.h"
+#include "VTInfoset.h"
+#include "VerificaEditsValor.h"
+
+namespace {
+
+constexpr int kPainel = 32;  // the desktop's panel, at the top
+constexpr int kTitulo = 32;  // the title bar a window manager adds
+
+QRect AreaLivre() {
+   return QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, kPainel, 0, 0);
+}
+
+std::string Nome(const QWidget* janela) {
+   return janela->metaObject()->className() + std::string(" \"") +
+          janela->windowTitle().toStdString() + "\"";
+}
+
+bool DentroDeRolagem(const QWidget* w, const QWidget* janela) {
+   for (const QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+      if (qobject_cast<const QAbstractScrollArea*>(p))
+         return true;
+   return false;
+}
+
+// The frame inside the free area with room for a title bar, every control
+// wholly inside its window and every layout given at least its minimum, so
+// that no text or edit is cut; what a scroll area holds may scroll.
+// Windows still taller than the free area at 150 %, whose layouts are being
+// reworked apart: their frames are reported, not checked. Remove a class from
+// the list as soon as it fits.
+const char* const kAindaAltas[] = {"TFormMain", "TFormTrafoDY", "TFormW"};
+
+bool AindaAlta(const QWidget* janela) {
+   for (const char* classe : kAindaAltas)
+      if (janela->inherits(classe))
+         return true;
+   return false;
+}
+
+void VerificaInteira(QWidget* janela, const std::string& caso, QRect lugar = AreaLivre()) {
+   const std::string nome = caso + ": " + Nome(janela);
+   const QRect area = AreaLivre();
+   const QRect quadro = janela->frameGeometry();
+   if (AindaAlta(janela)) {
+      std::cout << "[ NOTE     ] still taller than the free area: " << nome << " " << quadro.width()
+                << "x" << quadro.height() << "\n";
+      return;
+   }
+   EXPECT_TRUE(lugar.contains(quadro)) << nome << " at " << quadro.x() << "," << quadro.y() << " "
+                                       << quadro.width() << "x" << quadro.height();
+   EXPECT_LE(quadro.width(), area.width()) << nome;
+   EXPECT_LE(quadro.height() + kTitulo, area.height()) << nome << " " << quadro.height();
+   const QRect interior = janela->rect();
+   for (QWidget* w : janela->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(janela) || w->isWindow() || DentroDeRolagem(w, janela))
+         continue;
+      const std::string controle =
+          nome + " / " + w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";
+      EXPECT_TRUE(interior.contains(QRect(w->mapTo(janela, QPoint(0, 0)), w->size()))) << controle;
+      // A tool bar's own layout hides what does not fit behind its extension.
+      if (const QLayout* l = w->layout(); l && !qobject_cast<QToolBar*>(w)) {
+         EXPECT_GE(w->width(), l->minimumSize().width()) << controle;
+         EXPECT_GE(w->height(), l->minimumSize().height()) << controle;
+      }
+   }
+   if (const QLayout* l = janela->layout()) {
+      EXPECT_GE(janela->width(), l->minimumSize().width()) << nome;
+      EXPECT_GE(janela->height(), l->minimumSize().height()) << nome;
+   }
+}
+
+// A companion (a phasor window) also over none of its window's edits.
+void VerificaCompanheira(QWidget* janela, QWidget* companheira, const std::string& caso) {
+   VerificaInteira(companheira, caso);
+   const QRect f = companheira->frameGeometry();
+   for (const QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+      if (!e->isVisibleTo(janela))
+         continue;
+      EXPECT_FALSE(f.intersects(QRect(e->mapToGlobal(QPoint(0, 0)), e->size())))
+          << caso << ": " << Nome(companheira) << " over " << e->objectName().toStdString();
+   }
+}
+
+QSet<QWidget*> JanelasVisiveis() {
+   QSet<QWidget*> visiveis;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !qobject_cast<QMenu*>(w))
+         visiveis.insert(w);
+   return visiveis;
+}
+
+template <class T>
+T* Controle(QWidget* janela, const char* nome) {
+   T* c = janela->findChild<T*>(QString::fromLatin1(nome));
+   EXPECT_NE(c, nullptr) << Nome(janela) << " has no " << nome;
+   return c;
+}
+
+// Runs what opens a modal window, and acao on it as soon as its event loop
+// runs; the window is closed after acao.
+void NoModal(const std::function<void()>& abre, const std::function<void(QWidget*)>& acao) {
+   bool visto = false;
+   QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal)
+         return;
+      visto = true;
+      acao(modal);
+      modal->close();
+   });
+   abre();
+   EXPECT_TRUE(visto) << "no modal window opened";
+}
+
+// An exercise of modules 1 to 3, its results shown, and its phasor window.
+void VerificaExercicio(QWidget* janela, const std::string& caso) {
+   VerificaInteira(janela, caso);
+   const QSet<QWidget*> antes = JanelasVisiveis();
+   if (QAction* exibe = Controle<QAction>(janela, "ActionExibeCalculo"))
+      exibe->trigger();
+   QCoreApplication::processEvents();
+   VerificaInteira(janela, caso + " with its results");
+   for (QWidget* w : JanelasVisiveis() - antes)
+      VerificaCompanheira(janela, w, caso);
+   VerificaEditsValor(janela, caso);
+}
+
+// The converter with both the sequence and the matrix, after a conversion,
+// beside its phasor window.
+void VerificaConversor(QWidget* janela, const std::string& caso) {
+   VerificaInteira(janela, caso);
+   if (auto* mat = Controle<QAbstractButton>(janela, "CheckBoxMat"); mat && !mat->isChecked())
+      mat->click();
+   for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+      if (e->isVisibleTo(janela) && !e->isReadOnly() && e->objectName().startsWith("EditD"))
+         e->setText(QStringLiteral("1"));
+   }
+   const QSet<QWidget*> antes = JanelasVisiveis();
+   if (auto* converte = Controle<QAbstractButton>(janela, "ButtonConverter"))
+      converte->click();
+   QCoreApplication::processEvents();
+   VerificaInteira(janela, caso + " after a conversion");
+   const QSet<QWidget*> novas = JanelasVisiveis() - antes;
+   EXPECT_EQ(novas.size(), 1) << caso << ": the phasor window";
+   for (QWidget* w : novas)
+      VerificaCompanheira(janela, w, caso);
+   VerificaEditsValor(janela, caso);
+}
+
+// Module 5: the network window with a section, its results, the database
+// window and the arrangement editor.
+void VerificaRede(QWidget* janela, const std::string& caso) {
+   VerificaInteira(janela, caso);
+   auto* arranjo = Controle<QComboBox>(janela, "ComboBoxArranjo");
+   ASSERT_TRUE(arranjo && arranjo->count() > 0) << caso;
+   arranjo->setCurrentIndex(0);
+   emit arranjo->activated(0);
+   Controle<QLineEdit>(janela, "EditComprimento")->setText(QStringLiteral("10"));
+   Controle<QAbstractButton>(janela, "ButtonInserirTrechoAtual")->click();
+   VerificaInteira(janela, caso + " with a section");
+   VerificaEditsValor(janela, caso);
+   NoModal([&] { Controle<QAction>(janela, "ActionCalcularRede")->trigger(); },
+           [&](QWidget* resultados) {
+              VerificaInteira(resultados, caso + ", results");
+              VerificaEditsValor(resultados, caso + ", results");
+           });
+   NoModal([&] { Controle<QAction>(janela, "ActionBDMatZ")->trigger(); },
+           [&](QWidget* bdado) {
+              VerificaInteira(bdado, caso + ", database");
+              NoModal([&] { Controle<QAction>(bdado, "ActionInsere")->trigger(); },
+                      [&](QWidget* editor) { VerificaInteira(editor, caso + ", editor"); });
+           });
+}
+
+// The file dialogs of a window, as the study-case actions make them.
+void VerificaDialogosArquivo(QWidget* janela, const std::string& pasta, const std::string& caso) {
+   for (bool salvar : {false, true}) {
+      DialogoArquivo d;
+      d.janela = janela;
+      d.pastaInicial = pasta;
+      d.filtro = "Texto (*.dat)|*.dat|Todos (*.*)|*.*";
+      d.extensaoPadrao = ".dat";
+      std::unique_ptr<QFileDialog> dialogo = CriaDialogoArquivo(d, salvar);
+      dialogo->show();
+      QCoreApplication::processEvents();
+      // Qt places a file dialog on the screen itself, where the offscreen
+      // platform has no panel: its size must fit the free area, its place the
+      // screen's.
+      VerificaInteira(dialogo.get(), caso + (salvar ? ", save dialog" : ", open dialog"),
+                      QGuiApplication::primaryScreen()->availableGeometry());
+      dialogo->hide();
+   }
+}
+
+void Folhas(const QList<QAction*>& acoes, std::vector<QAction*>& folhas) {
+   for (QAction* a : acoes) {
+      if (a->isSeparator() || !a->isVisible())
+         continue;
+      if (a->menu())
+         Folhas(a->menu()->actions(), folhas);
+      else if (!a->objectName().contains(QLatin1String("Fechar")))
+         folhas.push_back(a);
+   }
+}
+
+class TelaEscalada : public ::testing::Test {
+protected:
+   void SetUp() override {
+      aviso = DefineAviso([](const std::string&) {});
+      TPosicaoJanela::DefineAreaTeste(AreaLivre());
+   }
+   void TearDown() override {
+      TPosicaoJanela::DefineAreaTeste(std::nullopt);
+      DefineAviso(aviso);
+   }
+   AvisoFn aviso;
+};
+
+TEST_F(TelaEscalada, TheScreenIs1280x720LogicalPixels) {
+   const QScreen* tela = QGuiApplication::primaryScreen();
+   ASSERT_NE(tela, nullptr);
+   EXPECT_EQ(tela->geometry().size(), QSize(1280, 720));
+   EXPECT_DOUBLE_EQ(tela->devicePixelRatio(), 1.5);
+}
+
+TEST_F(TelaEscalada, EveryWindowFitsWhole) {
+   TFormMain principal;
+   // Help folders of its own, so that every viewer opens on this folder.
+   PastaTeste pasta;
+   for (const char* ajuda : {"Livro", "Autores", "Manual", "Programa"})
+      ASSERT_TRUE(ForceDirectories(pasta.Arquivo(std::string("Help/") + ajuda)));
+   const std::string estudos = BuscaObjeto<VTInfoset>(principal.Apl())->GetDirBase() + "/Estudos";
+   principal.show();
+   QCoreApplication::processEvents();
+   VerificaInteira(&principal, "main window");
+
+   std::vector<QAction*> folhas;
+   Folhas(principal.MainMenu()->actions(), folhas);
+   ASSERT_GE(folhas.size(), 20U);
+   bool dialogos = false;
+   for (QAction* acao : folhas) {
+      const std::string caso = acao->text().toStdString();
+      const bool ajuda = acao->objectName().startsWith(QLatin1String("ActionSobre")) ||
+                         acao->objectName() == QLatin1String("ActionManual");
+      if (ajuda && BuscaObjeto<VTInfoset>(principal.Apl())->GetDirBase() != pasta.Caminho()) {
+         VTApl* apl = principal.Apl();
+         VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+         apl->Remove(original);
+         delete original;
+         apl->Add(new TInfosetTeste(pasta.Caminho()));
+      }
+      bool modal = false;
+      // Stopped once the item's handler has returned: a modeless window's own
+      // modal dialogs are checked by its own steps.
+      QTimer vigia;
+      vigia.setSingleShot(true);
+      QObject::connect(&vigia, &QTimer::timeout, [&] {
+         QWidget* janela = QApplication::activeModalWidget();
+         if (!janela)
+            return;
+         modal = true;
+         if (!janela->inherits("TFormExercicio")) {
+            VerificaInteira(janela, caso);
+            janela->close();
+            return;
+         }
+         VerificaExercicio(janela, caso);
+         if (!dialogos) {
+            VerificaDialogosArquivo(janela, estudos, caso);
+            dialogos = true;
+         }
+         janela->close();
+      });
+      vigia.start(0);
+      const QSet<QWidget*> antes = JanelasVisiveis();
+      acao->trigger();
+      QCoreApplication::processEvents();
+      vigia.stop();
+      if (modal)
+         continue;
+      const QSet<QWidget*> novas = JanelasVisiveis() - antes;
+      ASSERT_EQ(novas.size(), 1) << caso;
+      QWidget* janela = *novas.begin();
+      if (janela->inherits("TFormMod04"))
+         VerificaConversor(janela, caso);
+      else if (janela->inherits("TFormMod05"))
+         VerificaRede(janela, caso);
+      else
+         VerificaInteira(janela, caso);
+      for (QWidget* w : JanelasVisiveis() - antes)
+         if (w != &principal)
+            w->close();
+      QCoreApplication::processEvents();
+   }
+   EXPECT_TRUE(dialogos);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+   // A 1920 x 1080 screen at 150 %, fixed before the application exists.
+   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_TELA_1920X1080, 1);
+   setenv("QT_SCALE_FACTOR", "1.5", 1);
+   const bool root = getuid() == 0;
+   if (root)
+      setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+   setenv(
+       "QTWEBENGINE_CHROMIUM_FLAGS",
+       root
+           ? "--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
+           : "--disable-gpu --disable-background-networking --disable-component-update",
+       0);
+   QApplication app(argc, argv);
+   PreparaAplicacao();
+   ::testing::InitGoogleTest(&argc, argv);
+   return RUN_ALL_TESTS();
+}

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "Arranjo.h"
 #include "ArquivoSeguro.h"
+#include "Arranjo.h"
 #include "ArranjosDanificados.h"
 #include "BDado.h"
 #include "Funcao.h"

@@ -94,6 +94,10 @@ TFormAjuda::TFormAjuda(TComponent* owner, VTApl* apl_, std::string pasta, NomeTm
       nomeTmp(nome) {
    // A viewer is shown without blocking and nobody keeps it: it frees itself.
    setAttribute(Qt::WA_DeleteOnClose);
+   // Cut loose from the main window (below), a viewer would otherwise count as
+   // a main window of its own: closing the program's window would leave the
+   // process running for as long as a viewer stayed open.
+   setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 bool TFormAjuda::event(QEvent* evento) {

@@ -57,6 +57,20 @@ TEST_F(HelpTest, PresentationComesFirstAndIsShown) {
    EXPECT_TRUE(avisos.empty());
 }
 
+// The program ends when its main window closes, open viewers with it: a
+// viewer, which hangs from no window on screen, does not keep it running.
+TEST_F(HelpTest, AnOpenViewerDoesNotKeepTheProgramRunning) {
+   Documento("Livro", "Apresentação.qvd", "documento Apresentação");
+   for (FabricaAjuda fabrica :
+        {DLL_NewFormLivro, DLL_NewFormAutores, DLL_NewFormManual, DLL_NewFormPrograma}) {
+      TFormAjuda* janela = Abre(fabrica);
+      ASSERT_NE(janela, nullptr);
+      EXPECT_FALSE(janela->testAttribute(Qt::WA_QuitOnClose))
+          << janela->windowTitle().toStdString();
+   }
+   EXPECT_TRUE(principal->testAttribute(Qt::WA_QuitOnClose));
+}
+
 TEST_F(HelpTest, ListOrderFollowsTheFolderWithPresentationsReversedOnTop) {
    for (const char* nome :
         {"B.qvd", "1_Apresentação.qvd", "a.qvd", "2_Apresentação.qvd", ".oculto"}) {

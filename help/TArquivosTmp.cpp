@@ -1,6 +1,5 @@
 #include "TArquivosTmp.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "ArquivoSeguro.h"
+#include "LeituraArquivo.h"
 #include "Rtl.h"
 
 namespace {
@@ -37,24 +37,15 @@ void RemovePasta(int pai, const std::string& nome) {
    const int fd = ::openat(pai, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
    if (fd < 0)
       return;
-   DIR* dir = ::fdopendir(fd);
-   if (!dir) {
-      ::close(fd);
-      return;
-   }
    std::vector<std::string> nomes;
-   while (const dirent* e = ::readdir(dir)) {
-      const std::string n = e->d_name;
-      if (n != "." && n != "..")
-         nomes.push_back(n);
-   }
+   NomesNaPasta(fd, nomes);
    for (const std::string& n : nomes) {
       struct stat st {};
       if (::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
           (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
          ::unlinkat(fd, n.c_str(), 0);
    }
-   ::closedir(dir);  // closes fd too
+   ::close(fd);
    ::unlinkat(pai, nome.c_str(), AT_REMOVEDIR);
 }
 
@@ -257,18 +248,11 @@ void TArquivosTmp::RemoveInstanciasEncerradas(const std::string& pastaTmp) {
    const int fd = ::open(pastaTmp.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
    if (fd < 0)
       return;
-   const int lista = ::dup(fd);
-   DIR* dir = lista >= 0 ? ::fdopendir(lista) : nullptr;
-   if (!dir) {
-      if (lista >= 0)
-         ::close(lista);
+   std::vector<std::string> nomes;
+   if (!NomesNaPasta(fd, nomes)) {
       ::close(fd);
       return;
    }
-   std::vector<std::string> nomes;
-   while (const dirent* e = ::readdir(dir))
-      nomes.push_back(e->d_name);
-   ::closedir(dir);
    const std::string minha = NomeInstancia();
    for (const std::string& nome : nomes) {
       for (const char* fim : {kTrava, kNova}) {
@@ -308,22 +292,13 @@ void TArquivosTmp::RemoveAntigos(const std::string& pasta,
    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
    if (fd < 0)
       return;
-   DIR* dir = ::fdopendir(fd);
-   if (!dir) {
-      ::close(fd);
-      return;
-   }
-   // The names first: removing while reading the folder may skip entries.
    std::vector<std::string> nomes;
-   while (const dirent* e = ::readdir(dir)) {
-      const std::string nome = e->d_name;
-      if (nome != "." && nome != ".." && daAjuda(nome))
-         nomes.push_back(nome);
-   }
+   NomesNaPasta(fd, nomes);
    for (const std::string& nome : nomes) {
       struct stat st {};
-      if (::fstatat(fd, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      if (daAjuda(nome) && ::fstatat(fd, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(st.st_mode))
          ::unlinkat(fd, nome.c_str(), 0);
    }
-   ::closedir(dir);  // closes fd too
+   ::close(fd);
 }

@@ -5,6 +5,7 @@
 // at once with its reason, in Portuguese, before a byte is read.
 
 #include <string>
+#include <vector>
 
 #include "qv_rtl_export.h"
 
@@ -43,3 +44,10 @@ QV_RTL_EXPORT bool LeArquivoRegular(const std::string& path, std::string& conteu
 // way: a longer file is read only that far.
 QV_RTL_EXPORT bool LeInicioArquivoRegular(const std::string& path, size_t tamanho,
                                           std::string& conteudo, TFalhaLeitura& falha);
+
+// The names in the folder open as the descriptor pasta ("." and ".." left
+// out), for a caller that then works through the same descriptor (openat,
+// unlinkat), so that no name is followed through a link on the way. Removing
+// entries while reading a folder may skip some: the names come first. False
+// when the folder cannot be read.
+QV_RTL_EXPORT bool NomesNaPasta(int pasta, std::vector<std::string>& nomes);

@@ -1,6 +1,5 @@
 #include "ArquivoSeguro.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -17,6 +16,8 @@
 #include <new>
 #include <system_error>
 #include <vector>
+
+#include "LeituraArquivo.h"
 
 namespace gravacao_detalhe {
 
@@ -222,20 +223,13 @@ bool PodeSubstituir(int pasta, const std::string& nome, bool& existe, mode_t& mo
 // can be taken was left by a save that died. Links and folders that merely
 // carry such a name are not ours and stay.
 void LimpaSobras(int pasta, const std::string& prefixo) {
-   const int fdLista = ::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-   if (fdLista < 0)
+   std::vector<std::string> nomes;
+   if (!NomesNaPasta(pasta, nomes))
       return;
-   DIR* dir = ::fdopendir(fdLista);
-   if (!dir) {
-      ::close(fdLista);
-      return;
-   }
    std::vector<std::string> sobras;
-   while (const dirent* e = ::readdir(dir)) {
-      if (EhTemporarioDe(e->d_name, prefixo))
-         sobras.emplace_back(e->d_name);
-   }
-   ::closedir(dir);
+   for (const std::string& nome : nomes)
+      if (EhTemporarioDe(nome, prefixo))
+         sobras.push_back(nome);
    for (const std::string& nome : sobras) {
       TDescritor fd(
           ::openat(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));

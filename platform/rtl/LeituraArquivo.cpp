@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Opens path for reading when it is a regular file (a symbolic link to one
 // counts). Never blocks: the open itself is non-blocking, so a FIFO with no
@@ -74,16 +79,20 @@ std::string MotivoFalhaLeitura(const TFalhaLeitura& falha) {
    return "erro do sistema número " + std::to_string(falha.erro) + ".";
 }
 
-// Reads a whole regular file into conteudo; false (conteudo untouched) when
-// the file is no regular file or cannot be read to its end.
-bool LeArquivoRegular(const std::string& path, std::string& conteudo, TFalhaLeitura& falha) {
+namespace {
+
+// Reads from the start of a regular file until its end or until limite bytes
+// have come; false (conteudo untouched) when the file is no regular file or a
+// read fails.
+bool LeAte(const std::string& path, size_t limite, std::string& conteudo, TFalhaLeitura& falha) {
    const int fd = AbreLeituraRegular(path, falha);
    if (fd < 0)
       return false;
    std::string lido;
    char bloco[65536];
-   for (;;) {
-      const ssize_t n = ::read(fd, bloco, sizeof bloco);
+   while (lido.size() < limite) {
+      const size_t pedido = std::min(sizeof bloco, limite - lido.size());
+      const ssize_t n = ::read(fd, bloco, pedido);
       if (n < 0) {
          if (errno == EINTR)
             continue;
@@ -101,29 +110,36 @@ bool LeArquivoRegular(const std::string& path, std::string& conteudo, TFalhaLeit
    return true;
 }
 
+}  // namespace
+
+// Reads a whole regular file into conteudo; false (conteudo untouched) when
+// the file is no regular file or cannot be read to its end.
+bool LeArquivoRegular(const std::string& path, std::string& conteudo, TFalhaLeitura& falha) {
+   return LeAte(path, std::numeric_limits<size_t>::max(), conteudo, falha);
+}
+
 bool LeInicioArquivoRegular(const std::string& path, size_t tamanho, std::string& conteudo,
                             TFalhaLeitura& falha) {
-   const int fd = AbreLeituraRegular(path, falha);
+   return LeAte(path, tamanho, conteudo, falha);
+}
+
+bool NomesNaPasta(int pasta, std::vector<std::string>& nomes) {
+   // A descriptor of its own: reading the folder moves the offset of the
+   // open file, which the caller's descriptor then keeps unmoved.
+   const int fd = ::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
    if (fd < 0)
       return false;
-   std::string lido(tamanho, '\0');
-   size_t feito = 0;
-   while (feito < tamanho) {
-      const ssize_t n = ::read(fd, lido.data() + feito, tamanho - feito);
-      if (n < 0) {
-         if (errno == EINTR)
-            continue;
-         falha.erro = errno;
-         falha.causa = TCausaFalhaLeitura::Outra;
-         ::close(fd);
-         return false;
-      }
-      if (n == 0)
-         break;
-      feito += static_cast<size_t>(n);
+   DIR* dir = ::fdopendir(fd);
+   if (!dir) {
+      ::close(fd);
+      return false;
    }
-   ::close(fd);
-   lido.resize(feito);
-   conteudo = std::move(lido);
+   nomes.clear();
+   while (const dirent* e = ::readdir(dir)) {
+      const std::string nome = e->d_name;
+      if (nome != "." && nome != "..")
+         nomes.push_back(nome);
+   }
+   ::closedir(dir);  // closes fd too
    return true;
 }

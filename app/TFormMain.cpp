@@ -109,6 +109,23 @@ void TFormMain::MontaLayout() {
 // Centred on the screen, as the first window of the program.
 void TFormMain::Centraliza() {
    adjustSize();
+   // On a short screen (a laptop at 150 %) the panel gives up height, never
+   // below the logo with the tool bar's room above and below it, so that the
+   // frame fits; elsewhere it keeps its designed size.
+   // A window manager at 150 % may draw a taller title bar than the style
+   // tells: room for 32 pixels and the borders, at least.
+   constexpr int kMolduraMinima = 36;
+   const int moldura =
+       std::max(kMolduraMinima, (TPosicaoJanela::TamanhoExterno(this) - size()).height());
+   const int excesso = height() + moldura - TPosicaoJanela::AreaDisponivel(this).height();
+   if (excesso > 0) {
+      QWidget* painel = ui->PanelMain;
+      const int barra = ui->ToolBar->geometry().bottom() + 1;
+      const int minima = ui->ImageLogo->height() + 2 * barra;
+      painel->setFixedHeight(std::max(minima, painel->height() - excesso));
+      adjustSize();
+      FormResize();
+   }
    // The client area centred, as the program has always opened.
    TPosicaoJanela::Move(
        this, TPosicaoJanela::Centrada(TPosicaoJanela::AreaDisponivel(this), size(), 0, 0));

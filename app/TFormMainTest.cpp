@@ -10,12 +10,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
 #include <cstdlib>
 
 #include "Funcao.h"
 #include "PastaTeste.h"
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
+#include "TPosicaoJanela.h"
 #include "Teclado.h"
 #include "VTApl.h"
 #include "VTArranjos.h"
@@ -26,10 +28,15 @@ namespace {
 
 class MainTest : public ::testing::Test {
 protected:
+   // A tall screen: the designed layout, which a short screen compacts.
    void SetUp() override {
       DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+      TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080));
    }
-   void TearDown() override { DefineAviso({}); }
+   void TearDown() override {
+      TPosicaoJanela::DefineAreaTeste(std::nullopt);
+      DefineAviso({});
+   }
 
    static QStringList Titulos(const QMenuBar* barra) {
       QStringList t;
@@ -79,6 +86,38 @@ TEST_F(MainTest, LayoutCaptionAndMenus) {
 
    auto* painel = janela.findChild<QWidget*>("PanelMain");
    EXPECT_EQ(painel->size(), QSize(781, 655));
+}
+
+// A short screen (1280 x 720 less a panel): the panel gives up only the
+// height the frame lacks, the logo stays whole and centred below the tool
+// bar, the width stands; a screen shorter still stops at the logo's room.
+TEST_F(MainTest, ShortScreenLowersOnlyThePanel) {
+   struct Caso {
+      int altura;
+      bool cabe;
+   };
+   for (const Caso c : {Caso{688, true}, Caso{400, false}}) {
+      TPosicaoJanela::DefineAreaTeste(QRect(0, 32, 1280, c.altura));
+      TFormMain janela;
+      auto* painel = janela.findChild<QWidget*>("PanelMain");
+      auto* logo = janela.findChild<QLabel*>("ImageLogo");
+      auto* barra = janela.findChild<QToolBar*>("ToolBar");
+      ASSERT_NE(barra, nullptr);
+      EXPECT_EQ(painel->width(), 781) << c.altura;
+      EXPECT_LT(painel->height(), 655) << c.altura;
+      const int externo = TPosicaoJanela::TamanhoExterno(&janela).height();
+      if (c.cabe) {
+         // Only what the frame lacks, with at least 36 pixels of frame.
+         EXPECT_LE(externo, c.altura);
+         EXPECT_EQ(janela.height() + std::max(36, externo - janela.height()), c.altura);
+      } else {
+         EXPECT_GT(externo, c.altura);
+         EXPECT_EQ(painel->height(), logo->height() + 2 * (barra->geometry().bottom() + 1));
+      }
+      EXPECT_GT(logo->y(), barra->geometry().bottom()) << c.altura;
+      EXPECT_LE(logo->geometry().bottom(), painel->rect().bottom()) << c.altura;
+      EXPECT_EQ(logo->x(), (painel->width() - logo->width()) / 2) << c.altura;
+   }
 }
 
 TEST_F(MainTest, FechaTriggersTheCloseAction) {
@@ -272,7 +311,7 @@ TEST_F(MainTest, FontCentreAndMenuBarHints) {
    TFormMain janela;
    EXPECT_EQ(janela.font().family(), "Segoe UI");
    EXPECT_EQ(janela.font().pointSize(), 9);
-   const QRect area = janela.screen()->availableGeometry();
+   const QRect area = TPosicaoJanela::AreaDisponivel(&janela);
    if (area.width() >= janela.width() && area.height() >= janela.height()) {
       EXPECT_LE(std::abs(janela.geometry().center().x() - area.center().x()), 1);
       EXPECT_LE(std::abs(janela.geometry().center().y() - area.center().y()), 1);

@@ -32,7 +32,6 @@
 #include <QToolBar>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,27 +70,10 @@ bool DentroDeRolagem(const QWidget* w, const QWidget* janela) {
 // The frame inside the free area with room for a title bar, every control
 // wholly inside its window and every layout given at least its minimum, so
 // that no text or edit is cut; what a scroll area holds may scroll.
-// Windows still taller than the free area at 150 %, whose layouts are being
-// reworked apart: their frames are reported, not checked. Remove a class from
-// the list as soon as it fits.
-const char* const kAindaAltas[] = {"TFormMain", "TFormTrafoDY", "TFormW"};
-
-bool AindaAlta(const QWidget* janela) {
-   for (const char* classe : kAindaAltas)
-      if (janela->inherits(classe))
-         return true;
-   return false;
-}
-
 void VerificaInteira(QWidget* janela, const std::string& caso, QRect lugar = AreaLivre()) {
    const std::string nome = caso + ": " + Nome(janela);
    const QRect area = AreaLivre();
    const QRect quadro = janela->frameGeometry();
-   if (AindaAlta(janela)) {
-      std::cout << "[ NOTE     ] still taller than the free area: " << nome << " " << quadro.width()
-                << "x" << quadro.height() << "\n";
-      return;
-   }
    EXPECT_TRUE(lugar.contains(quadro)) << nome << " at " << quadro.x() << "," << quadro.y() << " "
                                        << quadro.width() << "x" << quadro.height();
    EXPECT_LE(quadro.width(), area.width()) << nome;

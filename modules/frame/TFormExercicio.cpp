@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,6 +258,67 @@ void TFormExercicio::ConcluiMontagem() {
       TSelecaoSemValor::Instala(e);
    AjustaFoco();
    Posiciona();
+}
+
+bool TFormExercicio::CompactaSeNaoCabe(const std::function<int()>& altura) {
+   struct TEspaco {
+      QLayout* layout;
+      int vertical;
+      QMargins margens;
+   };
+   // The designed spacings, read once: each call starts from them, so that a
+   // window whose rows change never stays more compact than it must.
+   static const char* const kPadrao = "espacoPadrao";
+   std::vector<TEspaco> espacos;
+   for (QLayout* l : area_->findChildren<QLayout*>()) {
+      auto* grade = qobject_cast<QGridLayout*>(l);
+      auto* caixa = qobject_cast<QBoxLayout*>(l);
+      const bool vertical = grade || (caixa && (caixa->direction() == QBoxLayout::TopToBottom ||
+                                                caixa->direction() == QBoxLayout::BottomToTop));
+      if (!vertical)
+         continue;
+      if (!l->property(kPadrao).isValid()) {
+         l->setProperty(kPadrao, grade ? grade->verticalSpacing() : l->spacing());
+         l->setProperty("margensPadrao", QVariant::fromValue(l->contentsMargins()));
+      }
+      espacos.push_back(
+          {l, l->property(kPadrao).toInt(), l->property("margensPadrao").value<QMargins>()});
+   }
+   // A window manager at 150 % may draw a taller title bar than the style
+   // tells: room for 32 pixels and the borders, at least.
+   constexpr int kMolduraMinima = 36;
+   const int moldura =
+       std::max(kMolduraMinima, (TPosicaoJanela::TamanhoExterno(this) - size()).height());
+   const int livre = TPosicaoJanela::AreaDisponivel(this).height() - moldura;
+   // Step 0 is the designed layout; then the spacing between rows and the
+   // margins above and below them shrink to nothing.
+   constexpr int kPassos = 4;
+   bool cabe = false;
+   for (int passo = 0; passo < kPassos && !cabe; ++passo) {
+      for (const TEspaco& e : espacos) {
+         const int vertical = passo == 0 ? e.vertical : std::min(e.vertical, kPassos - 1 - passo);
+         if (auto* grade = qobject_cast<QGridLayout*>(e.layout))
+            grade->setVerticalSpacing(vertical);
+         else
+            e.layout->setSpacing(vertical);
+         QMargins m = e.margens;
+         if (passo > 0) {
+            m.setTop(std::min(m.top(), 2 * (kPassos - 1 - passo)));
+            m.setBottom(std::min(m.bottom(), 2 * (kPassos - 1 - passo)));
+         }
+         e.layout->setContentsMargins(m);
+         e.layout->invalidate();
+      }
+      for (QWidget* w : area_->findChildren<QWidget*>())
+         w->updateGeometry();
+      area_->updateGeometry();
+      if (QLayout* l = layout()) {
+         l->invalidate();
+         l->activate();
+      }
+      cabe = altura() <= livre;
+   }
+   return cabe;
 }
 
 void TFormExercicio::Posiciona() {

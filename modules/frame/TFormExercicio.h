@@ -53,6 +53,7 @@
 #include <QDialog>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -180,6 +181,12 @@ protected:
    // that answers in a control of its own puts it into the Tab order after
    // this call.
    void ConcluiMontagem();
+   // On a short screen (a laptop at 150 %) the rows of the case area draw
+   // closer, step by step, until a window of the given height (its client
+   // area) fits the screen's free area with its frame; where it fits, the
+   // designed spacings stand. Answers whether the window now fits. A window
+   // whose rows change calls it again after they do.
+   bool CompactaSeNaoCabe(const std::function<int()>& altura);
 
    // ---- case set-up -----------------------------------------------------------------------
    int Celula(int linha, int k) const;  // cell of value k (0 or 1) of a row; -1 if none

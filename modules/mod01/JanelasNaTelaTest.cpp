@@ -134,4 +134,31 @@ TEST(WWindow, EveryEditIsAtLeastAsTallAsItsFont) {
       EXPECT_GE(c->height(), c->fontMetrics().height()) << c->objectName().toStdString();
 }
 
+// On a short screen (1280 x 720 less a panel) the power window's rows draw
+// closer until its frame fits, every control whole; a tall screen keeps the
+// designed spacing.
+TEST(WWindow, ShortScreenDrawsTheRowsCloser) {
+   TAmbienteExercicio amb;
+   const QRect areas[] = {QRect(0, 0, 1920, 1080), QRect(0, 32, 1280, 688)};
+   int alturas[2] = {};
+   for (int k = 0; k < 2; ++k) {
+      TPosicaoJanela::DefineAreaTeste(areas[k]);
+      TFormW form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr);
+      form.GeraCasoInicial();
+      form.show();
+      alturas[k] = form.height();
+      EXPECT_LE(TPosicaoJanela::TamanhoExterno(&form).height(), areas[k].height()) << k;
+      EXPECT_GE(form.height(), form.layout()->minimumSize().height()) << k;
+      const QRect dentro = form.rect();
+      for (const QWidget* w : form.findChildren<QWidget*>()) {
+         if (!w->isVisibleTo(&form))
+            continue;
+         EXPECT_TRUE(dentro.contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())))
+             << k << " " << w->objectName().toStdString();
+      }
+   }
+   TPosicaoJanela::DefineAreaTeste(std::nullopt);
+   EXPECT_LT(alturas[1], alturas[0]);
+}
+
 }  // namespace

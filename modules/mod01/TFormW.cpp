@@ -1,6 +1,7 @@
 #include "TFormW.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include "Complexo.h"
 #include "Cores.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kTolFasor = 1e-10;
 constexpr int kItemSemResposta = 3;  // "      ---"
+constexpr int kAlturaProjeto = 581;  // the designed client area's height
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod01();
@@ -63,7 +65,9 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
       AjustaEditTexto(e, "M");
    // The designed client area is 535 x 581; the window keeps at least that
    // and grows to what its rows need at the screen's font, then stays fixed.
-   setMinimumSize(535, 581);
+   setMinimumSize(535, kAlturaProjeto);
+   // On a short screen the rows draw closer so that the frame fits.
+   CompactaSeNaoCabe([this] { return std::max(kAlturaProjeto, sizeHint().height()); });
    ConcluiMontagem();
    // The power factor's nature is answered right after its value.
    setTabOrder(ui->EditUsuarioFPValor, ui->CBoxUsuarioFPNat);

@@ -149,6 +149,9 @@ void TFormTrafoDY::AcertaTela() {
                       static_cast<QWidget*>(ui->PanelSecundario), AreaCaso()})
       w->updateGeometry();
    layout()->activate();
+   // The double line-to-ground load's extra row makes the tallest window: on
+   // a short screen the rows draw closer so that each kind's frame fits.
+   CompactaSeNaoCabe([this] { return sizeHint().height(); });
    setFixedSize(width(), sizeHint().height());
 }
 

@@ -18,6 +18,7 @@
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
 #include "TFormTrafoDY.h"
+#include "TPosicaoJanela.h"
 #include "VTFasores.h"
 #include "VerificaZeroNegativo.h"
 
@@ -33,6 +34,9 @@ std::string Nome(const char* coluna, int linha, const char* k) {
 class JanelaTrafoDY : public TJanelaTeste<TFormTrafoDY> {
 protected:
    JanelaTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, "/Estudos/Lumbrevas") {}
+   // A tall screen: the designed layout, which a short screen compacts.
+   void SetUp() override { TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080)); }
+   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
    void CasoExemplo(int32_t tipo) {
       TCasoTrafoDY& c = form.PM_GetCaso();
       c.tipoCarga = tipo;
@@ -186,6 +190,42 @@ TEST_P(CargasTrafoDY, HiddenRowsLeaveNoBandAndColumnsLineUp) {
          }
       }
    }
+}
+
+// On a short screen (1280 x 720 less a panel) each kind's rows draw closer
+// until its frame fits, every control whole and the result columns still
+// lined up; back on a tall screen the designed spacing returns.
+TEST_P(CargasTrafoDY, ShortScreenDrawsTheRowsCloser) {
+   CasoExemplo(GetParam().tipo);
+   const int alta = form.sizeHint().height();
+   const QRect curta(0, 32, 1280, 688);
+   TPosicaoJanela::DefineAreaTeste(curta);
+   CasoExemplo(GetParam().tipo);
+   form.show();
+   QCoreApplication::processEvents();
+   EXPECT_LE(TPosicaoJanela::TamanhoExterno(&form).height(), curta.height());
+   EXPECT_LE(form.height(), alta);
+   EXPECT_GE(form.height(), form.layout()->minimumSize().height());
+   const QRect dentro = form.rect();
+   for (const QWidget* w : form.findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(&form))
+         continue;
+      EXPECT_TRUE(dentro.contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())))
+          << w->objectName().toStdString();
+   }
+   for (const char* quem : {"Usuario", "Calculo"}) {
+      for (int l = 0; l < 12; ++l) {
+         const QLineEdit* e = Edit(Nome(quem, l, "Mod"));
+         if (e->isHidden())
+            continue;
+         EXPECT_EQ(e->mapTo(&form, QPoint(0, 0)).x(),
+                   Edit(Nome(quem, 0, "Mod"))->mapTo(&form, QPoint(0, 0)).x())
+             << Nome(quem, l, "Mod");
+      }
+   }
+   TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080));
+   CasoExemplo(GetParam().tipo);
+   EXPECT_EQ(form.sizeHint().height(), alta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, CargasTrafoDY,

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -45,6 +44,19 @@
 #include "VTApl.h"
 #include "VTInfoset.h"
 #include "VerificaEditsValor.h"
+
+namespace {
+
+// A 1920 x 1080 screen at 150 %, fixed before the application exists: the
+// shared test main, which keeps what is already set, makes the application
+// after every object of the program like this one has been made.
+[[maybe_unused]] const bool kTelaEscalada = [] {
+   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_TELA_1920X1080, 1);
+   setenv("QT_SCALE_FACTOR", "1.5", 1);
+   return true;
+}();
+
+}  // namespace
 
 namespace {
 
@@ -324,22 +336,3 @@ TEST_F(TelaEscalada, EveryWindowFitsWhole) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-   // A 1920 x 1080 screen at 150 %, fixed before the application exists.
-   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_TELA_1920X1080, 1);
-   setenv("QT_SCALE_FACTOR", "1.5", 1);
-   const bool root = getuid() == 0;
-   if (root)
-      setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-   setenv(
-       "QTWEBENGINE_CHROMIUM_FLAGS",
-       root
-           ? "--disable-gpu --no-sandbox --disable-background-networking --disable-component-update"
-           : "--disable-gpu --disable-background-networking --disable-component-update",
-       0);
-   QApplication app(argc, argv);
-   PreparaAplicacao();
-   ::testing::InitGoogleTest(&argc, argv);
-   return RUN_ALL_TESTS();
-}

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Funcao.h"
+#include "JanelasTestApoio.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
 #include "TFormMain.h"
@@ -26,32 +27,6 @@
 #include "VerificaContraste.h"
 
 namespace {
-
-QString SemMnemonico(QString texto) {
-   return texto.remove(QLatin1Char('&')).trimmed();
-}
-
-// The menu items that open a window, with their paths.
-void Folhas(QMenu* menu, const std::string& caminho,
-            std::vector<std::pair<QAction*, std::string>>& folhas) {
-   for (QAction* a : menu->actions()) {
-      if (a->isSeparator())
-         continue;
-      const std::string nome = caminho + " > " + SemMnemonico(a->text()).toStdString();
-      if (a->menu())
-         Folhas(a->menu(), nome, folhas);
-      else
-         folhas.emplace_back(a, nome);
-   }
-}
-
-QSet<QWidget*> JanelasVisiveis() {
-   QSet<QWidget*> visiveis;
-   for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible())
-         visiveis.insert(w);
-   return visiveis;
-}
 
 // Each answer edit gets the text its computed twin shows, so that the next
 // check finds it right.
@@ -114,7 +89,7 @@ void Explora(QWidget* janela, const std::string& nome, int profundidade) {
       }
    }
    for (QPushButton* b : janela->findChildren<QPushButton*>()) {
-      if (SemMnemonico(b->text()) == QLatin1String("Converter") && b->isEnabled())
+      if (TextoSemMnemonico(b->text()) == QLatin1String("Converter") && b->isEnabled())
          Abre([b] { b->click(); }, nome + " > Converter", profundidade);
    }
 }
@@ -155,14 +130,10 @@ TEST_P(CoresTest, EveryWindowReadsOnThePalette) {
    principal.show();
    VerificaContraste(&principal, "main window");
 
-   std::vector<std::pair<QAction*, std::string>> folhas;
-   for (QAction* a : principal.MainMenu()->actions())
-      if (a->menu())
-         Folhas(a->menu(), SemMnemonico(a->text()).toStdString(), folhas);
+   const auto folhas = FolhasDoMenu(principal.MainMenu());
    ASSERT_GT(folhas.size(), 20u);
    for (const auto& [acao, nome] : folhas) {
-      if (acao->objectName() == QLatin1String("MenuItemFechar") ||
-          SemMnemonico(acao->text()) == QLatin1String("Fechar"))
+      if (acao->objectName() == QLatin1String("MenuItemFechar") || nome == "Fechar")
          continue;
       Abre([acao = acao] { acao->trigger(); }, nome, 0);
       for (QWidget* w : QApplication::topLevelWidgets())

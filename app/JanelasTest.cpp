@@ -23,6 +23,7 @@
 
 #include "Cript.h"
 #include "Funcao.h"
+#include "JanelasTestApoio.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
 #include "TFormMain.h"
@@ -89,14 +90,6 @@ QAction* BuscaAcao(const QList<QAction*>& acoes, const std::vector<std::string>&
       return a->menu() ? BuscaAcao(a->menu()->actions(), caminho, nivel + 1) : nullptr;
    }
    return nullptr;
-}
-
-QSet<QWidget*> JanelasVisiveis() {
-   QSet<QWidget*> visiveis;
-   for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible())
-         visiveis.insert(w);
-   return visiveis;
 }
 
 class JanelasTest : public ::testing::TestWithParam<TCaminhoJanela> {

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "Funcao.h"
+#include "JanelasTestApoio.h"
 #include "PastaTeste.h"
 #include "Rtl.h"
 #include "TFormMain.h"
@@ -119,14 +120,6 @@ void VerificaCompanheira(QWidget* janela, QWidget* companheira, const std::strin
       EXPECT_FALSE(f.intersects(QRect(e->mapToGlobal(QPoint(0, 0)), e->size())))
           << caso << ": " << Nome(companheira) << " over " << e->objectName().toStdString();
    }
-}
-
-QSet<QWidget*> JanelasVisiveis() {
-   QSet<QWidget*> visiveis;
-   for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !qobject_cast<QMenu*>(w))
-         visiveis.insert(w);
-   return visiveis;
 }
 
 template <class T>
@@ -232,17 +225,6 @@ void VerificaDialogosArquivo(QWidget* janela, const std::string& pasta, const st
    }
 }
 
-void Folhas(const QList<QAction*>& acoes, std::vector<QAction*>& folhas) {
-   for (QAction* a : acoes) {
-      if (a->isSeparator() || !a->isVisible())
-         continue;
-      if (a->menu())
-         Folhas(a->menu()->actions(), folhas);
-      else if (!a->objectName().contains(QLatin1String("Fechar")))
-         folhas.push_back(a);
-   }
-}
-
 class TelaEscalada : public ::testing::Test {
 protected:
    void SetUp() override {
@@ -274,12 +256,13 @@ TEST_F(TelaEscalada, EveryWindowFitsWhole) {
    QCoreApplication::processEvents();
    VerificaInteira(&principal, "main window");
 
-   std::vector<QAction*> folhas;
-   Folhas(principal.MainMenu()->actions(), folhas);
+   const auto folhas = FolhasDoMenu(principal.MainMenu());
    ASSERT_GE(folhas.size(), 20U);
    bool dialogos = false;
-   for (QAction* acao : folhas) {
-      const std::string caso = acao->text().toStdString();
+   for (const auto& [acao, nome] : folhas) {
+      if (acao->objectName().contains(QLatin1String("Fechar")))
+         continue;
+      const std::string& caso = nome;
       const bool ajuda = acao->objectName().startsWith(QLatin1String("ActionSobre")) ||
                          acao->objectName() == QLatin1String("ActionManual");
       if (ajuda && BuscaObjeto<VTInfoset>(principal.Apl())->GetDirBase() != pasta.Caminho()) {

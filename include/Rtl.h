@@ -121,11 +121,7 @@ inline std::vector<std::string> SeparaLinhas(std::string_view texto) {
 }
 
 // Reads a whole file; only a regular file is read, and never with a wait (a
-// FIFO, a device or a folder answers false at once, falha saying why).
-inline bool LeArquivoInteiro(const std::string& path, std::string& conteudo, TFalhaLeitura& falha) {
-   return LeArquivoRegular(path, conteudo, falha);
-}
-
+// FIFO, a device or a folder answers false at once; LeArquivoRegular says why).
 inline bool LeArquivoInteiro(const std::string& path, std::string& conteudo) {
    TFalhaLeitura falha;
    return LeArquivoRegular(path, conteudo, falha);

@@ -96,7 +96,7 @@ TEST(LeituraArquivo, OsLeitoresDoSistemaNaoEsperamPorUmaFila) {
    EXPECT_FALSE(LeArquivoInteiro(fifo.Path(), conteudo));
    EXPECT_EQ(conteudo, "velho");
    TFalhaLeitura falha;
-   EXPECT_FALSE(LeArquivoInteiro(fifo.Path(), conteudo, falha));
+   EXPECT_FALSE(LeArquivoRegular(fifo.Path(), conteudo, falha));
    EXPECT_EQ(falha.causa, TCausaFalhaLeitura::NaoEhArquivoComum);
    std::vector<std::string> linhas{"velha"};
    EXPECT_FALSE(LeLinhasTexto(fifo.Path(), linhas));

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program (only what it needs: no tests,
 # no benchmarks) and starts it.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test headless.
 set -euo pipefail
 QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window reads on a light and on a dark palette: each is opened from the
 // main menu as the student opens it, driven through its answers (wrong, then
 // right), its phasors, its database and its editor, and every text it shows

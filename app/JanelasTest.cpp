@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window that the main menu opens shows whole values: each is opened
 // through the menu as the student opens it, and its edits are checked with
 // the widest texts of their formats. A module that comes later adds the menu

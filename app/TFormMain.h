@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: logo, tool bar and the menu bar that the module
 // libraries fill. It owns the object registry and the module windows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu bar from the keyboard, as desktop applications on Linux
 // offer it: F10, or a tap of Alt alone, opens the first menu; the same key

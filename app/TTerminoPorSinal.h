@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM (the session ending, a `kill`) and SIGINT end the program as
 // closing its main window does: the event loops return and every window and

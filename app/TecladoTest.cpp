@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard alone: every title of the menu bar and
 // every item of its menus has a mnemonic, none repeating within one menu;
 // F10 and a tap of Alt open the bar, the arrows and Enter walk it, and the

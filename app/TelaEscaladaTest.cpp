@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program on a 1920 x 1080 screen at 150 %: 1280 x 720
 // logical pixels, less a 32-pixel panel. Each window is opened as the student
 // opens it, from the main menu, with what it opens in turn (the phasor window

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, and the Debian package made from it
 # (`cpack -G DEB` in the build folder). The layout is the standard one
 # (GNUInstallDirs); every path between installed files is relative, so an

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the shipped data (data/Dat, data/Estudos) in the build tree without
 # ever losing what the program saved there:
 #   cmake -DORIGEM=<data folder> -DDESTINO=<build tree> -DREGISTRO=<record folder>

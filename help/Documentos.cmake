@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help documents of the runnable tree: each page of data/help/<set>/ is
 # packed with its pictures into a web archive (qv_mhtml) and scrambled with
 # the library's built-in key (qv_cripta) into Help/<set>/<document name>.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The temporary web archives that open viewers still wait to see loaded,
 // and the folder of this process's pages under "Tmp".

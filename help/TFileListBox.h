@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden list of a folder's files behind a viewer's document list: every
 // regular file of the folder whatever its name, no sub-folders and no hidden

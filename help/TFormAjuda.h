@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the four document viewers have in common: a list of the documents of
 // one folder under "Help", and an embedded browser that shows the chosen one

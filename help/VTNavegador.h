@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The embedded browser of the viewers, as the help library sees it. The
 // browser engine is large and slow to load, so it lives in a small library of

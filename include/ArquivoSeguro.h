@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one safe save: every file the program writes (study cases, info-set
 // files, the arrangement database) goes through GravaArquivoSeguro. Free of

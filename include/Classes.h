@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Run-time class names and ancestor chains for the objects that cross library
 // boundaries. Each class carries one TMetaClass record; the record lives in a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours the program fixes, each with its partner. A text colour is
 // chosen against the background it is drawn on: the colours of a right and of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's window classes as Qt widgets. A form is a QWidget (a
 // QDialog where it is shown modally, a QMainWindow for the main window), the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Factories of the help library: the viewers of the book, its authors, the
 // user manual and the program. Each call makes a new window, not yet shown,

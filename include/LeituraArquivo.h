@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file that came from outside: only a regular file is read, and the
 // reading never blocks. A FIFO opened for reading would wait for a writer, a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A study-case record: one fixed-size binary record per file, little-endian,
 // every byte not covered by a field a blank (0x20). Fields are written and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small part of the runtime library that the system uses: text
 // comparison, decimal rounding, file and folder names, text lines read from

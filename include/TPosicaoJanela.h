@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where windows go on the screen. Every window of the program is placed so
 // that its outer frame lies wholly inside the screen's available area (the

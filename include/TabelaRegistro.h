@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout of a study-case record, written once: a table of its fields
 // (name, offset, kind, count) after the module and exercise numbers. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conductor-arrangement database: "Arranjo.csv" in the base directory's
 // "Dat" folder, read into and written from the registry's arrangement list.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyed document scrambler: a text file and its form as lines of
 // hexadecimal text. The help documents lie on disk only in that form.

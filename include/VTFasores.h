@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one phasor-set object of the system: every exercise window empties it,
 // adds its sets and shows its phasor-diagram window, which draws what it holds.

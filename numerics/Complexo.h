@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers on complex values that treat what lies within a tolerance of zero as
 // exactly zero, so that magnitudes, angles and texts of values that are zero

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computing operations of TMatrizC: copy, transpose, sum, products,
 // inversion and the in-place factorisation with its substitutions.
 

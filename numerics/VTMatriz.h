@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dense matrices of complex numbers with one, two or three dimensions, for the
 // small systems of the three-phase modules. Callers hold a VTMatriz and free it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Damaged arrangement databases for the tests of their reading, of the
 // report at start-up and of the save that replaces them: a file of nine

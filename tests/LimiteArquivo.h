@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file-size limit for one test, as `ulimit -f` sets it for a process: the
 // limit and SIGXFSZ ignored (as the program ignores it from start-up), so a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An info set for tests and benchmarks whose base directory is a folder of
 // the test's own; the libraries ask an info set only for that, so everything

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check that a window's texts read on their backgrounds: for every visible
 // widget that shows a text, the colours the style draws it with (its palette

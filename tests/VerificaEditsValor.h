@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check that a window shows whole values: every edit of the window is one
 // that AjustaEditValor or AjustaEditTexto prepared (it carries its widest

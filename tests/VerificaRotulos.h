@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check that a phasor diagram's labels collide with nothing: each lies
 // inside its panel below the title, and covers no other label, no arrowhead,

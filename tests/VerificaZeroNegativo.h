@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check that a window shows no negative zero: no edit's text is a number
 // that is zero at its format and still carries a minus sign ("-0.000").

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A FIFO that nothing writes to, for tests of readers that must answer it at
 // once. A reader that waits for a writer would hang the test; the watch

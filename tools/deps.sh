@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the build, the tests and the benchmarks
 # need, when any of them is missing (clang with its sanitizer and libFuzzer
 # runtimes and llvm's symbolizer for the sanitizer and fuzz builds of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target registered in a build made with -DQV_FUZZ=ON for a
 # fixed time each, and fails when any of them finds something (a crash, a
 # broken promise, a leak, undefined behaviour, a hang or a runaway memory).

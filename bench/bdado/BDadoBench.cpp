@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an "Arranjo.csv" of 100,000 arrangements into the arrangement list,
 // and, for comparison, Python's csv.DictReader reading the same file into
 // dictionaries (bench/bdado/dictreader.py). The file is written by the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads an arrangement file into a list of dictionaries with csv.DictReader
 and prints the best of five readings, in seconds. The reference beside the
 arrangement-database benchmark, which runs it on the same file."""

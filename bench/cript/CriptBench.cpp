@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UndoFile of a 50 MB scrambled document, and xxd -r -p turning the same
 // hexadecimal text into bytes, each writing its result to a file.
 //

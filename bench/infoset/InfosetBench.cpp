@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one info-set line of n name=value pairs, every name distinct (the
 // worst case of a lookup by name): from a string and from a file of the
 // base-directory kind. Reported per pair, so a linear reading shows a flat

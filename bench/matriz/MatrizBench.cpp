@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inversion, product and factorisation with substitution on 3x3 complex
 // matrices, each beside the same work done by Eigen on the same values.
 

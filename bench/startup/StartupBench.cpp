@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted window: Quelvar beside a bare Qt 6 main
 // window, each started as a new process, in turns. A program counts as up
 // when Qt reports the first flush of a top-level window to the screen (its

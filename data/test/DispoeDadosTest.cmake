@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the lay-out of the shipped data on a small fixture:
 #   cmake -DSCRIPT=<DispoeDados.cmake> -DPASTA=<scratch folder> -P DispoeDadosTest.cmake
 # Each file of the fixture is one case of the rule; three lay-outs in a row

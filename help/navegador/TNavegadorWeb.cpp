@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewers' browser on Qt WebEngine, loaded with the first viewer.
 
 #include <QMetaObject>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the viewers' tests share: a base directory of their own with an info
 // set that names it, a registry, a main window that owns the viewers, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second program on the same "Tmp" folder, for the tests of the help's
 // pages: it takes its own folder there, restores one page into it as a
 // viewer would, says where, and waits. On a line "sair" (or the end of its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several instances of the program on one base directory: each restores its
 // pages into a folder of its own under "Tmp", and the pages of an instance
 // that is gone are swept while those of a running one stay.

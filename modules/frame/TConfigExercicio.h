@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an exercise window of modules 1 to 3 fixes about itself. A module
 // states its TConfigModulo once and every window of the module passes it in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exercise window on a plain case class: the window keeps the case, draws
 // a new one, saves and reads its record through it; the window itself only

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise window of modules 1 to 3: tool bar, status bar, answer rows,
 // answer check with its colours, computed column and the study-case dialogs.

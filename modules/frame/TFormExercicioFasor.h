@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise frame with a phasor-diagram window (modules 1 and 2): the
 // window owns its phasor window, refills the shared phasor-set object before

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The module window of modules 1 to 3: never shown, it moves its module's
 // top-level menu into the main menu and owns the module's exercise windows,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The study-case file protocol shared by every window that saves its input
 // data: the dialogs with their filter and initial folder, the blank-filled

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An edit that shows "---" (no value) selects its whole text when it takes
 // the focus, by Tab or by a click, so that the first key typed replaces it.

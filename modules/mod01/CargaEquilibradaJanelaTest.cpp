@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the star and delta voltage-current windows share, as one typed
 // suite: their frame and named controls, saving and reading back, and the
 // files they refuse. Each twin's own worked example stays in its own file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The star and delta voltage-current cases are duals: one typed suite runs
 // on both, each twin stating its own quantities, examples and golden record.
 

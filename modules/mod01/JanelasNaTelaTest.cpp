@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise window of the module and its phasor window lie wholly inside
 // the screen's available area, on the screens students have; the phasor
 // window covers none of the window's edits and its labels collide with nothing.

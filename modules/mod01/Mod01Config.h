@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every exercise window of module 1 shares: its status text and file
 // actions, its fixed size (a window manager draws a resizable window's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two voltage-current exercises of a balanced load share: the star
 // load fed with known phase voltages (TCasoEst_VI) and its delta dual with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The case of the two twin exercises on phase and line quantities of a
 // balanced connection: star voltages (VAN..VCN, VAB..VCA) and delta currents

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A balanced delta load with known phase currents: the drawn data, every
 // quantity derived from it and its study-case record. Free of widgets, so a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A balanced three-phase load measured with two wattmeters (Blondel): the
 // drawn data, the phasors, the readings and powers, and the study-case

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window shared by the two voltage-current exercises of a balanced load
 // (TFormEst_VI, TFormTri_VI): a data panel with the three phase and three

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Star connection fed with known phase voltages: the student finds the
 // per-phase impedance and the line currents, one of the two being given.

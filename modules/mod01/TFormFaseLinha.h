@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window shared by the twin exercises on phase and line quantities
 // (TFormEst_VV, TFormTri_II): six phasor rows, one of them given, a phase

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twin phase/line windows driven headless, and through them the frame's
 // answer check, phasor protocol and study-case protocol.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Module 1's window: never shown, it hosts the module's menu, which it moves
 // into the main menu, and owns the five exercise windows, each created the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Power of a balanced load and the two-wattmeter method: the student finds
 // the power factor and its nature, P, Q, S and the readings of W1 and W2.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power case without a window: a worked example, drawn cases of each
 // connection, the totals' rule, the record and what a reader refuses.
 

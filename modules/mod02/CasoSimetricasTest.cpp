@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sequence-component case of the twin windows, without a window: drawn
 // cases of every kind keep the identities between phase, line and sequence
 // values; the record's bytes and the records a reader refuses.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delta-star transformer case without a window: drawn cases of each
 // load kind satisfy the load's own circuit law, the zero-sequence path of
 // the windings and the balance of the primary lines; the record, and the

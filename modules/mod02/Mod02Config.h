@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every exercise window of module 2 shares: its status text, its file
 // actions (named and captioned alike), its fixed size, edits kept to what

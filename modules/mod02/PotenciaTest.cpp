@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power window driven headless: its case-data panel, every row an
 // answer, the totals' rule on screen and its study-case files.
 

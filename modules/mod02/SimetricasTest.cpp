@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twin sequence-component windows driven headless: their controls, the
 // given groups of rows per case kind, the drop-down, the answer check, the
 // phasor sets, study-case files and their placement on small screens.

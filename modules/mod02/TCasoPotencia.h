@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The complex power of a three-phase load from the sequence components of
 // its voltages (kV) and phase currents (A): the active, reactive and

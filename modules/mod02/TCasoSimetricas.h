@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The case of the twin exercises on sequence components: the phase and line
 // voltages of an unbalanced star (VAN..VCN, VAB..VCA) or the phase and line

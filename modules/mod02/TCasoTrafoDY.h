@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A delta / solidly grounded star transformer feeding one of three
 // unbalanced loads on its secondary, solved with sequence networks in per

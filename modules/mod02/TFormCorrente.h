@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Phase and line currents of an unbalanced delta and their sequence
 // components: one group of three phasors is given, the student finds the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Power from sequence components: the case data (the load's connection and
 // the sequence components of its voltages and currents) stand in a

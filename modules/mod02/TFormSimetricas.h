@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window shared by the twin exercises on sequence components
 // (TFormTensao, TFormCorrente): twelve phasor rows, a group of them given by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A delta / grounded star transformer feeding an unbalanced load: the case
 // data stand in a read-only panel, the student finds the load currents, the

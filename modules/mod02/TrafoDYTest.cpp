@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transformer window driven headless: captions, rows and load texts per
 // load kind, hidden rows judged, formats, the phasor sets on one scale, and
 // its study-case files.

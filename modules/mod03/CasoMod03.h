@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the plain case classes of module 3 compute, draw and read the same
 // way: phasors at an angle, a transformer's drawn impedance, a load drawn and

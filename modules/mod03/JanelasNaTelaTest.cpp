@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise window of the module lies wholly inside the screen's
 // available area on the screens students have, and shows every value whole.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every exercise window of module 3 shares: its status text, the
 // designed names and captions of its file actions, fixed-size windows and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of module 3 share: the cases that both a case's tests and
 // its window's tests read, the module window in a main window's menu bar, closing the modal window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed records of the fuzz targets of the second-half exercises are
 // records their readers take, and save back to the same bytes.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two delta-star transformers T1 and T2 in parallel between a generator bus
 // and a secondary bus, with voltage ratios up to 5 % apart: in T1's base (the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five base quantities of a per-unit system: power and voltage drawn,
 // current, impedance and admittance derived, two of the five given to the

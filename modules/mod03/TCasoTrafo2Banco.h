@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A three-phase bank of three single-phase two-winding units, delta-star or
 // star-delta: the unit's ratings and impedance drawn from tables, the bank's

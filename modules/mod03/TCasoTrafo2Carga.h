@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A three-phase two-winding transformer, "DY" or "YD", feeding a
 // constant-impedance load on its secondary, with a line voltage VAB applied

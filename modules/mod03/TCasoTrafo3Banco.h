@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A three-phase bank of three single-phase three-winding units, primary and
 // secondary in star, tertiary in delta: the unit's ratings drawn from a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A three-phase three-winding transformer, star-star-delta, given by its
 // star equivalent (one resistance and one reactance per winding, in per unit

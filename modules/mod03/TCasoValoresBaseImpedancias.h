@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radial network of a generator, a transformer T1, a line and a
 // transformer T2, each with its own ratings and its reactance in per unit of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parallel transformers with mismatched bases: with the secondary open the
 // student finds its VAB, the circulating current in T1's secondary and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows of module 3 with one value a row build and show the same
 // way: answer rows whose edits are widened for the widest value their cases

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module window's entries of the network-base, in-load and parallel
 // transformer exercises, and the order in which it frees its windows.
 #include <gtest/gtest.h>

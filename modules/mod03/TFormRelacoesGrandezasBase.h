@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Relations between the base quantities of a per-unit system: two of power,
 // voltage, current, impedance and admittance are given, the student finds

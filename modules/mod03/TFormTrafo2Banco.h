@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bank of three single-phase two-winding transformers: from one unit's
 // ratings and the bank's connection the student finds the bank's rated

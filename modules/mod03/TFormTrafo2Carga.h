@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A three-phase two-winding transformer in load: in the system base of the
 // case the student finds the other winding's base voltage, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A three-phase three-winding transformer in load: the student finds the
 // base voltages, VAN at each winding and the losses of each branch of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base values and impedances along a network: the student carries the base
 // voltage from the fixed point through the transformers' rated ratios and

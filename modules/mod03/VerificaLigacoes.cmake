@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DREADELF=<readelf> -DNM=<nm> -DLIB=<library> [-DESPERA_FASOR=ON] -P VerificaLigacoes.cmake
 # Fails when the module library needs the phasor library or leaves the angle
 # folding of the function library to be bound: module 3 draws no phasors and

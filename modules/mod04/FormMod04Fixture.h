@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The converter window built on a registry of its own, with a temporary base
 // directory, the shared phasor-set object and the message and file-dialog

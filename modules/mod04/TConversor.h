@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The converter's data and arithmetic, free of widgets: the origin, phase
 // intermediate and destination of a sequence and of a 3x3 matrix, the four

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Module 4: the converter of sequences and 3x3 matrices between phase,
 // symmetrical and Clarke components. The window is the module window too:

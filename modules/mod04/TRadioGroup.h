@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A radio group over a QGroupBox of QRadioButtons: the choice
 // is one index (-1 for none), and every change of it, by the user or by the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the arrangement-database tests share: a registry of their own with a
 // test info set over a temporary base directory and the shared arrangement

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two instances of the program on one database: the save of the one that
 // read the file before the other saved asks what to do, and each answer does
 // what its button says.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The network window's study-case record: sequence, load connection, number
 // of sections, the current-coil phases, the generator voltage, the typed load

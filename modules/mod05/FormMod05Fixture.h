@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The network window built on a registry of its own: an info set whose base
 // directory is a temporary folder, an arrangement list with three

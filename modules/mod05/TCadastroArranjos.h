@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrangement database window's work, free of widgets: the shared
 // arrangement list, its insertions, edits and deletions with their counters,

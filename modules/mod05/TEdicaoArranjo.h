@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrangement editor's data, free of widgets: the texts of its five edits,
 // its check box and its 3 x 6 grid, what they show of an arrangement, and the

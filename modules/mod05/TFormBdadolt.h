@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Base de Dados de Linhas de Alta, Média e Baixa Tensão": lists the shared
 // arrangement list, shows the impedance matrix of the selected arrangement,

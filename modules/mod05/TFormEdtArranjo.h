@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Edição de Arranjo": one arrangement's five texts, transposition flag and
 // resistance and reactance matrices. It is shown modally; it answers

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Module 5's window. As the module window it is created at start-up and lends
 // its menu item "Trifásicos Deseq.     " to the main menu; as the working

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of one network calculation: load phase and line voltages, the
 // star point's displacement, line currents, the grounded star's ground

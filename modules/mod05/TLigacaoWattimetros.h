@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the wattmeters are connected: two of them (isolated star and delta,
 // the two-wattmeter method, voltage coils common on the phase that carries no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unbalanced three-phase network and its solution, free of widgets: an
 // ideal star generator, the series impedance matrix of the line sections

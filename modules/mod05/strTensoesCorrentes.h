@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of one network calculation as the network hands them to the
 // results window. The arrays belong to the network (TRedeTrifasica) and stay

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DNM=<nm> -DLIBS=<a|b> -DMODULOS=<c|d> -P VerificaExportacoes.cmake
 # Fails when a library's dynamic symbol table defines a symbol of the numerics
 # unit. LIBS must exist; MODULOS not yet built are skipped.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a phasor diagram puts its panels, circles, arrows and labels, in the
 // pixels of a given rectangle. Nothing here paints: the window draws what this

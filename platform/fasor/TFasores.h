@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The phasor-set object: the sets that the exercise windows hand over, kept
 // in the order they came, for the diagram windows to draw.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The phasor-diagram window: draws, each time it paints, the sets that the
 // registry's phasor-set object holds at that moment.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window of the program relies on, set once after the application
 // object exists: the fonts that stand for the designed ones and Qt's own texts
 // in Portuguese.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and file dialogs, each behind a replaceable handler.
 
 #include <QAbstractItemView>

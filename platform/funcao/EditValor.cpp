@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits that show a value: wide enough for the widest text of their format,
 // showing a longer text from its start, with the whole text in the tooltip.
 

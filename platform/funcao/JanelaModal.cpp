@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal showing of the program's windows: modal to the main window, not
 // to the whole program, so that the help viewers stay usable beside them.
 

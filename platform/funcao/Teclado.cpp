@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the keyboard reaches beyond Qt's own defaults: captions compared
 // without their mnemonics, and tool-bar buttons that take the focus and act
 // on Enter.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database file as other programs leave it: changed, removed or
 // replaced since the list read it, something other than a regular file, or
 // saved by another process at the same moment.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A digest of bytes as they come, in pieces: 64-bit FNV-1a and the count.
 // It tells one content of the database file from another, so that a save

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exclusive lock on a folder, held while the object lives: the saves of
 // the arrangement database take it on the "Dat" folder, so that the check of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The semicolon-separated table file: a header line of column names, then one
 // line per record. Only the arrangement database uses it.

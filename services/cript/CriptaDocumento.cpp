@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the scrambled document of a text file with the library's
 // built-in key, so that the help viewers of the same build can restore it.
 //    qv_cripta <source> <target>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base directory of a program whose data this user may not change: the
 // user's own folder, made from the shipped tree. Every test names its own
 // home and data folders, never the real ones.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A base directory of the user's own, for a program whose data tree cannot
 // be written by the one who runs it: an install under share/ (read-only for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window-geometry pair of the info set: a window's place, size and
 // colour saved to and restored from a small file named after its class.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file: any bytes as a semicolon-separated file read through
 // TArqCsv. What it promises: reading ends (at most one record per line),
 // every record has as many fields as the header, the damage names a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrangement database: any bytes as "Dat/Arranjo.csv", read into an
 // arrangement list, saved and read back. What it promises: reading answers
 // at once with finite values only; a file read without a report holds every

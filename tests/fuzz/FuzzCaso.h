@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the targets of the exercises' plain case classes share: the input
 // read as a record of the case's own exercise into a case drawn from a fixed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document decoder: any bytes as a scrambled document that UndoFile
 // restores, and the same bytes as a plain document that DoFile scrambles.
 // What it promises: both answer at once; a scrambled document is lines of

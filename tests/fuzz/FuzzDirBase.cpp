@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base-directory file "__Quelvar.dat": any bytes as the file beside a
 // program whose parent folder holds no "Dat". What the info set promises:
 // the base directory is the trimmed "dir_base" of the file's first record

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info-set file: any bytes as a file that LoadFromFile reads. What it
 // promises: the load answers at once; a value is found by its name whatever
 // the case of its ASCII letters; a saved set reads back to the same lines,

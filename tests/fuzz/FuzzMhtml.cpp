@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web-archive packer's input: any bytes as a help page inside a small
 // tree of pictures and a style sheet, with a picture outside the tree. What
 // the packer promises: it answers at once; a refusal gives a reason; an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts of the function library: StrToDouble, StrToInteger,
 // DoubleToStr and RoundToString, fed any bytes as a text and, from the same
 // bytes, any double.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets from the shipped data and the
 test fixtures. Run from the repository root after a build that made the
 document scrambler (build/tools/qv_cripta):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install test's program: it sits beside the installed program, links the
 // installed libraries and opens the help as the program does (a registry with
 // the info set, a viewer of the program's documents), then reports what the

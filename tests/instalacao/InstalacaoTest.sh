@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks it as a new user
 # would meet it:
 #   InstalacaoTest.sh <build> <sources> <bindir> <libdir> <datadir> <share> <libs from bin>

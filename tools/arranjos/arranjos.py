@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Series impedance matrices of the conductor arrangements in Dat/Arranjo.csv.
 
 For each arrangement the primitive impedance matrix of all its conductors

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the help documents' pictures of the program's own windows at twice
 // the size they are shown at: the program's windows drawn offscreen at a
 // device pixel ratio of 2, so that the pictures stay sharp on a screen of

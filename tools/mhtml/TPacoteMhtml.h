@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Packs an HTML page and the local files it refers to into one MHTML web
 // archive (multipart/related), the form in which the help viewers show their

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: packs a help page and its pictures into an MHTML web archive.
 //    qv_mhtml <root folder> <page.html> <archive.mht>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the exercise-window tests of every module share: the fixture that
 // opens a window on a fixed first case and reaches its controls by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame carries a module other than module 1 by configuration alone:
 // the test module's window differs from module 1's in its action names,
 // status text, save caption, fixed size, button width, one value a row, its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every exercise-window test shares: a registry with an info set whose
 // base directory is a temporary folder and the phasor-set object, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small exercise module of the frame's own tests, configured as module 3
 // configures its windows (other action names, fixed size, no phasor window,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets of the two balanced-load records share: the record
 // read through the case class, a refused record leaving a drawn case as it

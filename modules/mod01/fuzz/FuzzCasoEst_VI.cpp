@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the star load fed with known phase voltages, read through
 // TCasoEst_VI: besides the promises of FuzzCargaEquilibrada.h, every phasor
 // of the diagram is finite and no accepted case has a zero impedance.

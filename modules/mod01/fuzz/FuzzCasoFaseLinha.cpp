@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the two phase-and-line exercises (star voltages, delta
 // currents), read through TCasoFaseLinha. What the reader promises: a
 // refused record leaves the case as it was; an accepted one has a finite

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the two-wattmeter exercise, read through TCasoW. What the
 // reader promises: a refused record leaves the case as it was; an accepted
 // one has its coils on two distinct phases of A, B, C with the voltage coils

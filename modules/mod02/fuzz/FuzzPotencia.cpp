@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power record, read through TCasoPotencia. What the reader promises: a
 // refused record leaves the case as it was; an accepted one has finite
 // sequence voltages, currents and powers, apparent powers of at least 0, and

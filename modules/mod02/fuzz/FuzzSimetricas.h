@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of the two sequence-component exercises (voltages, currents),
 // read through TCasoSimetricas. What the reader promises: a refused record

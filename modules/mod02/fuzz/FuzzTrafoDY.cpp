@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delta-star transformer record, read through TCasoTrafoDY. What the
 // reader promises: a refused record leaves the case as it was; an accepted
 // one has a load kind of 0 to 2, a finite solution whose rows hold finite

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the parallel transformers with mismatched bases: whatever
 // the bytes, it answers at once; a record it takes has finite data without a
 // zero rating or nominal voltage, finite results (a zero load is no load),

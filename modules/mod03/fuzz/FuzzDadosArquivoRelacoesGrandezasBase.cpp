@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the base-quantity record: whatever the bytes, it answers at
 // once; a record it takes has a known system type, finite non-zero power and
 // voltage, finite derived values, and saves back to the same field bytes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the two-winding bank record: whatever the bytes, it answers
 // at once; a record it takes has finite data and results and saves back to
 // the same field bytes.

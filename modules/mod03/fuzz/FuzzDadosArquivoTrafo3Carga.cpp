@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the three-winding transformer in load: whatever the bytes,
 // it answers at once; a record it takes has finite data without a zero
 // divisor, finite phasors and results, the primary's base voltage as its

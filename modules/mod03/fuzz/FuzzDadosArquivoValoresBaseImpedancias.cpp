@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the network-bases record: whatever the bytes, it answers at
 // once; a record it takes has a fixed point on the network, finite data
 // without a zero divisor, finite results, and saves back to the same field

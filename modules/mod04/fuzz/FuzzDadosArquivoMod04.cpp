@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter's study-case record, read through DadosArquivoMod04. What
 // the reader promises: a shorter record or one with a value that is not a
 // finite number is refused and leaves the data as they were; an accepted one

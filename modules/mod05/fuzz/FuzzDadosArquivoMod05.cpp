@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network window's study-case record, read through DadosArquivoMod05.
 // What the reader promises: a shorter record, one with a value that is not a
 // finite number or one with a choice the window could never have saved is

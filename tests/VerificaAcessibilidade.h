@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a screen reader and a keyboard user meet in a window, as the tests
+// check it: the names and descriptions the accessibility bridge reads, the
+// controls that take the focus, and the widgets one Tab cycle visits. The
+// names are read through QAccessible, as the bridge reads them, so a buddy
+// label counts as much as a name set by hand.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+inline QString TextoAcessivel(QWidget* w, QAccessible::Text qual) {
+   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+   return i ? i->text(qual).trimmed() : QString();
+}
+
+inline QString NomeAcessivel(QWidget* w) { return TextoAcessivel(w, QAccessible::Name); }
+
+inline QString DescricaoAcessivel(QWidget* w) {
+   return TextoAcessivel(w, QAccessible::Description);
+}
+
+// A control of the window itself that the student reaches with Tab: visible,
+// enabled, taking the focus by Tab, and no inner part of another control (the
+// edit inside a drop-down list or a spin box speaks through its owner).
+inline bool AlcancavelPorTab(QWidget* janela, QWidget* w) {
+   if (w->window() != janela || !w->isVisibleTo(janela) || !w->isEnabled())
+      return false;
+   if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy())
+      return false;
+   QWidget* pai = w->parentWidget();
+   return !qobject_cast<QComboBox*>(pai) && !qobject_cast<QAbstractSpinBox*>(pai);
+}
+
+// The widgets one Tab cycle visits from the window's first focus stop, in
+// order, as QWidget::focusNextPrevChild walks the focus chain.
+inline QList<QWidget*> CicloTab(QWidget* janela) {
+   QList<QWidget*> ciclo;
+   QWidget* w = janela;
+   // The chain holds every widget of the window once; the bound only guards
+   // against a chain broken by a faulty reparenting.
+   const qsizetype limite = janela->findChildren<QWidget*>().size() + 1;
+   for (qsizetype i = 0; i <= limite; ++i) {
+      w = w->nextInFocusChain();
+      if (w == janela)
+         break;
+      if (AlcancavelPorTab(janela, w) && !ciclo.contains(w))
+         ciclo.append(w);
+   }
+   return ciclo;
+}
+
+// Every control the student reaches with Tab has a name; no two edits of the
+// window share one. The window must be shown (laid out) first.
+inline void VerificaNomesAcessiveis(QWidget* janela, const std::string& nomeJanela) {
+   ASSERT_NE(janela, nullptr) << nomeJanela;
+   QMap<QString, QString> donoDoNome;
+   for (QWidget* w : janela->findChildren<QWidget*>()) {
+      if (!AlcancavelPorTab(janela, w))
+         continue;
+      const std::string quem = nomeJanela + "/" + w->objectName().toStdString() + " (" +
+                               w->metaObject()->className() + ")";
+      const QString nome = NomeAcessivel(w);
+      EXPECT_FALSE(nome.isEmpty()) << quem << " has no accessible name";
+      if (nome.isEmpty() || !qobject_cast<QLineEdit*>(w))
+         continue;
+      const auto outro = donoDoNome.constFind(nome);
+      EXPECT_TRUE(outro == donoDoNome.constEnd())
+          << quem << " shares the name \"" << nome.toStdString() << "\" with "
+          << outro.value().toStdString();
+      donoDoNome.insert(nome, w->objectName());
+   }
+}
+
+// One Tab cycle reaches every visible edit of the window, read-only or not.
+inline void VerificaCicloTab(QWidget* janela, const std::string& nomeJanela) {
+   ASSERT_NE(janela, nullptr) << nomeJanela;
+   const QList<QWidget*> ciclo = CicloTab(janela);
+   for (QLineEdit* edit : janela->findChildren<QLineEdit*>()) {
+      if (edit->window() != janela || !edit->isVisibleTo(janela) || !edit->isEnabled())
+         continue;
+      if (qobject_cast<QComboBox*>(edit->parentWidget()) ||
+          qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+         continue;
+      EXPECT_TRUE(ciclo.contains(edit)) << nomeJanela << "/" << edit->objectName().toStdString()
+                                        << " is not reached by Tab";
+   }
+}

@@ -8,10 +8,12 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyleFactory>
 #include <QTranslator>
 #include <memory>
 
 #include "Funcao.h"
+#include "TEstiloFoco.h"
 
 namespace {
 
@@ -27,8 +29,13 @@ bool PreparaAplicacao() {
       QFont::insertSubstitutions(familia, kSubstitutas);
    // The main window's font, "Segoe UI" of 12 pixels at 96 dpi, for every
    // window that sets none of its own.
-   if (auto* gui = qobject_cast<QApplication*>(QCoreApplication::instance()))
+   if (auto* gui = qobject_cast<QApplication*>(QCoreApplication::instance())) {
       gui->setFont(QFont("Segoe UI", 9));
+      // The desktop's style with a focus mark that is seen, set once.
+      if (!dynamic_cast<TEstiloFoco*>(QApplication::style()))
+         QApplication::setStyle(
+             new TEstiloFoco(QStyleFactory::create(QApplication::style()->name())));
+   }
    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
    auto* app = QCoreApplication::instance();
    if (!app)

@@ -459,17 +459,20 @@ TEST_F(AcessoEdtArranjo, TabGoesRowByRowAndUpDownMoveInTheGrid) {
    for (int i = 0; i < 3; ++i)
       for (int c = 0; c < 6; ++c)
          esperado << form->Celula(i, c)->objectName();
-   EXPECT_EQ(NomesDosObjetos(SoDoTipo<QLineEdit>(volta)), esperado);
-   EXPECT_TRUE(volta.contains(form->findChild<QCheckBox*>("CheckBoxTransposicao")));
-   EXPECT_EQ(SoDoTipo<QToolButton>(volta).size(), 2);
-   EXPECT_FALSE(volta.contains(SGrid()));
+   esperado.insert(5, "CheckBoxTransposicao");
+   esperado << "Confirmar"
+            << "Cancelar";
+   QStringList visitados;
+   for (QWidget* w : volta) {
+      const auto* botao = qobject_cast<QToolButton*>(w);
+      visitados << (botao ? botao->text() : w->objectName());
+   }
+   EXPECT_EQ(visitados, esperado);
 
    form->Celula(0, 3)->setFocus();
    TeclaNoFoco(Qt::Key_Down);
    TeclaNoFoco(Qt::Key_Down);
    EXPECT_EQ(QApplication::focusWidget(), form->Celula(2, 3));
-   EXPECT_EQ(SGrid()->currentRow(), 2);
-   EXPECT_EQ(SGrid()->currentColumn(), 3);
    TeclaNoFoco(Qt::Key_Down);  // the last row: it stays
    TeclaNoFoco(Qt::Key_Up);
    EXPECT_EQ(QApplication::focusWidget(), form->Celula(1, 3));

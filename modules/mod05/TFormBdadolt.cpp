@@ -106,6 +106,9 @@ TFormBdadolt::TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent)
    // and a screen reader reads each with its row and column.
    grade->setFocusPolicy(Qt::StrongFocus);
    grade->setTabKeyNavigation(false);
+   // The current cell framed as clearly as a focused edit, not only tinted.
+   grade->setStyleSheet(
+       QStringLiteral("QTableWidget::item:focus { border: 2px solid palette(highlight); }"));
 
    connect(ui->ActionClose, &QAction::triggered, this, &TFormBdadolt::ActionCloseExecute);
    connect(ui->ActionSalva, &QAction::triggered, this, &TFormBdadolt::ActionSalvaExecute);
@@ -197,6 +200,13 @@ void TFormBdadolt::SGridInicia() {
    grade->clear();
    grade->setRowCount(kDimGrade);
    grade->setColumnCount(kDimGrade);
+   // The headers stay hidden (the first row and column show the phases), but
+   // a screen reader names each cell's row and column after them.
+   QStringList fases{QString()};
+   for (int k = 0; k + 1 < kDimGrade; ++k)
+      fases << Q(TEdicaoArranjo::NomeFase(k));
+   grade->setHorizontalHeaderLabels(fases);
+   grade->setVerticalHeaderLabels(fases);
    VTArranjo* arranjo = ArranjoSelecionado();
    for (int i = 0; i < kDimGrade; ++i) {
       for (int j = 0; j < kDimGrade; ++j) {

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolBar>
 #include <algorithm>
 
 #include "AcessoMod05.h"
@@ -105,6 +106,22 @@ void TFormEdtArranjo::MontaGrade() {
          celulas[i][c] = edit;
       }
    }
+   // The cells come after the check box and before the tool bar, as they
+   // are read; they were made after both.
+   QWidget* anterior = ui->CheckBoxTransposicao;
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
+      for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
+         QWidget::setTabOrder(anterior, celulas[i][c]);
+         anterior = celulas[i][c];
+      }
+   }
+   for (QAction* acao : ui->ToolBar1->actions()) {
+      if (QWidget* botao = ui->ToolBar1->widgetForAction(acao)) {
+         QWidget::setTabOrder(anterior, botao);
+         anterior = botao;
+      }
+   }
+   grade->setAccessibleName(ui->GBoxMatriz->title());
    AjustaLarguras();
 }
 
@@ -131,16 +148,15 @@ void TFormEdtArranjo::AjustaLarguras() {
 }
 
 // Up and Down go to the cell above and below, as in a spreadsheet (Left and
-// Right move in the text); the grid's current cell follows the focus, so a
-// screen reader's table knows where the student is.
+// Right move in the text). The grid's current cell stays: moving it would
+// have a screen reader read each cell twice, once as the table's cell and
+// once as the edit that takes the focus.
 bool TFormEdtArranjo::eventFilter(QObject* objeto, QEvent* evento) {
    for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
       for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
          if (objeto != celulas[i][c])
             continue;
-         if (evento->type() == QEvent::FocusIn) {
-            ui->SGrid->setCurrentCell(i, c);
-         } else if (evento->type() == QEvent::KeyPress) {
+         if (evento->type() == QEvent::KeyPress) {
             const auto* tecla = static_cast<QKeyEvent*>(evento);
             const int passo = tecla->key() == Qt::Key_Up     ? -1
                               : tecla->key() == Qt::Key_Down ? 1

@@ -22,6 +22,7 @@
 #include "TFormBdadolt.h"
 #include "TFormEdtArranjo.h"
 #include "TFormResultados.h"
+#include "TPosicaoJanela.h"
 #include "TecladoTestApoio.h"
 #include "VerificaAcessibilidade.h"
 #include "strTensoesCorrentes.h"
@@ -286,6 +287,27 @@ TEST_F(AcessoResultados, EveryValueNamedAndOnTheTabRound) {
       EXPECT_EQ(Nome(&janela, n.objeto), QString::fromUtf8(n.nome)) << n.objeto;
    for (QLineEdit* e : janela.findChildren<QLineEdit*>())
       VerificaSoLeitura(e);
+}
+
+// On a short screen the readings stand under the currents: Tab reads them there.
+TEST(AcessoResultadosTelaBaixa, ReadingsComeAfterTheCurrents) {
+   TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1280, 500));
+   TFormResultados janela(nullptr, nullptr);
+   TPosicaoJanela::DefineAreaTeste(std::nullopt);
+   auto* painel = janela.findChild<QWidget*>("PanelWattimetros");
+   auto* correntes = janela.findChild<QWidget*>("EditIaMod");
+   ASSERT_TRUE(painel && correntes);
+   ASSERT_EQ(painel->parentWidget(), correntes->parentWidget()) << "the readings did not move";
+   ASSERT_TRUE(MostraComTeclado(janela));
+   janela.findChild<QLineEdit*>("EditVanMod")->setFocus();
+   QStringList esperado = EditsDosResultados(true, true, true);
+   const qsizetype leituras = esperado.indexOf("EditWGer1");
+   const QStringList bloco = esperado.mid(leituras);
+   esperado = esperado.first(leituras);
+   for (qsizetype k = 0; k < bloco.size(); ++k)
+      esperado.insert(esperado.indexOf("EditIaterrGerFas") + 1 + k, bloco[k]);
+   const QList<QWidget*> volta = VoltaDeTab(janela);
+   EXPECT_EQ(NomesDosObjetos(SoDoTipo<QLineEdit>(volta)), esperado);
 }
 
 TEST_F(AcessoResultados, FecharAnswersCtrlW) {

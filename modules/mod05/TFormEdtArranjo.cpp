@@ -148,9 +148,7 @@ void TFormEdtArranjo::AjustaLarguras() {
 }
 
 // Up and Down go to the cell above and below, as in a spreadsheet (Left and
-// Right move in the text). The grid's current cell stays: moving it would
-// have a screen reader read each cell twice, once as the table's cell and
-// once as the edit that takes the focus.
+// Right move in the text); the last row and the first keep the focus.
 bool TFormEdtArranjo::eventFilter(QObject* objeto, QEvent* evento) {
    for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
       for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {

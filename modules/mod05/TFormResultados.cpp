@@ -54,6 +54,13 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
       // A moved widget is shown only later, by a queued call: the size taken
       // below must count it.
       ui->PanelWattimetros->show();
+      // Tab reads them where they now stand, after the currents.
+      QWidget* anterior = ui->EditIaterrGerFas;
+      for (QLineEdit* e : {ui->EditWGer1, ui->EditWCarga1, ui->EditWGer2, ui->EditWCarga2,
+                           ui->EditWGer3, ui->EditWCarga3, ui->EditWGerTot, ui->EditWCargaTot}) {
+         QWidget::setTabOrder(anterior, e);
+         anterior = e;
+      }
       // The voltages keep their rows together at the top of the taller column.
       ui->Caixa6->setAlignment(ui->GradeTensoes, Qt::AlignTop);
       // The panel's new place reaches the window's layout through a posted

@@ -15,10 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <system_error>

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kPedaco = 64 * 1024;
 
-// Reads the regular file a piece at a time, giving each byte to aceita until
+// Reads the regular file a block at a time, giving each byte to aceita until
 // it refuses one; answers whether every byte of the file was accepted. At
 // most limite bytes are read: a file that grew past it is refused.
 template <class Aceita>

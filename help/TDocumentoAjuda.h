@@ -4,7 +4,7 @@
 // What the viewers check of a help document, before it is restored and after:
 // the scrambled file must be one the scrambler could have written, and the
 // page it restores to must be text. Documents come from a folder the student
-// can write, so each check reads a piece at a time and stops at the first
+// can write, so each check reads a block at a time and stops at the first
 // fault: no length of file, nor of line, is ever held in memory.
 
 #include <cstdint>

@@ -15,10 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <system_error>
@@ -315,7 +313,7 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    const std::string documento = arquivos->Directory() + "/" + arquivo;
    const std::string nome = item->text().toStdString();
    const std::string noBase = NomeNaBase(pastaHelp) + "/" + arquivo;
-   // A document is looked at before it is restored, a piece at a time: one
+   // A document is looked at before it is restored, a block at a time: one
    // past any sane size is refused before a byte of it is read.
    switch (TDocumentoAjuda::Verifica(documento)) {
       case TDocumentoAjuda::Estado::Bom:

@@ -60,14 +60,12 @@ class TNavegadorWeb : public VTNavegador {
 public:
    explicit TNavegadorWeb(QWidget* pai)
        : filtro(std::make_unique<TFiltroRequisicoes>()),
-         // Made without a name, a profile keeps nothing on disk: no cache, no
-         // cookies, no history of the pages shown.
-         perfil(std::make_unique<QWebEngineProfile>()),
-         pagina(std::make_unique<TPaginaAjuda>(perfil.get(), nullptr)),
+         // The default profile of Qt 6 is off the record: it keeps nothing on
+         // disk (no cache, no cookies, no history of the pages shown).
+         pagina(std::make_unique<TPaginaAjuda>(QWebEngineProfile::defaultProfile(), nullptr)),
          view(new QWebEngineView(pai)) {
-      perfil->setUrlRequestInterceptor(filtro.get());
-      // The page takes its settings from its profile.
-      Restringe(perfil->settings());
+      pagina->setUrlRequestInterceptor(filtro.get());
+      Restringe(pagina->settings());
       view->setObjectName("WebBrowser");
       view->setPage(pagina.get());
       conexao = QObject::connect(
@@ -78,12 +76,10 @@ public:
                 aoConcluir(info.url());
           });
    }
-   // The page goes before its profile, and both before the view, which goes
-   // with its parent.
+   // The page goes before the view, which goes with its parent.
    ~TNavegadorWeb() override {
       QObject::disconnect(conexao);
       pagina.reset();
-      perfil.reset();
    }
 
    QWidget* Widget() const override { return view; }
@@ -96,8 +92,7 @@ public:
    }
 
 private:
-   std::unique_ptr<TFiltroRequisicoes> filtro;  // outlives the profile that calls it
-   std::unique_ptr<QWebEngineProfile> perfil;
+   std::unique_ptr<TFiltroRequisicoes> filtro;  // outlives the page that calls it
    std::unique_ptr<TPaginaAjuda> pagina;
    QWebEngineView* view;
    QMetaObject::Connection conexao;

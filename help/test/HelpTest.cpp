@@ -139,6 +139,15 @@ TEST_F(HelpTest, AnOpenViewerDoesNotKeepTheProgramRunning) {
    EXPECT_TRUE(principal->testAttribute(Qt::WA_QuitOnClose));
 }
 
+// The engine gives a screen reader the contents of its pages (headings,
+// tables, the alternative texts of pictures) only when told so before it
+// starts; the first viewer tells it, unless the user already did.
+TEST_F(HelpTest, BrowserEngineExposesItsPagesToScreenReaders) {
+   Documento("Manual", "Apresentação.qvd", "manual");
+   ASSERT_NE(Abre(DLL_NewFormManual), nullptr);
+   EXPECT_TRUE(qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"));
+}
+
 TEST_F(HelpTest, ListOrderFollowsTheFolderWithPresentationsReversedOnTop) {
    for (const char* nome :
         {"B.qvd", "1_Apresentação.qvd", "a.qvd", "2_Apresentação.qvd", ".oculto"}) {

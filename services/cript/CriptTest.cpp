@@ -251,10 +251,10 @@ TEST_F(CriptTest, MissingOrUnusableFilesAnswerFalse) {
 
 // Lines of any length restore whole, also longer than the scrambler writes
 // and also the last one without its line end: no digit is lost, however the
-// line falls on the pieces the restoring reads.
+// line falls on the blocks the restoring reads.
 TEST_F(CriptTest, EveryLineLengthRestoresEveryByte) {
    std::unique_ptr<VTBcd> bcd(NewObjBcd());
-   // The scrambled form of a text as a single line, as a scrambler with pieces
+   // The scrambled form of a text as a single line, as a scrambler with blocks
    // of any length would write it.
    const auto linha = [&](const std::string& texto) {
       std::string bytes = texto;

@@ -119,7 +119,7 @@ bool TCript::UndoBuffer(char* buffer, int n) {
    return DoBuffer(buffer, n);
 }
 
-// One piece of the source: up to kTamTexto - 1 bytes, ending after a line
+// One block of the source: up to kTamTexto - 1 bytes, ending after a line
 // feed or at the end of the file. Counted, not terminated, so that a zero
 // byte in the text is kept like any other.
 int TCript::LePedaco(std::FILE* arq) {
@@ -138,7 +138,7 @@ int TCript::LePedaco(std::FILE* arq) {
 // Up to kDigitosPedaco characters of a line of the scrambled document,
 // without its line end; fimLinha when the line ended with them, at a line
 // feed or at the end of the file, so that a last line without a line end
-// keeps its last digit. A full piece leaves the line open: the next call
+// keeps its last digit. A full block leaves the line open: the next call
 // goes on with it, and may find only its end. -1 at the end of the file.
 int TCript::LePedacoHexa(std::FILE* arq, bool& fimLinha) {
    int n = 0;
@@ -197,9 +197,9 @@ bool TCript::UndoFile(const std::string& arq_orig, const std::string& arq_dest) 
          return false;
       std::string destino;
       bool ok = true;
-      // A line is read a piece at a time, so that no length of line is held
-      // whole and none loses a digit: its running key goes on from piece to
-      // piece, as one call of DoBuffer over the whole line would. An odd
+      // A line is read a block at a time, so that no length of line is held
+      // whole and none loses a digit: its running key goes on from block to
+      // block, as one call of DoBuffer over the whole line would. An odd
       // digit at the end of a line is half a byte, and left out.
       bool inicioLinha = true;
       int posicao = 0;

@@ -12,6 +12,7 @@
 #include "Funcao.h"
 #include "TFormExercicioFasor.h"
 #include "TFormW.h"
+#include "TMarcaResposta.h"
 #include "VTFasores.h"
 
 namespace {
@@ -64,8 +65,12 @@ TEST_F(WJanela, NatureComesRightAfterTheValueInTheTabOrder) {
    Edit("EditUsuarioFPValor")->setFocus();
    QTest::keyClick(Edit("EditUsuarioFPValor"), Qt::Key_Tab);
    EXPECT_EQ(QApplication::focusWidget(), form.findChild<QComboBox*>("CBoxUsuarioFPNat"));
-   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-   EXPECT_EQ(QApplication::focusWidget(), Edit("EditUsuarioP"));
+   // Then the row's computed value and nature, as the row reads, and the
+   // powers.
+   for (const char* nome : {"EditCalculoFPValor", "EditCalculoFPNat", "EditUsuarioP"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), Edit(nome)) << nome;
+   }
 }
 
 TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
@@ -146,6 +151,11 @@ TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
          Exibe();
          EXPECT_EQ(CorNatureza(), item == c.natureza ? kVerde : kVermelho)
              << c.texto << " item " << item;
+         EXPECT_EQ(TMarcaResposta::MarcaDe(Natureza()),
+                   item == c.natureza ? TCorResposta::Acerto : TCorResposta::Erro);
+         EXPECT_EQ(DescricaoAcessivel(Natureza()), item == c.natureza
+                                                       ? TMarcaResposta::DescricaoCerta
+                                                       : TMarcaResposta::DescricaoErrada);
          EXPECT_EQ(Texto("EditCalculoFPNat"), c.texto);
       }
    }
@@ -153,6 +163,32 @@ TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
    form.findChild<QToolButton*>("ToolButton3")->click();
    EXPECT_EQ(Natureza()->currentIndex(), 3);
    EXPECT_EQ(CorNatureza(), kPreto);
+   EXPECT_EQ(TMarcaResposta::MarcaDe(Natureza()), TCorResposta::Normal);
+   EXPECT_TRUE(DescricaoAcessivel(Natureza()).isEmpty());
+}
+
+// The nature's list is named by its headers, and marked as the edits are:
+// a right nature beside a wrong power differs in greyscale.
+TEST_F(WJanela, TheNatureIsNamedAndMarkedAsTheEdits) {
+   // The list is named by its current item; its header labels it.
+   EXPECT_EQ(RotuloAcessivel(Natureza()).toStdString(), "Natureza");
+   EXPECT_EQ(Natureza()->accessibleName().toStdString(),
+             "Fator de potência da carga, natureza, resposta");
+   EXPECT_EQ(NomeAcessivel(Edit("EditUsuarioFPValor")).toStdString(),
+             "Fator de potência da carga, valor, resposta");
+   EXPECT_EQ(NomeAcessivel(Edit("EditCalculoP")).toStdString(), "Ativa (W), valor calculado");
+   LeCaso(1, 380.0, 20.0, 12.0, -25.0, 2, 0);
+   form.show();
+   Natureza()->setCurrentIndex(1);
+   Edit("EditUsuarioP")->setText("1");
+   Exibe();
+   VerificaMarcas(form, Natureza(), Edit("EditUsuarioP"), "W");
+   // The list's longest item still shows whole beside the mark.
+   const QRect marca = TMarcaResposta::Area(Natureza());
+   for (int i = 0; i < Natureza()->count(); ++i) {
+      EXPECT_LE(Natureza()->fontMetrics().horizontalAdvance(Natureza()->itemText(i)), marca.left())
+          << i;
+   }
 }
 
 TEST_F(WJanela, ResistiveCaseAcceptsAnEmptyQ) {

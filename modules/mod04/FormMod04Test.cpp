@@ -3,6 +3,7 @@
 #include "FormMod04Fixture.h"
 #include "TPosicaoJanela.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -566,6 +567,10 @@ TEST_F(Mod04Form, EveryValueIsNamedAfterItsHeadingsAndReachedInReadingOrder) {
    };
    for (const auto& g : grupos)
       EXPECT_EQ(NomeAcessivel(Controle<QGroupBox>(g.grupo)).toStdString(), g.nome);
+
+   QAccessibleInterface* janela = QAccessible::queryAccessibleInterface(form.get());
+   ASSERT_NE(janela, nullptr);
+   EXPECT_EQ(janela->role(), QAccessible::Window);
 
    // Reached by Tab, a computed value cannot be typed over.
    Digita("EditD0A", "100");

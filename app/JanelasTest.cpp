@@ -259,6 +259,116 @@ TEST(JanelasAjuda, ViewerStaysUsableWhileAnExerciseIsOpen) {
    DefineAviso(aviso);
 }
 
+// The manual viewers on screen.
+std::vector<QWidget*> Manuais() {
+   std::vector<QWidget*> manuais;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("TFormManual") && w->isVisible())
+         manuais.push_back(w);
+   return manuais;
+}
+
+// F1 where the keyboard is: on the focused control of the active window.
+void TeclaF1() {
+   QWidget* alvo =
+       QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+   ASSERT_NE(alvo, nullptr);
+   QTest::keyClick(alvo, Qt::Key_F1);
+}
+
+bool Ativa(QWidget* janela) {
+   return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+}
+
+// F1 opens the user manual from every window: the main window, an exercise
+// (modal to it), the converter and its phasor window. The viewer opened
+// beside an exercise takes the mouse, and the exercise keeps its answer.
+// The manual's folder is empty, so that no browser engine starts.
+TEST(JanelasAjuda, F1OpensTheManualFromEveryWindow) {
+   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TFormMain principal;
+   PastaTeste pasta;
+   ForceDirectories(pasta.Arquivo("Help/Manual"));
+   VTApl* apl = principal.Apl();
+   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+   apl->Remove(original);
+   delete original;
+   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   const auto fechaManuais = [] {
+      for (QWidget* m : Manuais())
+         m->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+   };
+   principal.show();
+   principal.activateWindow();
+   ASSERT_TRUE(Ativa(&principal));
+   EXPECT_TRUE(principal.findChild<QAction*>("ActionManual")->toolTip().endsWith("(F1)"));
+
+   TeclaF1();
+   EXPECT_EQ(Manuais().size(), 1u) << "main window";
+   fechaManuais();
+
+   size_t noExercicio = 0;
+   bool viewerFechou = false;
+   bool exercicioAberto = false;
+   QTimer::singleShot(0, [&] {
+      QWidget* exercicio = QApplication::activeModalWidget();
+      if (!exercicio)
+         return;
+      TeclaF1();
+      const std::vector<QWidget*> manuais = Manuais();
+      noExercicio = manuais.size();
+      if (noExercicio == 1) {
+         QPointer<QWidget> manual = manuais[0];
+         auto* fechar = manual->findChild<QToolButton*>("ButClose");
+         if (fechar && QTest::qWaitForWindowExposed(manual))
+            Clica(fechar);
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         viewerFechou = manual.isNull();
+      }
+      exercicioAberto = exercicio->isVisible();
+      exercicio->close();
+   });
+   QAction* exercicio = BuscaAcao(
+       principal.MainMenu()->actions(),
+       {"Trifásicos Equil.     ", "Ligação Estrela", "Relações entre tensões de fase e de linha"},
+       0);
+   ASSERT_NE(exercicio, nullptr);
+   exercicio->trigger();
+   EXPECT_EQ(noExercicio, 1u) << "exercise";
+   EXPECT_TRUE(viewerFechou);
+   EXPECT_TRUE(exercicioAberto);
+   fechaManuais();
+
+   QAction* conversao = BuscaAcao(principal.MainMenu()->actions(), {"Conversão     "}, 0);
+   ASSERT_NE(conversao, nullptr);
+   conversao->trigger();
+   QWidget* conversor = nullptr;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("TFormMod04") && w->isVisible())
+         conversor = w;
+   ASSERT_NE(conversor, nullptr);
+   ASSERT_TRUE(Ativa(conversor));
+   TeclaF1();
+   EXPECT_EQ(Manuais().size(), 1u) << "converter";
+   fechaManuais();
+   conversor->activateWindow();
+   ASSERT_TRUE(Ativa(conversor));
+   if (auto* valor = conversor->findChild<QLineEdit*>("EditD0A"))
+      valor->setText("100");
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+   QWidget* fasores = conversor->findChild<QWidget*>("FormFasor");
+   ASSERT_NE(fasores, nullptr);
+   ASSERT_TRUE(QTest::qWaitFor([fasores] { return fasores->isVisible(); }));
+   fasores->activateWindow();
+   ASSERT_TRUE(Ativa(fasores));
+   TeclaF1();
+   EXPECT_EQ(Manuais().size(), 1u) << "phasor window";
+   fechaManuais();
+   conversor->close();
+   DefineAviso(aviso);
+}
+
 // The program starts without the browser engine; the first viewer loads it and
 // shows its document: the temporary web archive goes once the page is loaded.
 TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {

@@ -295,6 +295,11 @@ TEST_F(FormFasorTest, TheDrawingIsAPictureDescribedInWords) {
       QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
       ASSERT_NE(i, nullptr);
       EXPECT_EQ(i->role(), QAccessible::Graphic);
+      // The window itself is a window with its title, not an empty filler.
+      QAccessibleInterface* j = QAccessible::queryAccessibleInterface(form.get());
+      ASSERT_NE(j, nullptr);
+      EXPECT_EQ(j->role(), QAccessible::Window);
+      EXPECT_EQ(j->text(QAccessible::Name), form->windowTitle());
       const TDiagramaFasorial d = Geometria(cscf);
       EXPECT_EQ(NomeAcessivel(vista), TDiagramaFasorial::NomeDiagrama(d.Paineis()));
       EXPECT_EQ(DescricaoAcessivel(vista), TDiagramaFasorial::Descricao(d.Paineis()));

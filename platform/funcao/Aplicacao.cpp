@@ -4,12 +4,15 @@
 // object exists: the fonts that stand for the designed ones and Qt's own texts
 // in Portuguese.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 #include <memory>
 
 #include "Funcao.h"
@@ -21,6 +24,25 @@ namespace {
 // metric-compatible font takes their place; the default sans-serif font of a
 // desktop is often much wider and would cut the values in the edits.
 const QStringList kSubstitutas = {"Liberation Sans", "Arimo", "Noto Sans", "DejaVu Sans"};
+
+// A window made of a plain QWidget (the converter, the phasor windows, the
+// network windows) reads to a screen reader as an empty "filler", and its
+// title is not announced when it opens: it is a window, with its title.
+QAccessibleInterface* JanelaAcessivel(const QString& classe, QObject* objeto) {
+   if (!objeto || !objeto->isWidgetType() || classe != objeto->metaObject()->className())
+      return nullptr;
+   auto* w = static_cast<QWidget*>(objeto);
+   if (!w->isWindow())
+      return nullptr;
+   // Only the program's own classes made straight of QWidget: Qt's windows
+   // (dialogs, main windows, menus, tool tips) speak for themselves.
+   const QMetaObject* m = objeto->metaObject();
+   while (m && !QByteArray(m->className()).startsWith('Q'))
+      m = m->superClass();
+   if (!m || m != &QWidget::staticMetaObject || objeto->metaObject() == m)
+      return nullptr;
+   return new QAccessibleWidget(w, QAccessible::Window);
+}
 
 }  // namespace
 
@@ -35,6 +57,11 @@ bool PreparaAplicacao() {
       if (!dynamic_cast<TEstiloFoco*>(QApplication::style()))
          QApplication::setStyle(
              new TEstiloFoco(QStyleFactory::create(QApplication::style()->name())));
+      static const bool janelas = [] {
+         QAccessible::installFactory(JanelaAcessivel);
+         return true;
+      }();
+      (void)janelas;
    }
    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
    auto* app = QCoreApplication::instance();

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,8 +13,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTreeView>
+#include <QUrl>
 #include <algorithm>
 
 #include "Funcao.h"
@@ -115,7 +118,41 @@ void DimensionaDialogo(QFileDialog& dialogo) {
    dialogo.resize(TPosicaoJanela::TamanhoQueCabe(&dialogo, tamanho));
 }
 
+// The places of the side panel of Qt's own dialog: the window's own (its
+// study folder), the documents folder, the home folder; each once, and only
+// where it is.
+QList<QUrl> Lugares(const DialogoArquivo& d) {
+   QStringList pastas;
+   for (const std::string& lugar : d.lugares)
+      pastas << QString::fromStdString(lugar);
+   pastas << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+          << QDir::homePath();
+   QList<QUrl> lugares;
+   for (const QString& pasta : pastas) {
+      const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(pasta));
+      if (!pasta.isEmpty() && QFileInfo(pasta).isDir() && !lugares.contains(url))
+         lugares << url;
+   }
+   return lugares;
+}
+
+// Qt makes the widgets of its own dialog only when the platform has no
+// dialog to stand in: a dialog made without forbidding the platform's tells
+// which one this platform gives, without showing anything.
+bool PlataformaTemDialogoArquivo() {
+   if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+       QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+      return false;
+   const QFileDialog prova;
+   return prova.findChild<QAbstractItemView*>(QStringLiteral("sidebar")) == nullptr;
+}
+
 }  // namespace
+
+bool DialogoArquivoNativo() {
+   static const bool nativo = PlataformaTemDialogoArquivo();
+   return nativo;
+}
 
 AvisoFn DefineAviso(AvisoFn fn) {
    AvisoFn anterior = std::move(HandlerAviso());
@@ -167,8 +204,14 @@ std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool sa
    auto dialogo =
        std::make_unique<QFileDialog>(d.janela, QString::fromStdString(titulo),
                                      QString::fromStdString(d.pastaInicial), FiltroQt(d.filtro));
-   // Qt's own dialog, so that its texts follow the program's translation.
-   dialogo->setOption(QFileDialog::DontUseNativeDialog);
+   // The desktop's own dialog where the platform has one: the student's
+   // places, recent files and bookmarks. Elsewhere Qt's own, whose texts
+   // follow the program's translation and whose side panel offers the
+   // folders a student looks in.
+   if (!DialogoArquivoNativo()) {
+      dialogo->setOption(QFileDialog::DontUseNativeDialog);
+      dialogo->setSidebarUrls(Lugares(d));
+   }
    dialogo->setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
    dialogo->setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
    if (salvar && !d.extensaoPadrao.empty()) {

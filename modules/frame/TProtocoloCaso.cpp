@@ -50,13 +50,16 @@ DialogoArquivo TProtocoloCaso::Dialogo(TForm* janela, const std::string& pasta) 
    d.filtro = Filtro;
    d.lugares.push_back(PastaCasoCompleta());
    // The cases an older version saved below the base directory stay there,
-   // within reach of the side panel.
+   // within reach of the side panel while this window's old folder holds
+   // any: their study folder ("Estudos"), whose name tells it from the
+   // window's new one.
    if (infoset_) {
-      const std::string antiga = infoset_->GetDirBase() + pastaCaso_;
+      const std::string base = infoset_->GetDirBase();
+      const std::string antiga = base + pastaCaso_;
       std::error_code ec;
       if (antiga != d.lugares.front() && DirectoryExists(antiga) &&
           !std::filesystem::is_empty(antiga, ec) && !ec)
-         d.lugares.push_back(antiga);
+         d.lugares.push_back(base + pastaCaso_.substr(0, pastaCaso_.find('/', 1)));
    }
    return d;
 }

@@ -367,7 +367,7 @@ TEST_F(Protocol, AnInstallsDialogsOpenUnderTheDocumentsAndWhereTheLastRunLeftThe
       ASSERT_TRUE(primeiro.Grava(primeiro.NovoRegistro(), antiga + "/velho.dat"));
       resposta = nova + "/caso.dat";
       primeiro.EscolheArquivoSalvar(nullptr);
-      EXPECT_EQ(salvos.back().lugares, (std::vector<std::string>{nova, antiga}));
+      EXPECT_EQ(salvos.back().lugares, (std::vector<std::string>{nova, base + "/Estudos"}));
       EXPECT_EQ(ajustes["/Estudos/Conversao"], nova);
       // An old case reads as ever.
       TRegistroCaso lido = primeiro.NovoRegistro();

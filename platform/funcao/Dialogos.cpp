@@ -214,6 +214,11 @@ std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool sa
    }
    dialogo->setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
    dialogo->setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+   // The desktop's dialog asks about the name the student typed, before the
+   // default extension makes it the name that is written ("caso" becomes
+   // "caso.dat", which may be there): DialogoSalvar asks about that one.
+   if (salvar && DialogoArquivoNativo())
+      dialogo->setOption(QFileDialog::DontConfirmOverwrite);
    if (salvar && !d.extensaoPadrao.empty()) {
       // The overwrite question then asks about the name that is really written.
       QString sufixo = QString::fromStdString(d.extensaoPadrao);
@@ -242,8 +247,18 @@ std::string DialogoAbrir(const DialogoArquivo& d) {
 std::string DialogoSalvar(const DialogoArquivo& d) {
    if (HandlerSalvar())
       return HandlerSalvar()(d);
-   QString nome = QString::fromStdString(Executa(*CriaDialogoArquivo(d, true)));
-   if (!nome.isEmpty() && !d.extensaoPadrao.empty() && QFileInfo(nome).suffix().isEmpty())
-      nome += QString::fromStdString(d.extensaoPadrao);
-   return nome.toStdString();
+   const auto dialogo = CriaDialogoArquivo(d, true);
+   for (;;) {
+      QString nome = QString::fromStdString(Executa(*dialogo));
+      if (!nome.isEmpty() && !d.extensaoPadrao.empty() && QFileInfo(nome).suffix().isEmpty())
+         nome += QString::fromStdString(d.extensaoPadrao);
+      if (nome.isEmpty() || !dialogo->testOption(QFileDialog::DontConfirmOverwrite) ||
+          !QFileInfo::exists(nome))
+         return nome.toStdString();
+      // "No" goes back to the dialog, as in Qt's own.
+      const QString pergunta = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                   .arg(QFileInfo(nome).fileName());
+      if (Escolha(pergunta.toStdString(), {"Substituir", "Cancelar"}) == 0)
+         return nome.toStdString();
+   }
 }

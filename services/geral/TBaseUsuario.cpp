@@ -301,8 +301,15 @@ void TBaseUsuario::AvisaPastaCasos(const std::string& usuario, const std::string
    if (casos.empty() || nova == usuario + "/Estudos" || DirectoryExists(nova) ||
        !TemCasoProprio(arvore, usuario, "Estudos", 0))
       return;
-   if (!CriaPasta(nova, 0777, aviso))
+   // Only the instance that makes the folder tells: a second one started at
+   // the same moment finds it made.
+   if (!CriaPasta(casos, 0777, aviso))
       return;
+   if (::mkdir(nova.c_str(), 0777) != 0) {
+      if (errno != EEXIST)
+         Anota(aviso, MsgPasta(nova), MotivoPasta(errno, nova));
+      return;
+   }
    if (!novidades.empty())
       novidades += "\n\n";
    novidades += "Os casos de estudo agora são salvos na pasta \"" + nova +

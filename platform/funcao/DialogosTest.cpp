@@ -4,8 +4,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include "Funcao.h"
 
@@ -30,6 +36,37 @@ TEST(Dialogos, MessageBoxBelongsToTheModalWindowThatAsks) {
    Aviso("Erro na leitura do caso de estudo.");
    EXPECT_EQ(dono, &janela);
    EXPECT_EQ(texto.toStdString(), "Erro na leitura do caso de estudo.");
+}
+
+// The kind of file dialog is the platform's answer, asked once: every
+// dialog of the run is the desktop's own where there is one, else Qt's own,
+// and each keeps its filter and default extension. Qt's own offers in its
+// side panel the window's study folder, the documents and the home folders.
+TEST(Dialogos, EveryFileDialogOfARunIsOfTheOneKindThePlatformGives) {
+   const bool nativo = DialogoArquivoNativo();
+   QTemporaryDir estudos;
+   DialogoArquivo d;
+   d.pastaInicial = estudos.path().toStdString();
+   d.filtro = "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*";
+   d.extensaoPadrao = ".dat";
+   d.lugares = {estudos.path().toStdString(), estudos.path().toStdString() + "/não existe",
+                QDir::homePath().toStdString()};
+   QList<QUrl> esperados{QUrl::fromLocalFile(estudos.path())};
+   const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+   if (QFileInfo(documentos).isDir())
+      esperados << QUrl::fromLocalFile(documentos);
+   esperados << QUrl::fromLocalFile(QDir::homePath());
+   for (const bool salvar : {false, true}) {
+      const auto dialogo = CriaDialogoArquivo(d, salvar);
+      EXPECT_EQ(DialogoArquivoNativo(), nativo);
+      EXPECT_EQ(dialogo->testOption(QFileDialog::DontUseNativeDialog), !nativo) << salvar;
+      EXPECT_EQ(dialogo->nameFilters(),
+                (QStringList{"Arquivos de dados (*.dat)", "Todos arquivos (*.*)"}));
+      EXPECT_EQ(dialogo->defaultSuffix(), salvar ? "dat" : "") << salvar;
+      if (!nativo) {
+         EXPECT_EQ(dialogo->sidebarUrls(), esperados) << salvar;
+      }
+   }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -203,8 +204,32 @@ bool TCasoTrafoDY::LeRegistro(const TRegistroCaso& registro) {
       if (!IsComplexFinite(z))
          return false;
    }
-   if (!lido.CalculaRede())
+   if (!lido.CalculaRede() || !lido.Cabe())
       return false;
    *this = lido;
    return true;
+}
+
+bool TCasoTrafoDY::Cabe() const {
+   // The load's edits are sized for -888.88888, a drawn load reaching 600 ohm.
+   static const std::string formatoCarga = "%10.5f";
+   for (size_t linha = 0; linha < numLinhas; ++linha) {
+      const std::string& formato =
+          linha >= 3 && linha < 6 ? g_fmt_tensao_pu_5_casas : g_fmt_corrente_ka;
+      if (!CabemNosFormatos({{modulo[linha], formato}, {angulo[linha], g_fmt_angulo_grau}}))
+         return false;
+   }
+   return CabemNosFormatos({{Snom, g_fmt_snom_mva},
+                            {Vnomp, g_fmt_tensao_kv},
+                            {Vnoms, g_fmt_tensao_kv},
+                            {z1.real(), g_fmt_imped_pu},
+                            {z1.imag(), g_fmt_imped_pu},
+                            {z0.real(), g_fmt_imped_pu},
+                            {z0.imag(), g_fmt_imped_pu},
+                            {modVab, g_fmt_tensao_pu_5_casas},
+                            {angVab, g_fmt_angulo_grau},
+                            {Zcarga1.real(), formatoCarga},
+                            {Zcarga1.imag(), formatoCarga},
+                            {Zcarga2.real(), formatoCarga},
+                            {Zcarga2.imag(), formatoCarga}});
 }

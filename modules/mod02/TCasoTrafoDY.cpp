@@ -213,10 +213,13 @@ bool TCasoTrafoDY::LeRegistro(const TRegistroCaso& registro) {
 bool TCasoTrafoDY::Cabe() const {
    // The load's edits are sized for -888.88888, a drawn load reaching 600 ohm.
    static const std::string formatoCarga = "%10.5f";
+   // A drawn case on a 0.22 kV secondary reaches a thousand kA: its rows are
+   // taken as wide as four integer digits, what the case needs.
    for (size_t linha = 0; linha < numLinhas; ++linha) {
-      const std::string& formato =
-          linha >= 3 && linha < 6 ? g_fmt_tensao_pu_5_casas : g_fmt_corrente_ka;
-      if (!CabemNosFormatos({{modulo[linha], formato}, {angulo[linha], g_fmt_angulo_grau}}))
+      const bool tensao = linha >= 3 && linha < 6;
+      if (!CabeNoFormato(modulo[linha], tensao ? g_fmt_tensao_pu_5_casas : g_fmt_corrente_ka,
+                         tensao ? 0.0 : 8888.88888) ||
+          !CabeNoFormato(angulo[linha], g_fmt_angulo_grau))
          return false;
    }
    return CabemNosFormatos({{Snom, g_fmt_snom_mva},

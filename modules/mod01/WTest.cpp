@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
+#include <cfloat>
+#include <string>
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
@@ -220,6 +222,50 @@ TEST_F(WJanela, BadPhasesOrAZeroMagnitudeChangeNothingOnScreen) {
       EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
           << r.k1 << r.k2 << " " << r.van << " " << r.ia;
       EXPECT_EQ(Tela(form), antes) << r.k1 << r.k2;
+   }
+}
+
+// A case whose values, given or computed, would not show whole in their
+// edits is refused like a damaged file: the read message, the screen as it
+// was. Sound cases, the widest among them, still load.
+TEST_F(WJanela, ValuesWiderThanTheirEditsAreRefusedWithTheScreenUnchanged) {
+   LeCaso(0, 220.0, 0.0, 10.0, -36.87, 0, 1);
+   Edit("EditUsuarioP")->setText("5000");
+   Exibe();
+   const auto antes = Tela(form);
+   const struct {
+      const char* nome;
+      double van, vanFas, ia, iaFas;
+   } recusas[] = {
+       {"largest voltage", DBL_MAX, 0.0, 10.0, 0.0},
+       {"1e308 everywhere", 1e308, 1e308, 1e308, 1e308},
+       {"-1e308 current", 220.0, 0.0, -1e308, 0.0},
+       {"powers overflow", 1e200, 0.0, 1e200, 0.0},
+       {"powers too wide", 1e6, 0.0, 10.0, 0.0},        // 3e7 W: twelve characters
+       {"line voltage too wide", 1e6, 0.0, 1e-3, 0.0},  // powers fit, 1732051 V does not
+   };
+   for (const auto& r : recusas) {
+      amb.avisos.clear();
+      LeCaso(0, r.van, r.vanFas, r.ia, r.iaFas, 0, 1);
+      EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
+          << r.nome;
+      EXPECT_EQ(Tela(form), antes) << r.nome;
+   }
+   // Angles fold into (-180, 180]; a denormal voltage or current reads as
+   // none at all; 1000 V and 999 A give powers of nearly 3 MW, the widest
+   // that still show whole.
+   const struct {
+      double van, vanFas, ia, iaFas;
+      const char* ia0;
+   } aceitos[] = {{220.0, 7200.0, 10.0, -7230.0, "  10.000"},
+                  {4.9e-324, 0.0, 10.0, 0.0, "  10.000"},
+                  {220.0, 0.0, 4.9e-324, 0.0, "   0.000"},
+                  {1000.0, 0.0, 999.0, 0.0, " 999.000"}};
+   for (const auto& a : aceitos) {
+      amb.avisos.clear();
+      LeCaso(1, a.van, a.vanFas, a.ia, a.iaFas, 2, 0);
+      EXPECT_TRUE(amb.avisos.empty()) << a.van;
+      EXPECT_EQ(Texto("EditIaMod"), a.ia0);
    }
 }
 

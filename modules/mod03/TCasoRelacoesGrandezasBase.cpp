@@ -3,6 +3,7 @@
 #include "TCasoRelacoesGrandezasBase.h"
 
 #include "CasoMod03.h"
+#include "FormatoValor.h"
 
 #include <cmath>
 
@@ -91,6 +92,8 @@ bool TCasoRelacoesGrandezasBase::LeRegistro(const TRegistroCaso& registro) {
    lido.CalculaGrandezasDerivadas();
    if (!lido.Finito())
       return false;
+   if (!lido.Cabe())
+      return false;
    *this = lido;
    return true;
 }
@@ -102,4 +105,12 @@ bool TCasoRelacoesGrandezasBase::Finito() const {
    }
    // The admittance divides by the impedance as shown.
    return zBase != 0.0;
+}
+
+bool TCasoRelacoesGrandezasBase::Cabe() const {
+   // Every base quantity is shown in floating point.
+   for (double v : valorCalculado)
+      if (!CabeNoFormato(v, g_fmt_floating_point))
+         return false;
+   return true;
 }

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStringList>
@@ -136,10 +137,28 @@ QList<QUrl> Lugares(const DialogoArquivo& d) {
    return lugares;
 }
 
+// Qt's file dialog keeps its own state (its last folder, history and column
+// widths) in a settings file of Qt's, written by QSettings when the dialog
+// goes: a file outside the program's one safe save, in the user's config
+// folder even under test. The program gives every dialog its folder and
+// keeps the last one in its own settings, so Qt's file is sent where no file
+// can be: reading it finds nothing, writing it fails without a word.
+// Before the first dialog, and once.
+void SemEstadoProprioDoQt() {
+   static const bool feito = [] {
+      const QString nenhuma = QStringLiteral("/dev/null");
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nenhuma);
+      QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nenhuma);
+      return true;
+   }();
+   (void)feito;
+}
+
 // Qt makes the widgets of its own dialog only when the platform has no
 // dialog to stand in: a dialog made without forbidding the platform's tells
 // which one this platform gives, without showing anything.
 bool PlataformaTemDialogoArquivo() {
+   SemEstadoProprioDoQt();
    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
        QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
       return false;
@@ -199,6 +218,7 @@ int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo
 }
 
 std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool salvar) {
+   const bool nativo = DialogoArquivoNativo();
    const std::string titulo =
        !d.titulo.empty() ? d.titulo : (salvar ? "Salvar caso de estudo" : "Abrir caso de estudo");
    auto dialogo =
@@ -208,7 +228,7 @@ std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool sa
    // places, recent files and bookmarks. Elsewhere Qt's own, whose texts
    // follow the program's translation and whose side panel offers the
    // folders a student looks in.
-   if (!DialogoArquivoNativo()) {
+   if (!nativo) {
       dialogo->setOption(QFileDialog::DontUseNativeDialog);
       dialogo->setSidebarUrls(Lugares(d));
    }
@@ -217,7 +237,7 @@ std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool sa
    // The desktop's dialog asks about the name the student typed, before the
    // default extension makes it the name that is written ("caso" becomes
    // "caso.dat", which may be there): DialogoSalvar asks about that one.
-   if (salvar && DialogoArquivoNativo())
+   if (salvar && nativo)
       dialogo->setOption(QFileDialog::DontConfirmOverwrite);
    if (salvar && !d.extensaoPadrao.empty()) {
       // The overwrite question then asks about the name that is really written.

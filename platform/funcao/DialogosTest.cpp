@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -67,6 +68,30 @@ TEST(Dialogos, EveryFileDialogOfARunIsOfTheOneKindThePlatformGives) {
          EXPECT_EQ(dialogo->sidebarUrls(), esperados) << salvar;
       }
    }
+}
+
+// Qt's dialog keeps no file of its own: the program writes its files
+// through its one safe save, and a test leaves the user's config folder as
+// it was.
+TEST(Dialogos, FileDialogsLeaveNoSettingsFileOfQts) {
+   const QString arquivo =
+       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QtProject.conf";
+   const auto conteudo = [&arquivo] {
+      QFile f(arquivo);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nenhum)");
+   };
+   const QByteArray antes = conteudo();
+   QTemporaryDir pasta;
+   for (const bool salvar : {false, true}) {
+      DialogoArquivo d;
+      d.pastaInicial = pasta.path().toStdString();
+      d.lugares = {pasta.path().toStdString()};
+      auto dialogo = CriaDialogoArquivo(d, salvar);
+      dialogo->show();
+      QCoreApplication::processEvents();
+      dialogo->hide();
+   }
+   EXPECT_EQ(conteudo(), antes);
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoRelacoesGrandezasBase.h"
 
-#include "CasoMod03.h"
-#include "FormatoValor.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 

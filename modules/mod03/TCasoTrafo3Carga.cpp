@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoTrafo3Carga.h"
 
-#include "CasoMod03.h"
-#include "FormatoValor.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"

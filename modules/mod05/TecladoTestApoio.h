@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "VerificaAcessibilidade.h"
+
 namespace mod05_teste {
 
 // Shows the window and waits until it takes the keyboard.
@@ -80,19 +82,6 @@ inline QStringList NomesNaArvore(QWidget* w) {
    QStringList nomes;
    NomesNaArvore(QAccessible::queryAccessibleInterface(w), nomes);
    return nomes;
-}
-
-// The text of the label a screen reader reads for the control (the bridge's
-// "labelled by" relation: a buddy label).
-inline QString RotuloAcessivel(QWidget* w) {
-   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
-   if (!i)
-      return QString();
-   for (const auto& relacao : i->relations(QAccessible::Label)) {
-      if (relacao.first)
-         return relacao.first->text(QAccessible::Name);
-   }
-   return QString();
 }
 
 }  // namespace mod05_teste

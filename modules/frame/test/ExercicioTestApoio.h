@@ -360,16 +360,23 @@ inline void VerificaMarcas(QWidget& form, QWidget* certa, QWidget* errada,
 }
 
 // What a student meets in an exercise window with the keyboard and a screen
-// reader, on its current case: every control named, no two edits alike, one
-// Tab cycle over every value in reading order, the focus in the first
-// answer; a right and a wrong answer marked apart (VerificaMarcas); a new
-// case clears the marks and the descriptions.
+// reader, on its current case: every control named, no two edits alike, every
+// drop-down labelled, one Tab cycle over every value in reading order, the
+// focus in the first answer; a right and a wrong answer marked apart
+// (VerificaMarcas); a new case clears the marks and the descriptions.
 inline void VerificaAcessoExercicio(TFormExercicio& form, const std::string& nome) {
    ASSERT_TRUE(MostraComTeclado(form)) << nome;
    EXPECT_EQ(form.focusWidget(), PrimeiraEditavel(form)) << nome;
    VerificaNomesAcessiveis(&form, nome);
    VerificaCicloTab(&form, nome);
    VerificaOrdemLeitura(&form, nome);
+   // A drop-down is named by its current item; its label must reach the
+   // screen reader as the relation of a buddy.
+   for (QComboBox* c : form.findChildren<QComboBox*>()) {
+      if (AlcancavelPorTab(&form, c)) {
+         EXPECT_FALSE(RotuloAcessivel(c).isEmpty()) << nome << "/" << c->objectName().toStdString();
+      }
+   }
    std::vector<int> respostas;
    for (int c = 0; c < form.PM_GetNumCelulas() && respostas.size() < 2; ++c) {
       QLineEdit* e = form.PM_GetEditUsuario(c);

@@ -140,7 +140,7 @@ TEST_F(JanelaMod05, NetworkWindowNamesAndTabRoundFollowTheConnection) {
                  {"ComboBoxCorrW2", "Fase da bobina de corrente de W2"},
                  {"ComboBoxArranjo", "Arranjo"}};
    for (const auto& c : combos)
-      EXPECT_EQ(RotuloAcessivel(Controle<QWidget>(c.combo)), QString::fromUtf8(c.rotulo))
+      EXPECT_EQ(PrimeiroRotuloAcessivel(Controle<QWidget>(c.combo)), QString::fromUtf8(c.rotulo))
           << c.combo;
    for (const char* soLeitura :
         {"EditVanMod", "EditVanFas", "EditCorrW3", "EditPontoComumBV", "EditNumTrechos"})

@@ -84,4 +84,17 @@ inline QStringList NomesNaArvore(QWidget* w) {
    return nomes;
 }
 
+// The first label a screen reader reads for the control (the bridge's
+// "labelled by" relation: its buddy label comes before its group's title).
+inline QString PrimeiroRotuloAcessivel(QWidget* w) {
+   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+   if (!i)
+      return QString();
+   for (const auto& relacao : i->relations(QAccessible::Label)) {
+      if (relacao.first)
+         return relacao.first->text(QAccessible::Name);
+   }
+   return QString();
+}
+
 }  // namespace mod05_teste

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window that the main menu opens shows whole values: each is opened
-// through the menu as the student opens it, and its edits are checked with
-// the widest texts of their formats. A module that comes later adds the menu
+// Every window that the main menu opens shows whole values and speaks to the
+// screen reader and the keyboard: each is opened through the menu as the
+// student opens it, its edits are checked with the widest texts of their
+// formats, its controls' names and its Tab cycle. A module that comes later adds the menu
 // paths of its windows to the table.
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include "Teclado.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
+#include "VerificaAcessibilidade.h"
 #include "VerificaEditsValor.h"
 
 namespace {
@@ -102,14 +104,17 @@ protected:
    void TearDown() override { DefineAviso({}); }
 };
 
-TEST_P(JanelasTest, EveryValueFitsItsEdit) {
-   TFormMain principal;
+// Opens the window of the menu path as the student does, on the shown main
+// window. A modal window is taken and closed as soon as its event loop runs,
+// so that the item's handler returns; a modeless one is simply left open.
+// Either way it is shown again, modeless, for the checks.
+QWidget* AbreJanela(TFormMain& principal, const TCaminhoJanela& caminho) {
    principal.show();
-   QAction* acao = BuscaAcao(principal.MainMenu()->actions(), GetParam().caminho, 0);
-   ASSERT_NE(acao, nullptr) << Nome(GetParam());
-
-   // A modal window is taken and closed as soon as its event loop runs, so
-   // that the item's handler returns; a modeless one is simply left open.
+   QAction* acao = BuscaAcao(principal.MainMenu()->actions(), caminho.caminho, 0);
+   if (!acao) {
+      ADD_FAILURE() << Nome(caminho) << ": no such menu item";
+      return nullptr;
+   }
    QWidget* janela = nullptr;
    QTimer::singleShot(0, [&janela] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -122,14 +127,36 @@ TEST_P(JanelasTest, EveryValueFitsItsEdit) {
    QCoreApplication::processEvents();
    if (!janela) {
       const QSet<QWidget*> novas = JanelasVisiveis() - antes;
-      ASSERT_EQ(novas.size(), 1) << Nome(GetParam());
+      if (novas.size() != 1) {
+         ADD_FAILURE() << Nome(caminho) << ": " << novas.size() << " windows opened";
+         return nullptr;
+      }
       janela = *novas.begin();
    }
    janela->show();
+   return janela;
+}
+
+TEST_P(JanelasTest, EveryValueFitsItsEdit) {
+   TFormMain principal;
+   QWidget* janela = AbreJanela(principal, GetParam());
+   ASSERT_NE(janela, nullptr);
    VerificaEditsValor(janela, Nome(GetParam()));
    // The windows are drawn to fit a 1280 x 800 screen.
    EXPECT_LE(janela->frameGeometry().width(), 1280) << Nome(GetParam());
    EXPECT_LE(janela->frameGeometry().height(), 800) << Nome(GetParam());
+   janela->hide();
+}
+
+// What a screen reader and a keyboard user meet in every window the menu
+// opens: each control that takes the focus says what it holds, no two edits
+// share a name, and one Tab cycle reaches every value.
+TEST_P(JanelasTest, EveryControlIsNamedAndEveryValueReachedByTab) {
+   TFormMain principal;
+   QWidget* janela = AbreJanela(principal, GetParam());
+   ASSERT_NE(janela, nullptr);
+   VerificaNomesAcessiveis(janela, Nome(GetParam()));
+   VerificaCicloTab(janela, Nome(GetParam()));
    janela->hide();
 }
 

@@ -119,7 +119,7 @@ void TFormMod04::DimensionaValores() {
         {ui->RadioGroupCompD, ui->RadioGroupCompR, ui->RadioGroupSeqDPolarRet,
          ui->RadioGroupSeqRPolarRet, ui->RadioGroupMatDPolarRet, ui->RadioGroupMatRPolarRet})
       grupo->layout()->setContentsMargins(6, 1, 6, 1);
-   const std::string maisLargo = DoubleToStr(conversor->fmtNumero, -888888.888888, '.');
+   const std::string maisLargo = DoubleToStr(conversor->fmtNumero, TConversor::ValorMaisLargo, '.');
    for (int tentativa = 0;; ++tentativa) {
       for (auto* edits : {&editOrigem, &editDestino}) {
          for (QLineEdit* edit : *edits) {

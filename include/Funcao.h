@@ -18,6 +18,7 @@ class QDialog;
 class QFileDialog;
 class QGridLayout;
 class QLineEdit;
+class QStyleOptionFrame;
 
 // ---- start-up -------------------------------------------------------------------------
 // Once, after the application object is made and before any window: the fonts
@@ -83,6 +84,10 @@ QV_FUNCAO_EXPORT void AjustaEditValor(QLineEdit* edit, const std::string& format
 // The same for an edit whose texts are no printf number (a phase letter, a
 // connection's name): sized for the widest text it shows.
 QV_FUNCAO_EXPORT void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo);
+// The style's description of the edit's frame as the edit paints it (its
+// sunken frame of the style's width): what the sizing, the marks inside an
+// edit and the checks of visible widths all measure by.
+QV_FUNCAO_EXPORT QStyleOptionFrame OpcaoMolduraEdit(const QLineEdit* edit);
 // The edits of one column of the grids (each edit in one cell) take the width
 // of the widest of them, and each column is at least as wide as its widest
 // cell in any of the grids: grids that stand one above the other line up.

@@ -12,6 +12,8 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "Funcao.h"
+
 namespace {
 
 // Between the text and the mark, and between the mark and the frame.
@@ -19,14 +21,7 @@ constexpr int kFolga = 2;
 
 QRect AreaTexto(const QWidget* controle) {
    if (const auto* edit = qobject_cast<const QLineEdit*>(controle)) {
-      QStyleOptionFrame opcao;
-      opcao.initFrom(edit);
-      opcao.rect = edit->rect();
-      opcao.lineWidth = edit->hasFrame()
-                            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, edit)
-                            : 0;
-      opcao.midLineWidth = 0;
-      opcao.state |= QStyle::State_Sunken;
+      const QStyleOptionFrame opcao = OpcaoMolduraEdit(edit);
       return edit->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, edit);
    }
    if (const auto* combo = qobject_cast<const QComboBox*>(controle)) {

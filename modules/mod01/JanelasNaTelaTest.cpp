@@ -44,15 +44,7 @@ TEST(JanelasMod01, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
        {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
        {"W", Cria<TFormW>()},
    };
-   for (const auto& [nome, cria] : janelas) {
-      for (unsigned semente : {3u, 8u}) {
-         TAmbienteExercicio amb;
-         RandSeed(semente);
-         auto form = cria(amb.apl);
-         form->GeraCasoInicial();
-         VerificaAcessoExercicio(*form, std::string(nome) + " seed " + std::to_string(semente));
-      }
-   }
+   VerificaAcessoJanelas(janelas);
 }
 
 TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {

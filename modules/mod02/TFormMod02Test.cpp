@@ -233,15 +233,7 @@ TEST(JanelasMod02, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
        {"TrafoDY",
         [](VTApl* apl) { return NovaJanela<TFormTrafoDY>(apl, "/Estudos/CompSimetricas"); }},
    };
-   for (const auto& [nome, cria] : janelas) {
-      for (unsigned semente : {3u, 8u}) {
-         TAmbienteExercicio amb;
-         RandSeed(semente);
-         auto form = cria(amb.apl);
-         form->GeraCasoInicial();
-         VerificaAcessoExercicio(*form, std::string(nome) + " seed " + std::to_string(semente));
-      }
-   }
+   VerificaAcessoJanelas(janelas);
 }
 
 }  // namespace

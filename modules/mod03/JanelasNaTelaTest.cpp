@@ -71,15 +71,7 @@ TEST_P(JanelasNaTela, EveryWindowStaysInside) {
 // Every window, on cases of several seeds: named values, one Tab cycle in
 // reading order, a right and a wrong answer marked apart.
 TEST(JanelasMod03, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
-   for (const auto& [nome, cria] : kJanelas) {
-      for (unsigned semente : {3u, 8u}) {
-         TAmbienteExercicio amb;
-         RandSeed(semente);
-         auto form = cria(amb.apl);
-         form->GeraCasoInicial();
-         VerificaAcessoExercicio(*form, std::string(nome) + " seed " + std::to_string(semente));
-      }
-   }
+   VerificaAcessoJanelas(kJanelas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,

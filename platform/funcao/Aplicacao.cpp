@@ -29,6 +29,10 @@ const QStringList kSubstitutas = {"Liberation Sans", "Arimo", "Noto Sans", "Deja
 // network windows) reads to a screen reader as an empty "filler", and its
 // title is not announced when it opens: it is a window, with its title.
 QAccessibleInterface* JanelaAcessivel(const QString& classe, QObject* objeto) {
+   // Qt's own classes (their names start with a Q, the web engine's items
+   // among them) are never touched: Qt gives them their interfaces.
+   if (classe.startsWith(QLatin1Char('Q')))
+      return nullptr;
    if (!objeto || !objeto->isWidgetType() || classe != objeto->metaObject()->className())
       return nullptr;
    auto* w = static_cast<QWidget*>(objeto);

@@ -404,6 +404,21 @@ inline void VerificaAcessoExercicio(TFormExercicio& form, const std::string& nom
    }
 }
 
+// VerificaAcessoExercicio on every window of a table of (name, maker)
+// pairs, each on the cases of two seeds, in an environment of its own.
+template <class TTabela>
+void VerificaAcessoJanelas(const TTabela& janelas) {
+   for (const auto& [nome, cria] : janelas) {
+      for (unsigned semente : {3u, 8u}) {
+         TAmbienteExercicio amb;
+         RandSeed(semente);
+         auto form = cria(amb.apl);
+         form->GeraCasoInicial();
+         VerificaAcessoExercicio(*form, std::string(nome) + " seed " + std::to_string(semente));
+      }
+   }
+}
+
 // The module windows' test support sits in a namespace of its own: test
 // files that still define helpers of these names in their anonymous
 // namespace keep compiling (an unqualified call would be ambiguous).

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window that the main menu opens shows whole values: each is opened
-// through the menu as the student opens it, and its edits are checked with
-// the widest texts of their formats. A module that comes later adds the menu
+// Every window that the main menu opens shows whole values and speaks to the
+// screen reader and the keyboard: each is opened through the menu as the
+// student opens it, its edits are checked with the widest texts of their
+// formats, its controls' names and its Tab cycle. A module that comes later adds the menu
 // paths of its windows to the table.
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@
 #include "Teclado.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
+#include "VerificaAcessibilidade.h"
 #include "VerificaEditsValor.h"
 
 namespace {
@@ -102,14 +104,17 @@ protected:
    void TearDown() override { DefineAviso({}); }
 };
 
-TEST_P(JanelasTest, EveryValueFitsItsEdit) {
-   TFormMain principal;
+// Opens the window of the menu path as the student does, on the shown main
+// window. A modal window is taken and closed as soon as its event loop runs,
+// so that the item's handler returns; a modeless one is simply left open.
+// Either way it is shown again, modeless, for the checks.
+QWidget* AbreJanela(TFormMain& principal, const TCaminhoJanela& caminho) {
    principal.show();
-   QAction* acao = BuscaAcao(principal.MainMenu()->actions(), GetParam().caminho, 0);
-   ASSERT_NE(acao, nullptr) << Nome(GetParam());
-
-   // A modal window is taken and closed as soon as its event loop runs, so
-   // that the item's handler returns; a modeless one is simply left open.
+   QAction* acao = BuscaAcao(principal.MainMenu()->actions(), caminho.caminho, 0);
+   if (!acao) {
+      ADD_FAILURE() << Nome(caminho) << ": no such menu item";
+      return nullptr;
+   }
    QWidget* janela = nullptr;
    QTimer::singleShot(0, [&janela] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -122,14 +127,36 @@ TEST_P(JanelasTest, EveryValueFitsItsEdit) {
    QCoreApplication::processEvents();
    if (!janela) {
       const QSet<QWidget*> novas = JanelasVisiveis() - antes;
-      ASSERT_EQ(novas.size(), 1) << Nome(GetParam());
+      if (novas.size() != 1) {
+         ADD_FAILURE() << Nome(caminho) << ": " << novas.size() << " windows opened";
+         return nullptr;
+      }
       janela = *novas.begin();
    }
    janela->show();
+   return janela;
+}
+
+TEST_P(JanelasTest, EveryValueFitsItsEdit) {
+   TFormMain principal;
+   QWidget* janela = AbreJanela(principal, GetParam());
+   ASSERT_NE(janela, nullptr);
    VerificaEditsValor(janela, Nome(GetParam()));
    // The windows are drawn to fit a 1280 x 800 screen.
    EXPECT_LE(janela->frameGeometry().width(), 1280) << Nome(GetParam());
    EXPECT_LE(janela->frameGeometry().height(), 800) << Nome(GetParam());
+   janela->hide();
+}
+
+// What a screen reader and a keyboard user meet in every window the menu
+// opens: each control that takes the focus says what it holds, no two edits
+// share a name, and one Tab cycle reaches every value.
+TEST_P(JanelasTest, EveryControlIsNamedAndEveryValueReachedByTab) {
+   TFormMain principal;
+   QWidget* janela = AbreJanela(principal, GetParam());
+   ASSERT_NE(janela, nullptr);
+   VerificaNomesAcessiveis(janela, Nome(GetParam()));
+   VerificaCicloTab(janela, Nome(GetParam()));
    janela->hide();
 }
 
@@ -256,6 +283,116 @@ TEST(JanelasAjuda, ViewerStaysUsableWhileAnExerciseIsOpen) {
    EXPECT_TRUE(aberto);
    EXPECT_FALSE(menuAbriu);
    EXPECT_TRUE(livroFechou);
+   DefineAviso(aviso);
+}
+
+// The manual viewers on screen.
+std::vector<QWidget*> Manuais() {
+   std::vector<QWidget*> manuais;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("TFormManual") && w->isVisible())
+         manuais.push_back(w);
+   return manuais;
+}
+
+// F1 where the keyboard is: on the focused control of the active window.
+void TeclaF1() {
+   QWidget* alvo =
+       QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+   ASSERT_NE(alvo, nullptr);
+   QTest::keyClick(alvo, Qt::Key_F1);
+}
+
+bool Ativa(QWidget* janela) {
+   return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+}
+
+// F1 opens the user manual from every window: the main window, an exercise
+// (modal to it), the converter and its phasor window. The viewer opened
+// beside an exercise takes the mouse, and the exercise keeps its answer.
+// The manual's folder is empty, so that no browser engine starts.
+TEST(JanelasAjuda, F1OpensTheManualFromEveryWindow) {
+   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TFormMain principal;
+   PastaTeste pasta;
+   ForceDirectories(pasta.Arquivo("Help/Manual"));
+   VTApl* apl = principal.Apl();
+   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+   apl->Remove(original);
+   delete original;
+   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   const auto fechaManuais = [] {
+      for (QWidget* m : Manuais())
+         m->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+   };
+   principal.show();
+   principal.activateWindow();
+   ASSERT_TRUE(Ativa(&principal));
+   EXPECT_TRUE(principal.findChild<QAction*>("ActionManual")->toolTip().endsWith("(F1)"));
+
+   TeclaF1();
+   EXPECT_EQ(Manuais().size(), 1u) << "main window";
+   fechaManuais();
+
+   size_t noExercicio = 0;
+   bool viewerFechou = false;
+   bool exercicioAberto = false;
+   QTimer::singleShot(0, [&] {
+      QWidget* exercicio = QApplication::activeModalWidget();
+      if (!exercicio)
+         return;
+      TeclaF1();
+      const std::vector<QWidget*> manuais = Manuais();
+      noExercicio = manuais.size();
+      if (noExercicio == 1) {
+         QPointer<QWidget> manual = manuais[0];
+         auto* fechar = manual->findChild<QToolButton*>("ButClose");
+         if (fechar && QTest::qWaitForWindowExposed(manual))
+            Clica(fechar);
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         viewerFechou = manual.isNull();
+      }
+      exercicioAberto = exercicio->isVisible();
+      exercicio->close();
+   });
+   QAction* exercicio = BuscaAcao(
+       principal.MainMenu()->actions(),
+       {"Trifásicos Equil.     ", "Ligação Estrela", "Relações entre tensões de fase e de linha"},
+       0);
+   ASSERT_NE(exercicio, nullptr);
+   exercicio->trigger();
+   EXPECT_EQ(noExercicio, 1u) << "exercise";
+   EXPECT_TRUE(viewerFechou);
+   EXPECT_TRUE(exercicioAberto);
+   fechaManuais();
+
+   QAction* conversao = BuscaAcao(principal.MainMenu()->actions(), {"Conversão     "}, 0);
+   ASSERT_NE(conversao, nullptr);
+   conversao->trigger();
+   QWidget* conversor = nullptr;
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("TFormMod04") && w->isVisible())
+         conversor = w;
+   ASSERT_NE(conversor, nullptr);
+   ASSERT_TRUE(Ativa(conversor));
+   TeclaF1();
+   EXPECT_EQ(Manuais().size(), 1u) << "converter";
+   fechaManuais();
+   conversor->activateWindow();
+   ASSERT_TRUE(Ativa(conversor));
+   if (auto* valor = conversor->findChild<QLineEdit*>("EditD0A"))
+      valor->setText("100");
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+   QWidget* fasores = conversor->findChild<QWidget*>("FormFasor");
+   ASSERT_NE(fasores, nullptr);
+   ASSERT_TRUE(QTest::qWaitFor([fasores] { return fasores->isVisible(); }));
+   fasores->activateWindow();
+   ASSERT_TRUE(Ativa(fasores));
+   TeclaF1();
+   EXPECT_EQ(Manuais().size(), 1u) << "phasor window";
+   fechaManuais();
+   conversor->close();
    DefineAviso(aviso);
 }
 

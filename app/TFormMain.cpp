@@ -26,6 +26,7 @@
 #include "Mod04.h"
 #include "Mod05.h"
 #include "TApl.h"
+#include "TAtalhoManual.h"
 #include "TPosicaoJanela.h"
 #include "TTecladoMenu.h"
 #include "Teclado.h"
@@ -70,6 +71,10 @@ void TFormMain::MontaLayout() {
    setWindowIcon(QIcon(":/quelvar/icone.svg"));
    MostraFigura(ui->ImageLogo, QStringLiteral(":/quelvar/logo.svg"));
    ui->ActionManual->setIcon(QIcon(":/quelvar/manual.svg"));
+   // F1, from every window of the program; the button's tip tells it.
+   const QKeySequence f1(Qt::Key_F1);
+   ui->ActionManual->setToolTip(DicaComAtalho(ui->ActionManual->toolTip(), f1));
+   new TAtalhoManual(ui->ActionManual);
 
    ui->ToolBar->addAction(ui->ActionManual);
    if (QWidget* botao = ui->ToolBar->widgetForAction(ui->ActionManual)) {
@@ -89,7 +94,12 @@ void TFormMain::MontaLayout() {
    ajuda->addAction(ItemDeMenu(ui->ActionSobreAutores, "SobreosAutores1"));
    ajuda->addAction(ItemDeMenu(ui->ActionSobrePrograma, "SobreoProgramaQuelvar1"));
    ajuda->addSeparator()->setObjectName("N2");
-   ajuda->addAction(ItemDeMenu(ui->ActionManual, "ManualdoUsurio1"));
+   QAction* manual = ItemDeMenu(ui->ActionManual, "ManualdoUsurio1");
+   // The menu shows the key too; there it acts only while the menu is open,
+   // everywhere else the watcher above answers it.
+   manual->setShortcut(f1);
+   manual->setShortcutContext(Qt::WidgetShortcut);
+   ajuda->addAction(manual);
 
    connect(ui->ActionClose, &QAction::triggered, this, &TFormMain::ActionCloseExecute);
    connect(ui->ActionSobreLivro, &QAction::triggered, this, &TFormMain::ActionSobreLivroExecute);

@@ -95,7 +95,8 @@ void VerificaInteira(QWidget* janela, const std::string& caso, QRect lugar = Are
    EXPECT_LE(quadro.height() + kTitulo, area.height()) << nome << " " << quadro.height();
    const QRect interior = janela->rect();
    for (QWidget* w : janela->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(janela) || w->isWindow() || DentroDeRolagem(w, janela))
+      // The controls of a window it owns (its phasor window) are checked with that window.
+      if (!w->isVisibleTo(janela) || w->window() != janela || DentroDeRolagem(w, janela))
          continue;
       const std::string controle =
           nome + " / " + w->objectName().toStdString() + " (" + w->metaObject()->className() + ")";

@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entry point: the application, the main window and the message loop.
+// Entry point: the command line, the application, the main window and the
+// message loop.
 
 #include <QApplication>
 #include <QMessageBox>
 #include <csignal>
+#include <cstdio>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "Funcao.h"
+#include "OpcoesLinha.h"
 #include "TFormMain.h"
 #include "TTerminoPorSinal.h"
 
@@ -18,6 +23,16 @@ void MostraExcecao(const QString& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+   // Before any Qt object: an answer on the terminal needs no display.
+   const std::vector<std::string_view> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);
+   const OpcoesLinha opcoes = LeOpcoesLinha(argumentos);
+   if (!opcoes.iniciar) {
+      std::fputs(opcoes.saida.c_str(), stdout);
+      std::fputs(opcoes.erro.c_str(), stderr);
+      return opcoes.status;
+   }
+   // Read back by the window about the program.
+   QCoreApplication::setApplicationVersion(QString::fromUtf8(VersaoQuelvar()));
    // Under a file-size limit a write past it then fails with EFBIG, which
    // every save reports, instead of ending the program without a word.
    std::signal(SIGXFSZ, SIG_IGN);

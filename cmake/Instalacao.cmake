@@ -53,6 +53,39 @@ foreach(n 16 22 24 32 48 64 128 256)
 endforeach()
 add_custom_target(QV_Icones ALL DEPENDS ${QV_ICONES})
 
+# ---- the package's documents: licence, changes, manual page ---------------------------
+set(QV_EMPACOTAMENTO ${PROJECT_SOURCE_DIR}/packaging)
+# The newest entry of the change log and the newest release of the metainfo
+# are the project's version: a new version that forgets either stops here.
+file(STRINGS ${QV_EMPACOTAMENTO}/changelog QV_MUDANCA LIMIT_COUNT 1)
+if(NOT QV_MUDANCA MATCHES "^quelvar \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry is not version ${PROJECT_VERSION}")
+endif()
+file(STRINGS ${QV_RECURSOS}/${QV_ID}.metainfo.xml QV_LANCAMENTO REGEX "<release " LIMIT_COUNT 1)
+if(NOT QV_LANCAMENTO MATCHES "version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "${QV_ID}.metainfo.xml: the newest release is not version ${PROJECT_VERSION}")
+endif()
+# The change log and the manual page go compressed, reproducibly (no name or
+# time in the header).
+find_program(QV_GZIP gzip REQUIRED)
+set(QV_DOCUMENTOS ${CMAKE_BINARY_DIR}/pacote)
+configure_file(${QV_EMPACOTAMENTO}/Quelvar.1.in ${CMAKE_CURRENT_BINARY_DIR}/Quelvar.1 @ONLY)
+add_custom_command(OUTPUT ${QV_DOCUMENTOS}/changelog.gz ${QV_DOCUMENTOS}/Quelvar.1.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_DOCUMENTOS}
+  COMMAND ${CMAKE_COMMAND} -E copy ${QV_EMPACOTAMENTO}/changelog ${CMAKE_CURRENT_BINARY_DIR}/Quelvar.1
+          ${QV_DOCUMENTOS}
+  COMMAND ${QV_GZIP} -9nf ${QV_DOCUMENTOS}/changelog ${QV_DOCUMENTOS}/Quelvar.1
+  DEPENDS ${QV_EMPACOTAMENTO}/changelog ${CMAKE_CURRENT_BINARY_DIR}/Quelvar.1
+  COMMENT "Change log and manual page"
+  VERBATIM)
+add_custom_target(QV_Documentacao ALL
+  DEPENDS ${QV_DOCUMENTOS}/changelog.gz ${QV_DOCUMENTOS}/Quelvar.1.gz)
+# The documents' folder is named after the package, as the distribution's tools expect.
+set(QV_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quelvar)
+install(FILES ${QV_EMPACOTAMENTO}/copyright ${QV_DOCUMENTOS}/changelog.gz
+  DESTINATION ${QV_INSTALL_DOCDIR})
+install(FILES ${QV_DOCUMENTOS}/Quelvar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # ---- the Debian package ---------------------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quelvar)
@@ -60,21 +93,33 @@ set(CPACK_PACKAGE_VENDOR "Quelvar")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "exercícios de circuitos trifásicos, componentes simétricas e valores por unidade")
+# Lines of at most 79 characters, as the package tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Programa educacional para estudantes de circuitos trifásicos. Cada exercício sorteia um caso,
-confere as respostas digitadas com os valores calculados e mostra o diagrama fasorial. Há um
-conversor de componentes de fase, simétricas e de Clarke, e um módulo de redes trifásicas
-desequilibradas com um cadastro de arranjos de condutores.")
+  "Programa educacional para estudantes de circuitos trifásicos. Cada exercício
+sorteia um caso, confere as respostas digitadas com os valores calculados e
+mostra o diagrama fasorial. Há um conversor de componentes de fase, simétricas
+e de Clarke, e um módulo de redes trifásicas desequilibradas com um cadastro
+de arranjos de condutores.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Without the debugging information of a RelWithDebInfo build.
+# Without the debugging information of a RelWithDebInfo build, nor the
+# compilers' notes (RemoveSecoes.cmake runs on the staged files).
 set(CPACK_STRIP_FILES ON)
+set(CPACK_QV_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/RemoveSecoes.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipe do Quelvar <equipe@quelvar.invalid>")
 # Depends from the libraries the files link, so that apt brings in Qt 6. The
 # private libraries are found in the package's own staging tree, the folder
 # dpkg-shlibdeps runs in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program loads by name at run time, which shlibdeps cannot see: Qt's
+# SVG plugins (the logo, the window icon, the tool-bar pictures), the X
+# cursor library and the font that stands for the windows' designed ones
+# (PreparaAplicacao). shlibdeps adds its own list to this one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libxcursor1, fonts-liberation | fonts-liberation2")
+# Qt's own texts (file dialogs, context menus) in Portuguese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 string(REGEX REPLACE "^/" "" QV_PREFIXO_PACOTE "${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QV_PREFIXO_PACOTE}/${QV_INSTALL_LIBDIR})
 # One package of everything installed by default (no test component).

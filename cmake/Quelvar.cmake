@@ -8,6 +8,21 @@ if(QV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Hardening, as a distribution builds its packages: a guard on the stack and
+# the C library's checked functions where the compiler optimises (they need
+# it; the sanitized builds check more, and want the plain functions), the
+# relocations read-only and bound at start.
+if(NOT QV_SANITIZE AND NOT QV_FUZZ)
+  add_compile_options(-fstack-protector-strong
+                      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE>"
+                      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
+endif()
+add_link_options(LINKER:-z,relro,-z,now)
+# Every shared object names the C library it runs on, also one whose own code
+# calls nothing of it directly (the browser module calls only Qt and the C++
+# library): the compiler links as needed by default and would leave it out.
+add_link_options(LINKER:--push-state,--no-as-needed,-lc,--pop-state)
+
 find_program(QV_CCACHE ccache)
 if(QV_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${QV_CCACHE})
@@ -24,9 +39,32 @@ function(qv_add_gtest name)
   if(T_DATA)
     target_compile_definitions(${name} PRIVATE QV_TEST_DATA="${T_DATA}")
   endif()
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  if(QV_TESTS)
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# qv_somente_o_pacote(<targets...>)
+# The default build makes the given targets and what they need, nothing
+# else: every other target of the project (tests, their helpers, the
+# developers' tools) is left out of it, still built when a given one needs
+# it. Called at the end of the top folder, when QV_TESTS is off.
+function(qv_somente_o_pacote)
+  set(pastas ${CMAKE_SOURCE_DIR})
+  while(pastas)
+    list(POP_FRONT pastas pasta)
+    get_property(subpastas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+    list(APPEND pastas ${subpastas})
+    get_property(alvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(alvo IN LISTS alvos)
+      get_target_property(tipo ${alvo} TYPE)
+      if(NOT tipo STREQUAL "INTERFACE_LIBRARY" AND NOT alvo IN_LIST ARGN)
+        set_property(TARGET ${alvo} PROPERTY EXCLUDE_FROM_ALL ON)
+      endif()
+    endforeach()
+  endwhile()
 endfunction()
 
 # ---- fuzz targets ---------------------------------------------------------------------
@@ -36,6 +74,9 @@ endfunction()
 # ${CMAKE_BINARY_DIR}/fuzz/targets.txt ("name=corpus" lines), which
 # tools/fuzz.sh runs.
 option(QV_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(QV_FUZZ AND NOT QV_TESTS)
+  message(FATAL_ERROR "QV_FUZZ builds test programs: it needs QV_TESTS")
+endif()
 if(QV_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "QV_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")

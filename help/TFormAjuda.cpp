@@ -15,10 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <system_error>
@@ -28,7 +26,10 @@
 #include "Rtl.h"
 #include "TArquivosTmp.h"
 #include "TCargaNavegador.h"
+#include "TDocumentoAjuda.h"
 #include "TFileListBox.h"
+#include "TLinkExterno.h"
+#include "TPoliticaLinks.h"
 #include "TPosicaoJanela.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
@@ -49,25 +50,14 @@ std::string ChaveLocal(const std::string& path) {
    return QUrl::fromLocalFile(QString::fromStdString(path)).toLocalFile().toStdString();
 }
 
-// A scrambled document is lines of hexadecimal digits, two to a byte (CR LF
-// line ends read as LF). Anything else was not written by the scrambler:
-// unscrambled, it would come back as a page of noise.
-bool DocumentoEmHexa(const std::string& path) {
-   std::ifstream in(path, std::ios::binary);
-   if (!in)
-      return false;
-   std::string linha;
-   while (std::getline(in, linha)) {
-      if (!linha.empty() && linha.back() == '\r')
-         linha.pop_back();
-      if (linha.empty() || linha.size() % 2 != 0)
-         return false;
-      for (const char ch : linha) {
-         if (!std::isxdigit(static_cast<unsigned char>(ch)))
-            return false;
-      }
-   }
-   return in.eof();
+// An address as the student reads it in a message; a long one (a link may
+// hold a whole page) is cut.
+std::string Endereco(const QUrl& url) {
+   constexpr int kMaximo = 120;
+   QString texto = url.toDisplayString();
+   if (texto.size() > kMaximo)
+      texto = texto.left(kMaximo - 1) + QChar(0x2026);
+   return texto.toStdString();
 }
 
 // The file names of every set's documents, the folders directly under "Help".
@@ -157,6 +147,7 @@ void TFormAjuda::Inicia(const Controles& controles) {
       layout->setContentsMargins(0, 0, 0, 0);
       layout->addWidget(navegador->Widget());
       navegador->DefineAoConcluir([this](const QUrl& local) { WebBrowserDocumentComplete(local); });
+      navegador->DefineAoRecusarLink([this](const QUrl& url) { LinkRecusado(url); });
    }
 
    infoset = BuscaObjeto<VTInfoset>(apl);
@@ -217,10 +208,22 @@ std::string TFormAjuda::MsgDocumento(const std::string& nome, const std::string&
       motivo = "o arquivo não existe";
    else if (falha == FalhaDocumento::Vazio)
       motivo = "o arquivo está vazio";
+   else if (falha == FalhaDocumento::NaoDecifra)
+      motivo = "o arquivo não pôde ser decifrado: foi cifrado com outra chave ou está corrompido";
    else if (falha == FalhaDocumento::SemPastaTmp)
       motivo = "não foi possível gravar a página na pasta \"Tmp\"";
    return "Não foi possível abrir o documento \"" + nome + "\" da ajuda (" + arquivo +
           "): " + motivo + ".";
+}
+
+std::string TFormAjuda::MsgLinkRecusado(const QUrl& url) {
+   return "O endereço \"" + Endereco(url) +
+          "\" leva para fora do documento e não é aberto pela ajuda.";
+}
+
+std::string TFormAjuda::MsgLinkNaoAberto(const QUrl& url) {
+   return "Não foi possível abrir o endereço \"" + Endereco(url) +
+          "\": nenhum programa da área de trabalho o abriu.";
 }
 
 // The list is as wide as its longest name, so that no name is cut; a name
@@ -310,14 +313,20 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    const std::string documento = arquivos->Directory() + "/" + arquivo;
    const std::string nome = item->text().toStdString();
    const std::string noBase = NomeNaBase(pastaHelp) + "/" + arquivo;
-   if (!FileExists(documento)) {
-      Aviso(MsgDocumento(nome, noBase, FalhaDocumento::NaoExiste));
-      return;
-   }
-   std::error_code ec;
-   if (std::filesystem::file_size(documento, ec) == 0 && !ec) {
-      Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Vazio));
-      return;
+   // A document is looked at before it is restored, a block at a time: one
+   // past any sane size is refused before a byte of it is read.
+   switch (TDocumentoAjuda::Verifica(documento)) {
+      case TDocumentoAjuda::Estado::Bom:
+         break;
+      case TDocumentoAjuda::Estado::NaoExiste:
+         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::NaoExiste));
+         return;
+      case TDocumentoAjuda::Estado::Vazio:
+         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Vazio));
+         return;
+      case TDocumentoAjuda::Estado::Danificado:
+         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Danificado));
+         return;
    }
    // Without a browser nothing would ever show, nor delete, the temporary file.
    if (!navegador)
@@ -327,21 +336,21 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    // on the same base directory never takes, nor overwrites, its pages.
    TArquivosTmp::PastaInstancia(PastaTmp());
    const std::string tmp = NomeArquivoTmp(arquivo, p);
-   // A document that does not unscramble, or unscrambles into nothing, would
-   // show a blank page: the student is told which one it is instead.
-   if (!DocumentoEmHexa(documento)) {
-      Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Danificado));
-      return;
-   }
    const bool restaurado = cript && cript->UndoFile(documento, tmp);
+   std::error_code ec;
    const auto tamanho = std::filesystem::file_size(tmp, ec);
-   if (!restaurado || ec || tamanho == 0) {
+   // A page of bytes of every value would show blank: the document did not
+   // unscramble, and the student is told so.
+   const bool texto = restaurado && !ec && tamanho > 0 && TDocumentoAjuda::EhTexto(tmp);
+   if (!texto) {
       const bool gravado = FileExists(tmp);
       // What is left of it goes, unless a viewer still waits for that name.
       if (gravado && !TArquivosTmp::Reservado(ChaveLocal(tmp)))
          std::filesystem::remove(tmp, ec);
-      Aviso(MsgDocumento(nome, noBase,
-                         gravado ? FalhaDocumento::Danificado : FalhaDocumento::SemPastaTmp));
+      const FalhaDocumento falha = !gravado                    ? FalhaDocumento::SemPastaTmp
+                                   : restaurado && tamanho > 0 ? FalhaDocumento::NaoDecifra
+                                                               : FalhaDocumento::Danificado;
+      Aviso(MsgDocumento(nome, noBase, falha));
       return;
    }
    const std::string chave = ChaveLocal(tmp);
@@ -385,6 +394,14 @@ void TFormAjuda::WebBrowserDocumentComplete(const QUrl& local) {
    if (TArquivosTmp::Libera(path)) {
       std::error_code ec;
       std::filesystem::remove(path, ec);
+   }
+}
+
+void TFormAjuda::LinkRecusado(const QUrl& url) {
+   if (TPoliticaLinks::Link(QUrl(), url) != TPoliticaLinks::Destino::Navegador) {
+      Aviso(MsgLinkRecusado(url));
+   } else if (!TLinkExterno::Abre(url)) {
+      Aviso(MsgLinkNaoAberto(url));
    }
 }
 

@@ -42,18 +42,24 @@ public:
    // browser may also have been led to some other local file.
    void WebBrowserDocumentComplete(const QUrl& local);
    void ActionCloseExecute();
+   // The page asked to go where the viewer does not follow: a web or mail
+   // address goes to the desktop, anything else is refused with a message.
+   void LinkRecusado(const QUrl& url);
 
    // The temporary web archive of the document at a position of the file
    // list, in this process's own folder under "Tmp".
    std::string NomeArquivoTmp(const std::string& arquivo, int posicao) const;
 
    // Why a document could not be shown.
-   enum class FalhaDocumento { NaoExiste, Vazio, Danificado, SemPastaTmp };
+   enum class FalhaDocumento { NaoExiste, Vazio, Danificado, NaoDecifra, SemPastaTmp };
    // The messages, naming the document by its entry and its file below the
    // base directory, and the viewer's folder below it.
    static std::string MsgDocumento(const std::string& nome, const std::string& arquivo,
                                    FalhaDocumento falha);
    static std::string MsgSemDocumentos(const std::string& pasta);
+   // A link the viewer does not follow, and one that nothing on the desktop opened.
+   static std::string MsgLinkRecusado(const QUrl& url);
+   static std::string MsgLinkNaoAberto(const QUrl& url);
 
 protected:
    // How a document's temporary file is named: after its file, or after its

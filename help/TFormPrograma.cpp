@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFormPrograma.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include "Figura.h"
@@ -14,6 +15,12 @@ TFormPrograma::TFormPrograma(TComponent* owner, VTApl* apl, TMainMenu* /*menu*/)
    // The picture takes the list's place.
    ui->LBoxNorda->hide();
    MostraFigura(ui->ImageQuelvar, QStringLiteral(":/help/Quelvar.svg"));
+   // The version is the running program's, which its entry point sets from
+   // the build; a program that sets none shows the licence alone.
+   const QString versao = QCoreApplication::applicationVersion();
+   const QString licenca = QStringLiteral("Licença: GNU GPL, versão 3 ou posterior");
+   ui->LabelVersao->setText(
+       versao.isEmpty() ? licenca : QStringLiteral("Versão %1\n%2").arg(versao, licenca));
    Inicia({ui->ToolBar, ui->ActionClose, ui->Splitter1, ui->LBoxNorda, ui->FileListBoxNorda,
            ui->GBoxHelp, ui->PanelBrowser, 105});
    if (QWidget* botao = ui->ToolBar->widgetForAction(ui->ActionClose)) {

@@ -20,6 +20,9 @@ public:
    // Runs on every finished document, loaded or failed, with its location.
    // Nothing runs any more once the object is deleted.
    virtual void DefineAoConcluir(std::function<void(const QUrl&)> fn) = 0;
+   // Runs, after the click, on every link of the page that the browser did not
+   // follow because it leaves the page's folder, with the link's address.
+   virtual void DefineAoRecusarLink(std::function<void(const QUrl&)> fn) = 0;
 };
 
 // What QV_HelpWeb exports, by this name, with C linkage.

@@ -19,8 +19,11 @@
 // - a target that is no regular file, or that the user may not write, is
 //   refused, as opening it for writing would be;
 // - on any failure the temporary file goes and the old target is as it was;
-// - stale temporary files of the same target that no save owns (left by a
-//   save that was killed) are removed by the next save of that target.
+// - stale temporary files that no save owns (left by a save that was killed),
+//   of any target, are removed by the next save into their folder; one a
+//   running save holds stays, and so does a link, a folder or any file not
+//   named like a temporary file. The sweep looks at a bounded number of
+//   folder entries, so a folder of many names does not slow a save down.
 // A failed write (a full disk, EFBIG past a file-size limit) is a false
 // answer; the program ignores SIGXFSZ so that the limit reaches it as EFBIG.
 // A failed save also says why (TFalhaGravacao, from the errno of the call

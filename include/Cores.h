@@ -8,6 +8,7 @@
 // contrast of relative luminances).
 
 #include <QColor>
+#include <QPalette>
 
 #include "qv_funcao_export.h"
 
@@ -41,3 +42,19 @@ enum class TCorResposta { Normal, Acerto, Erro };
 // turns dark), so the widget never keeps a colour chosen for another
 // background.
 QV_FUNCAO_EXPORT void DefineCorResposta(QWidget* widget, TCorResposta cor);
+
+// ---- the focus mark ---------------------------------------------------------------
+// The least contrast of the focus mark against what it replaces (the border
+// of the control without the focus) and what it is drawn on (the window, the
+// button and its shading, the base of an edit).
+inline constexpr double kContrasteFoco = 3.0;
+
+// The border of an edit or a button without the focus, as the program's
+// style draws it on this palette: the window's colour, darkened.
+QV_FUNCAO_EXPORT QColor CorBorda(const QPalette& paleta,
+                                 QPalette::ColorGroup grupo = QPalette::Active);
+// The colour of the focus mark: the palette's highlight, its hue kept,
+// darkened on a light palette or lightened on a dark one just enough to reach
+// kContrasteFoco against every colour named above.
+QV_FUNCAO_EXPORT QColor CorFoco(const QPalette& paleta,
+                                QPalette::ColorGroup grupo = QPalette::Active);

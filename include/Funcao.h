@@ -18,6 +18,7 @@ class QDialog;
 class QFileDialog;
 class QGridLayout;
 class QLineEdit;
+class QStyleOptionFrame;
 
 // ---- start-up -------------------------------------------------------------------------
 // Once, after the application object is made and before any window: the fonts
@@ -52,13 +53,22 @@ struct DialogoArquivo {
    std::string extensaoPadrao;  // ".dat": added to a chosen name without extension (save only)
    // The dialog's title; empty gives "Abrir caso de estudo" or "Salvar caso de estudo".
    std::string titulo;
+   // Folders the side panel of Qt's own dialog offers first (the window's
+   // study folder), before the documents and the home folders.
+   std::vector<std::string> lugares;
 };
 // The chosen file's full path, or "" when the user cancelled.
 QV_FUNCAO_EXPORT std::string DialogoAbrir(const DialogoArquivo& dialogo);
 QV_FUNCAO_EXPORT std::string DialogoSalvar(const DialogoArquivo& dialogo);
 // The dialog that DialogoAbrir (salvar false) or DialogoSalvar shows, not yet shown.
+// It is the desktop's own where the platform offers one (DialogoArquivoNativo),
+// else Qt's own, in the program's translation.
 QV_FUNCAO_EXPORT std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& dialogo,
                                                                  bool salvar);
+// Whether the platform offers a file dialog of the desktop's own (the gtk3 or
+// KDE platform theme, the desktop portal). Asked once, the first time: every
+// file dialog of a run is of the same kind.
+QV_FUNCAO_EXPORT bool DialogoArquivoNativo();
 
 // ---- edits that show values -------------------------------------------------------
 // The widest text a printf format ("%12.6f", "%7.2f", "%11.4e", "%g", "%d")
@@ -74,6 +84,10 @@ QV_FUNCAO_EXPORT void AjustaEditValor(QLineEdit* edit, const std::string& format
 // The same for an edit whose texts are no printf number (a phase letter, a
 // connection's name): sized for the widest text it shows.
 QV_FUNCAO_EXPORT void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo);
+// The style's description of the edit's frame as the edit paints it (its
+// sunken frame of the style's width): what the sizing, the marks inside an
+// edit and the checks of visible widths all measure by.
+QV_FUNCAO_EXPORT QStyleOptionFrame OpcaoMolduraEdit(const QLineEdit* edit);
 // The edits of one column of the grids (each edit in one cell) take the width
 // of the widest of them, and each column is at least as wide as its widest
 // cell in any of the grids: grids that stand one above the other line up.

@@ -5,6 +5,9 @@
 
 #include "qv_funcao_export.h"
 
+class QAbstractButton;
+class QAction;
+class QKeySequence;
 class QString;
 class QToolBar;
 
@@ -15,3 +18,11 @@ QV_FUNCAO_EXPORT QString TextoSemMnemonico(const QString& legenda);
 // acts on Space (as any button does) and on Return or the keypad's Enter; a
 // button with a drop-down list opens it on Alt+Down or F4.
 QV_FUNCAO_EXPORT void BotoesPeloTeclado(QToolBar* barra);
+
+// A tool tip that tells the key: "Ler de Arquivo (Ctrl+O)".
+QV_FUNCAO_EXPORT QString DicaComAtalho(const QString& dica, const QKeySequence& tecla);
+// The action (the button) takes the key, in its window, and its tool tip
+// tells it after what the tip said before (its caption when it had none).
+// The caption stays as it is.
+QV_FUNCAO_EXPORT void DefineAtalho(QAction* acao, const QKeySequence& tecla);
+QV_FUNCAO_EXPORT void DefineAtalho(QAbstractButton* botao, const QKeySequence& tecla);

@@ -42,4 +42,26 @@ public:
    // the main window: the first call answers it, later ones "". An info set
    // that makes no folders has nothing to tell.
    virtual std::string AvisoPendente() { return {}; }
+
+   // The folder under which the study-case folders ("/Estudos/...") lie:
+   // the base directory, or, when the base directory is the user's data
+   // folder (an install), "Quelvar" in the user's documents folder, where
+   // the student finds the cases. Cases saved there before stay readable
+   // under the base directory. An info set with no documents folder answers
+   // the base directory.
+   virtual std::string GetDirCasos() { return GetDirBase(); }
+
+   // The folder the file dialogs that chave names ("/Estudos/Conversao")
+   // last chose a file in, kept across runs in the user's settings; "" when
+   // none is kept. An info set without settings keeps none.
+   virtual std::string PastaRecente(const std::string& chave) {
+      (void)chave;
+      return {};
+   }
+   // Keeps it; false when it could not be kept (the run goes on without).
+   virtual bool LembraPastaRecente(const std::string& chave, const std::string& pasta) {
+      (void)chave;
+      (void)pasta;
+      return false;
+   }
 };

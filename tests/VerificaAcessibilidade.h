@@ -15,8 +15,12 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMap>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <cstdlib>
 #include <string>
 
 inline QString TextoAcessivel(QWidget* w, QAccessible::Text qual) {
@@ -24,10 +28,25 @@ inline QString TextoAcessivel(QWidget* w, QAccessible::Text qual) {
    return i ? i->text(qual).trimmed() : QString();
 }
 
-inline QString NomeAcessivel(QWidget* w) { return TextoAcessivel(w, QAccessible::Name); }
+inline QString NomeAcessivel(QWidget* w) {
+   return TextoAcessivel(w, QAccessible::Name);
+}
 
 inline QString DescricaoAcessivel(QWidget* w) {
    return TextoAcessivel(w, QAccessible::Description);
+}
+
+// The names of the labels the bridge reports a control labelled by (its
+// buddy): on Linux a drop-down's name is its current item, and its label
+// reaches the screen reader by this relation.
+inline QString RotuloAcessivel(QWidget* w) {
+   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+   QStringList nomes;
+   if (i) {
+      for (const auto& relacao : i->relations(QAccessible::Label))
+         nomes << relacao.first->text(QAccessible::Name).trimmed();
+   }
+   return nomes.join(QStringLiteral(", "));
 }
 
 // A control of the window itself that the student reaches with Tab: visible,
@@ -92,7 +111,29 @@ inline void VerificaCicloTab(QWidget* janela, const std::string& nomeJanela) {
       if (qobject_cast<QComboBox*>(edit->parentWidget()) ||
           qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
          continue;
-      EXPECT_TRUE(ciclo.contains(edit)) << nomeJanela << "/" << edit->objectName().toStdString()
-                                        << " is not reached by Tab";
+      EXPECT_TRUE(ciclo.contains(edit))
+          << nomeJanela << "/" << edit->objectName().toStdString() << " is not reached by Tab";
+   }
+}
+
+// The Tab cycle reads as the screen does: within a panel, each control after
+// the one before it on the same row (to its right) or on a lower row. A
+// panel's controls are those of one parent widget.
+inline void VerificaOrdemLeitura(QWidget* janela, const std::string& nomeJanela) {
+   ASSERT_NE(janela, nullptr) << nomeJanela;
+   const QList<QWidget*> ciclo = CicloTab(janela);
+   for (qsizetype i = 1; i < ciclo.size(); ++i) {
+      QWidget* a = ciclo[i - 1];
+      QWidget* b = ciclo[i];
+      if (a->parentWidget() != b->parentWidget())
+         continue;
+      const QRect ra(a->mapTo(janela, QPoint(0, 0)), a->size());
+      const QRect rb(b->mapTo(janela, QPoint(0, 0)), b->size());
+      const bool mesmaLinha = std::abs(ra.center().y() - rb.center().y()) <= ra.height() / 2;
+      const bool aDireita = mesmaLinha && rb.left() > ra.left();
+      const bool abaixo = rb.center().y() > ra.center().y() + ra.height() / 2;
+      EXPECT_TRUE(aDireita || abaixo)
+          << nomeJanela << ": Tab goes from " << a->objectName().toStdString() << " to "
+          << b->objectName().toStdString() << " against the reading order";
    }
 }

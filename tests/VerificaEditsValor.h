@@ -20,14 +20,7 @@
 // The width the edit has for its text: inside the frame, without the text
 // margins, the inner margin of 2 on each side and a pixel for the cursor.
 inline int LarguraVisivel(const QLineEdit* edit) {
-   QStyleOptionFrame opcao;
-   opcao.initFrom(edit);
-   opcao.rect = edit->rect();
-   opcao.lineWidth = edit->hasFrame()
-                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, edit)
-                         : 0;
-   opcao.midLineWidth = 0;
-   opcao.state |= QStyle::State_Sunken;
+   const QStyleOptionFrame opcao = OpcaoMolduraEdit(edit);
    const QRect conteudo = edit->style()
                               ->subElementRect(QStyle::SE_LineEditContents, &opcao, edit)
                               .marginsRemoved(edit->textMargins());

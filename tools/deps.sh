@@ -5,7 +5,8 @@
 # need, when any of them is missing (clang with its sanitizer and libFuzzer
 # runtimes and llvm's symbolizer for the sanitizer and fuzz builds of
 # .ci/run; rsvg-convert for the icons; dpkg-dev and file for the Debian
-# package's Depends; the validators and binutils for the install test).
+# package's Depends; the validators and binutils for the install test;
+# lintian, Debian's package checker, for the package and the manual page).
 # Sourced by run.sh and test.sh.
 QV_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
@@ -14,7 +15,7 @@ QV_PACKAGES=(
   python3 xxd locales-all
   fonts-liberation qt6-translations-l10n qt6-gtk-platformtheme
   clang libclang-rt-14-dev llvm
-  librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream
+  librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream lintian man-db
 )
 qv_install_deps() {
   local missing=()

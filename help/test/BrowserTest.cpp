@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that wait for the embedded browser to load real documents.
 
+#include <QBuffer>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QImage>
+#include <QTcpServer>
 #include <QTest>
 #include <QUrl>
 #include <QVariant>
@@ -12,6 +16,7 @@
 #include <optional>
 
 #include "AjudaTeste.h"
+#include "TLinkExterno.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +47,30 @@ QVariant Avalia(TFormAjuda* janela, const QString& script) {
    if (!QTest::qWaitFor([&] { return resultado.has_value(); }, kEspera))
       return QVariant();
    return *resultado;
+}
+
+// A web archive whose page is one link over the whole of it, so that a click
+// anywhere on the page follows it.
+std::string PaginaComLink(const std::string& titulo, const std::string& destino) {
+   return "MIME-Version: 1.0\r\n"
+          "Content-Type: multipart/related; type=\"text/html\"; boundary=\"fronteira\"\r\n\r\n"
+          "--fronteira\r\n"
+          "Content-Type: text/html; charset=\"utf-8\"\r\n"
+          "Content-Location: https://quelvar.invalid/link.html\r\n\r\n"
+          "<html><head><title>" +
+          titulo +
+          "</title></head><body style=\"margin:0\">"
+          "<a href=\"" +
+          destino +
+          "\" style=\"display:block;position:fixed;left:0;top:0;right:0;bottom:0\">"
+          "para fora</a></body></html>\r\n"
+          "--fronteira--\r\n";
+}
+
+void Clica(TFormAjuda* janela) {
+   QWidget* alvo = Browser(janela)->focusProxy();
+   ASSERT_NE(alvo, nullptr);
+   QTest::mouseClick(alvo, Qt::LeftButton, Qt::NoModifier, alvo->rect().center());
 }
 
 bool PastaVazia(const std::string& pasta) {
@@ -146,4 +175,113 @@ TEST_F(HelpBrowserTest, BuiltDocumentsShowWithTheirPictures) {
          EXPECT_TRUE(figuras.toBool()) << c.conjunto << " " << nome.toStdString();
       }
    }
+}
+
+// A link out of a help page loads nothing in the viewer and makes no request:
+// a loopback server sees no connection; the address goes to the desktop, or
+// the student is told why it is not followed.
+TEST_F(HelpBrowserTest, LinkOutOfThePageMakesNoRequest) {
+   QTcpServer servidor;
+   ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+   const std::string fora =
+       "http://127.0.0.1:" + std::to_string(servidor.serverPort()) + "/pagina.html";
+   Documento("Livro", "Apresentação.qvd", PaginaComLink("Para a rede", fora));
+   Documento("Livro", "Correio.qvd",
+             PaginaComLink("Para o correio", "mailto:autores@exemplo.org.br"));
+   std::vector<QUrl> abertos;
+   const TLinkExterno::AbreFn anterior = TLinkExterno::Define([&](const QUrl& url) {
+      abertos.push_back(url);
+      return true;
+   });
+   TFormAjuda* livro = Abre(DLL_NewFormLivro);
+   ASSERT_NE(livro, nullptr);
+   livro->show();
+   ASSERT_TRUE(QTest::qWaitForWindowExposed(livro));
+   auto* lista = livro->findChild<QListWidget*>("LBoxNorda");
+   const struct {
+      const char* entrada;
+      const char* titulo;
+      std::string destino;
+   } casos[] = {
+       {"Apresentação", "Para a rede", fora},
+       {"Correio", "Para o correio", "mailto:autores@exemplo.org.br"},
+   };
+   for (const auto& c : casos) {
+      abertos.clear();
+      avisos.clear();
+      const auto achados = lista->findItems(QString::fromUtf8(c.entrada), Qt::MatchExactly);
+      ASSERT_EQ(achados.size(), 1) << c.entrada;
+      lista->setCurrentItem(achados[0]);
+      ASSERT_TRUE(EsperaTitulo(livro, QString::fromUtf8(c.titulo))) << c.entrada;
+      Clica(livro);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !abertos.empty(); }, kEspera)) << c.entrada;
+      EXPECT_EQ(abertos, std::vector<QUrl>{QUrl(QString::fromStdString(c.destino))}) << c.entrada;
+      EXPECT_TRUE(avisos.empty()) << c.entrada;
+      // The viewer still shows the document.
+      EXPECT_EQ(Browser(livro)->title(), QString::fromUtf8(c.titulo)) << c.entrada;
+   }
+   // A page loaded after the clicks: whatever they had started has reached
+   // the engine's network side by then.
+   Browser(livro)->setHtml("<html><head><title>depois</title></head></html>");
+   ASSERT_TRUE(EsperaTitulo(livro, "depois"));
+   EXPECT_FALSE(servidor.hasPendingConnections() || servidor.waitForNewConnection(0));
+   TLinkExterno::Define(anterior);
+}
+
+// A page runs no script, and what it would fetch from the network or from
+// files outside its folder is never asked for.
+TEST_F(HelpBrowserTest, PageRunsNoScriptAndFetchesNothingOutside) {
+   QTcpServer servidor;
+   ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+   const std::string rede = "http://127.0.0.1:" + std::to_string(servidor.serverPort());
+   Documento("Livro", "Apresentação.qvd", PaginaMhtml("Sobre o livro"));
+   TFormAjuda* livro = Abre(DLL_NewFormLivro);
+   ASSERT_NE(livro, nullptr);
+   ASSERT_TRUE(EsperaTitulo(livro, "Sobre o livro"));
+
+   // A page of the viewer's folder, as a restored page lies there, with a
+   // picture in it and one in a file outside the folder.
+   QImage figura(4, 4, QImage::Format_RGB32);
+   figura.fill(Qt::red);
+   const std::string figuraFora = base + "/fora.png";
+   ASSERT_TRUE(figura.save(QString::fromStdString(figuraFora)));
+   QByteArray png;
+   QBuffer buffer(&png);
+   ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && figura.save(&buffer, "PNG"));
+   const std::string pagina = Tmp() + "/roteiro.html";
+   std::ofstream(pagina)
+       << "<html><head><title>Original</title>"
+          "<link rel=\"stylesheet\" href=\""
+       << rede
+       << "/estilo.css\">"
+          "<link rel=\"dns-prefetch\" href=\"//nao-existe.quelvar.invalid\">"
+          "<script>document.title = 'Mudou'; window.open('"
+       << rede << "/janela');fetch('" << rede
+       << "/dados');</script></head>"
+          "<body onload=\"document.title = 'Mudou'\"><p>roteiro</p>"
+          "<img id=\"rede\" src=\""
+       << rede
+       << "/figura.png\">"
+          "<img id=\"dentro\" src=\"data:image/png;base64,"
+       << png.toBase64().toStdString()
+       << "\">"
+          "<img id=\"fora\" src=\""
+       << QUrl::fromLocalFile(QString::fromStdString(figuraFora)).toString().toStdString()
+       << "\">"
+          "<iframe src=\""
+       << rede << "/quadro.html\"></iframe></body></html>";
+   std::optional<bool> carregou;
+   QObject::connect(Browser(livro), &QWebEngineView::loadFinished, Browser(livro),
+                    [&](bool ok) { carregou = ok; });
+   Browser(livro)->load(QUrl::fromLocalFile(QString::fromStdString(pagina)));
+   ASSERT_TRUE(QTest::qWaitFor([&] { return carregou.has_value(); }, kEspera));
+   EXPECT_TRUE(*carregou);
+   EXPECT_EQ(Browser(livro)->title(), "Original");
+   const auto largura = [&](const char* id) {
+      return Avalia(livro, QString("document.getElementById('%1').naturalWidth").arg(id)).toInt();
+   };
+   EXPECT_EQ(largura("dentro"), 4);
+   EXPECT_EQ(largura("fora"), 0);
+   EXPECT_EQ(largura("rede"), 0);
+   EXPECT_FALSE(servidor.hasPendingConnections() || servidor.waitForNewConnection(0));
 }

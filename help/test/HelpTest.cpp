@@ -10,9 +10,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <cstdint>
 
 #include "AjudaTeste.h"
+#include "TDocumentoAjuda.h"
 #include "TFileListBox.h"
+#include "TLinkExterno.h"
+#include "TPoliticaLinks.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +24,18 @@ namespace {
 
 QUrl Local(const std::string& path) {
    return QUrl::fromLocalFile(QString::fromStdString(path));
+}
+
+// Bytes read by this process so far, all its threads together.
+std::uint64_t BytesLidos() {
+   std::ifstream io("/proc/self/io");
+   std::string campo;
+   std::uint64_t valor = 0;
+   while (io >> campo >> valor) {
+      if (campo == "rchar:")
+         return valor;
+   }
+   return 0;
 }
 
 }  // namespace
@@ -39,6 +55,56 @@ TEST(HelpNomeModuloTest, DisplayNamesOfDocumentFiles) {
    };
    for (const auto& c : casos)
       EXPECT_EQ(TFormAjuda::MontaNomeModulo(c.arquivo), c.nome) << c.arquivo;
+}
+
+// Where the links of a page in its folder lead, and what its browser fetches.
+TEST(HelpPoliticaLinksTest, PageReachesOnlyItsOwnFolder) {
+   QTemporaryDir dir;
+   ASSERT_TRUE(dir.isValid());
+   const std::string raiz = dir.path().toStdString();
+   const std::string pasta = raiz + "/Tmp/Quelvar-1";
+   ASSERT_TRUE(ForceDirectories(pasta + "/figuras"));
+   for (const std::string& f :
+        {pasta + "/outra.html", pasta + "/figuras/a.png", raiz + "/fora.html"})
+      std::ofstream(f) << "x";
+   fs::create_symlink(raiz + "/fora.html", pasta + "/atalho.html");
+   // The page itself is gone once loaded: its folder decides.
+   const QUrl pagina = Local(pasta + "/ArqTmp00.mht");
+   using D = TPoliticaLinks::Destino;
+   const struct {
+      QUrl destino;
+      D link;
+      bool figura;  // fetched as a part of the page
+   } casos[] = {
+       {Local(pasta + "/outra.html"), D::NaPasta, true},
+       {Local(pasta + "/figuras/a.png"), D::NaPasta, true},
+       {Local(pasta + "/../../fora.html"), D::Recusado, false},
+       {Local(raiz + "/fora.html"), D::Recusado, false},
+       {Local(pasta + "/atalho.html"), D::Recusado, false},
+       {Local(pasta + "/nao_existe.html"), D::Recusado, false},
+       {QUrl("file://outra-maquina" + QString::fromStdString(pasta) + "/outra.html"), D::Recusado,
+        false},
+       {QUrl("http://127.0.0.1:8080/figura.png"), D::Navegador, false},
+       {QUrl("HTTPS://Exemplo.org.br/"), D::Navegador, false},
+       {QUrl("mailto:autores@exemplo.org.br"), D::Navegador, false},
+       {QUrl("mailto:"), D::Recusado, false},
+       {QUrl("https://pagina.quelvar.invalid/"), D::Recusado, false},
+       {QUrl("data:text/html,<p>oi</p>"), D::Recusado, true},
+       {QUrl("qrc:/help/Quelvar.svg"), D::Recusado, false},
+   };
+   for (const auto& c : casos) {
+      const std::string nome = c.destino.toString().toStdString();
+      EXPECT_EQ(TPoliticaLinks::Link(pagina, c.destino), c.link) << nome;
+      EXPECT_EQ(TPoliticaLinks::Requisicao(pagina, c.destino, false), c.figura) << nome;
+   }
+   // The page itself, which the viewer or a followed link loads; nothing of
+   // the network, not even as a page.
+   EXPECT_TRUE(TPoliticaLinks::Requisicao(pagina, pagina, true));
+   EXPECT_FALSE(TPoliticaLinks::Requisicao(pagina, QUrl("http://127.0.0.1:8080/"), true));
+   // A page that is no local file has no folder.
+   EXPECT_EQ(
+       TPoliticaLinks::Link(QUrl("https://quelvar.invalid/a.html"), Local(pasta + "/outra.html")),
+       D::Recusado);
 }
 
 using HelpTest = AjudaTeste;
@@ -71,6 +137,15 @@ TEST_F(HelpTest, AnOpenViewerDoesNotKeepTheProgramRunning) {
           << janela->windowTitle().toStdString();
    }
    EXPECT_TRUE(principal->testAttribute(Qt::WA_QuitOnClose));
+}
+
+// The engine gives a screen reader the contents of its pages (headings,
+// tables, the alternative texts of pictures) only when told so before it
+// starts; the first viewer tells it, unless the user already did.
+TEST_F(HelpTest, BrowserEngineExposesItsPagesToScreenReaders) {
+   Documento("Manual", "Apresentação.qvd", "manual");
+   ASSERT_NE(Abre(DLL_NewFormManual), nullptr);
+   EXPECT_TRUE(qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"));
 }
 
 TEST_F(HelpTest, ListOrderFollowsTheFolderWithPresentationsReversedOnTop) {
@@ -211,6 +286,26 @@ TEST_F(HelpTest, DocumentThatCannotBeShownSaysWhichItIs) {
        // Lines that hold no byte.
        {"So_Fins_de_Linha.qvd", "So Fins de Linha",
         [](const std::string& d) { std::ofstream(d) << "\n\n\n"; }, "o arquivo está danificado"},
+       // Half a byte at the end of a line.
+       {"Impar.qvd", "Impar", [](const std::string& d) { std::ofstream(d) << "4A4\n"; },
+        "o arquivo está danificado"},
+       {"Pasta.qvd", "Pasta",
+        [](const std::string& d) {
+           fs::remove(d);
+           fs::create_directory(d);
+        },
+        "o arquivo está danificado"},
+       // Digits that restore, with another key, to bytes of every value.
+       {"Outra_Chave.qvd", "Outra Chave",
+        [](const std::string& d) {
+           const std::string plano = d + ".txt";
+           std::ofstream(plano) << PaginaMhtml("Uma página que outra chave cifrou");
+           std::unique_ptr<VTCript> outra(DLL_NewObjCript(nullptr));
+           outra->DefineChave("uma chave que não é a do programa");
+           ASSERT_TRUE(outra->DoFile(plano, d));
+           fs::remove(plano);
+        },
+        "o arquivo não pôde ser decifrado: foi cifrado com outra chave ou está corrompido"},
    };
    Documento("Livro", "Apresentação.qvd", "primeiro");
    for (const auto& c : casos)
@@ -231,6 +326,101 @@ TEST_F(HelpTest, DocumentThatCannotBeShownSaysWhichItIs) {
                             "Não foi possível abrir o documento \"" + std::string(c.entrada) +
                             "\" da ajuda (Help/Livro/" + c.arquivo + "): " + c.motivo + "."});
    }
+}
+
+// A huge document is refused from its size: not a byte of it is read, and no
+// page of it is written. The file is sparse, so the test writes nothing.
+TEST_F(HelpTest, HugeDocumentIsRefusedWithoutReadingIt) {
+   ASSERT_TRUE(fs::exists("/proc/self/io"));
+   Documento("Livro", "Apresentação.qvd", "primeiro");
+   Documento("Livro", "Enorme.qvd", "o começo de um documento enorme");
+   const std::string enorme = Pasta("Livro") + "/Enorme.qvd";
+   constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
+   fs::resize_file(enorme, kGiB);
+   TFormAjuda* livro = Abre(DLL_NewFormLivro);
+   ASSERT_NE(livro, nullptr);
+   ASSERT_TRUE(avisos.empty());
+   auto* lista = livro->findChild<QListWidget*>("LBoxNorda");
+
+   const std::uint64_t antes = BytesLidos();
+   lista->setCurrentRow(1);
+   const std::uint64_t lidos = BytesLidos() - antes;
+   EXPECT_EQ(avisos, std::vector<std::string>{"Não foi possível abrir o documento \"Enorme\" da "
+                                              "ajuda (Help/Livro/Enorme.qvd): o arquivo está "
+                                              "danificado."});
+   // Far less than the bound on a document, which is far less than the file.
+   EXPECT_LT(lidos, TDocumentoAjuda::kTamanhoMaximo / 8);
+   EXPECT_FALSE(FileExists(Tmp() + "/Enorme.qvd.mht"));
+
+   // One byte past the bound is refused just the same; the bound itself is not.
+   for (const std::uintmax_t tamanho :
+        {TDocumentoAjuda::kTamanhoMaximo + 1, TDocumentoAjuda::kTamanhoMaximo}) {
+      std::string linha(static_cast<size_t>(tamanho), '0');
+      linha.replace(linha.size() - 2, 2, "\r\n");
+      {
+         std::ofstream out(enorme, std::ios::binary | std::ios::trunc);
+         out << linha;
+      }
+      EXPECT_EQ(TDocumentoAjuda::Verifica(enorme), tamanho > TDocumentoAjuda::kTamanhoMaximo
+                                                       ? TDocumentoAjuda::Estado::Danificado
+                                                       : TDocumentoAjuda::Estado::Bom)
+          << tamanho;
+   }
+}
+
+// The link of a page that the browser did not follow: a web or mail address
+// goes to the desktop, anything else is refused, each saying so.
+TEST_F(HelpTest, LinkOutOfTheDocumentGoesToTheDesktopOrIsRefused) {
+   Documento("Livro", "Apresentação.qvd", "primeiro");
+   TFormAjuda* livro = Abre(DLL_NewFormLivro);
+   ASSERT_NE(livro, nullptr);
+   std::vector<QUrl> abertos;
+   bool desktopAbre = true;
+   const TLinkExterno::AbreFn anterior = TLinkExterno::Define([&](const QUrl& url) {
+      abertos.push_back(url);
+      return desktopAbre;
+   });
+   const struct {
+      const char* url;
+      bool desktop;
+   } casos[] = {
+       {"http://127.0.0.1:8080/pagina", true},
+       {"https://www.exemplo.org.br/livro?capitulo=2", true},
+       {"mailto:autores@exemplo.org.br", true},
+       {"file:///etc/passwd", false},
+       {"ftp://exemplo.org.br/arquivo", false},
+       {"javascript:alert(1)", false},
+       // The domain the parts of a web archive are named in.
+       {"https://quelvar.invalid/Manual/modulo1.html", false},
+   };
+   for (const auto& c : casos) {
+      abertos.clear();
+      avisos.clear();
+      const QUrl url(QString::fromUtf8(c.url));
+      livro->LinkRecusado(url);
+      if (c.desktop) {
+         EXPECT_EQ(abertos, std::vector<QUrl>{url}) << c.url;
+         EXPECT_TRUE(avisos.empty()) << c.url;
+      } else {
+         EXPECT_TRUE(abertos.empty()) << c.url;
+         EXPECT_EQ(avisos, std::vector<std::string>{"O endereço \"" + std::string(c.url) +
+                                                    "\" leva para fora do documento e não é "
+                                                    "aberto pela ajuda."});
+      }
+   }
+   // Nothing on the desktop took it.
+   desktopAbre = false;
+   avisos.clear();
+   livro->LinkRecusado(QUrl("https://www.exemplo.org.br/"));
+   EXPECT_EQ(avisos, std::vector<std::string>{"Não foi possível abrir o endereço "
+                                              "\"https://www.exemplo.org.br/\": nenhum programa "
+                                              "da área de trabalho o abriu."});
+   // A long address is cut in the message.
+   avisos.clear();
+   livro->LinkRecusado(QUrl("file:///" + QString(500, 'x')));
+   ASSERT_EQ(avisos.size(), 1u);
+   EXPECT_LT(avisos[0].size(), 250u);
+   TLinkExterno::Define(anterior);
 }
 
 TEST_F(HelpTest, ClickingTheShownEntryUnscramblesItAgain) {

@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShowEvent>
@@ -18,10 +21,13 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <set>
 
 #include "Cores.h"
 #include "Funcao.h"
 #include "Globais.h"
+#include "TLeituraArea.h"
+#include "TMarcaResposta.h"
 #include "TPosicaoJanela.h"
 #include "TSelecaoSemValor.h"
 #include "Teclado.h"
@@ -85,7 +91,14 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
    ActionLeCaso = NovaAcao(this, modulo.acaoLer.nome, modulo.acaoLer.texto);
    ActionSalvaCaso = NovaAcao(this, modulo.acaoSalvar.nome, modulo.acaoSalvar.texto);
    connect(ActionClose, &QAction::triggered, this, &TFormExercicio::ActionCloseExecute);
-   connect(ActionNovoCaso, &QAction::triggered, this, &TFormExercicio::ActionNovoCasoExecute);
+   // With a list of new-case kinds, the key opens the list, as the button's
+   // arrow does: the student picks the kind there.
+   connect(ActionNovoCaso, &QAction::triggered, this, [this] {
+      if (PopupMenu)
+         ToolButton3->showMenu();
+      else
+         ActionNovoCasoExecute();
+   });
    connect(ActionExibeCalculo, &QAction::triggered, this,
            &TFormExercicio::ActionExibeCalculoExecute);
    connect(ActionLeCaso, &QAction::triggered, this, &TFormExercicio::ActionLeCasoExecute);
@@ -97,6 +110,26 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
    connect(ToolButton4, &QToolButton::clicked, ActionLeCaso, &QAction::trigger);
    connect(ToolButton5, &QToolButton::clicked, ActionSalvaCaso, &QAction::trigger);
    connect(ToolButton2, &QToolButton::clicked, ActionExibeCalculo, &QAction::trigger);
+   // The keys every window's tool bar shares, shown in the buttons' tool tips
+   // ("Ler de Arquivo (Ctrl+O)"). Esc stays ignored (keyPressEvent).
+   const struct {
+      QAction* acao;
+      QToolButton* botao;
+      QKeySequence tecla;
+   } atalhos[] = {
+       {ActionClose, ToolButton1, QKeySequence(Qt::CTRL | Qt::Key_W)},
+       {ActionNovoCaso, ToolButton3, QKeySequence(Qt::CTRL | Qt::Key_N)},
+       {ActionLeCaso, ToolButton4, QKeySequence(Qt::CTRL | Qt::Key_O)},
+       {ActionSalvaCaso, ToolButton5, QKeySequence(Qt::CTRL | Qt::Key_S)},
+       {ActionExibeCalculo, ToolButton2, QKeySequence(Qt::CTRL | Qt::Key_R)},
+   };
+   for (const auto& a : atalhos) {
+      a.acao->setShortcut(a.tecla);
+      a.acao->setShortcutContext(Qt::WindowShortcut);
+      addAction(a.acao);
+      a.botao->setToolTip(QStringLiteral("%1 (%2)").arg(
+          a.botao->text().trimmed(), a.tecla.toString(QKeySequence::NativeText)));
+   }
 
    area_ = new QWidget(this);
    area_->setObjectName(QStringLiteral("AreaCaso"));
@@ -134,13 +167,17 @@ TFormExercicio::~TFormExercicio() = default;
 // ---- building --------------------------------------------------------------------------
 
 void TFormExercicio::InsereCelula(int linha, QLineEdit* usuario, QLineEdit* calculo,
-                                  TTipoValor tipo, const std::string& formato) {
-   celulas_.push_back({linha, tipo, formato});
+                                  TTipoValor tipo, const std::string& formato,
+                                  const QString& parte) {
+   celulas_.push_back({linha, tipo, formato, parte});
    editUsuario.push_back(usuario);
    editCalculo.push_back(calculo);
    valorCalculado.push_back(0.0);
    valorUsuario.push_back(0.0);
    acerto.push_back(false);
+   // The answer's mark has its room beside the text before the edit is
+   // sized, so that a marked value is still whole.
+   TMarcaResposta::Reserva(usuario);
    // Both edits of a cell are sized here, once, for the widest text of the
    // cell's format: every window's answer edits show whole values without
    // sizing them itself.
@@ -169,15 +206,21 @@ int TFormExercicio::InsereLinha(QLineEdit* usuario1, QLineEdit* calculo1, TTipoV
 int TFormExercicio::InsereLinhaFasor(QLineEdit* usuarioMod, QLineEdit* usuarioFas,
                                      QLineEdit* calculoMod, QLineEdit* calculoFas,
                                      const std::string& formatoModulo) {
-   return InsereLinha(usuarioMod, calculoMod, TTipoValor::Valor, formatoModulo, usuarioFas,
-                      calculoFas, TTipoValor::Angulo, g_fmt_angulo_grau);
+   const int linha = InsereLinha(usuarioMod, calculoMod, TTipoValor::Valor, formatoModulo,
+                                 usuarioFas, calculoFas, TTipoValor::Angulo, g_fmt_angulo_grau);
+   celulas_[celulas_.size() - 2].parte = QStringLiteral("módulo");
+   celulas_.back().parte = QStringLiteral("fase");
+   return linha;
 }
 
 int TFormExercicio::InsereLinhaImpedancia(QLineEdit* usuarioR, QLineEdit* usuarioX,
                                           QLineEdit* calculoR, QLineEdit* calculoX,
                                           const std::string& formato) {
-   return InsereLinha(usuarioR, calculoR, TTipoValor::Valor, formato, usuarioX, calculoX,
-                      TTipoValor::Valor, formato);
+   const int linha = InsereLinha(usuarioR, calculoR, TTipoValor::Valor, formato, usuarioX, calculoX,
+                                 TTipoValor::Valor, formato);
+   celulas_[celulas_.size() - 2].parte = QStringLiteral("resistência");
+   celulas_.back().parte = QStringLiteral("reatância");
+   return linha;
 }
 
 int TFormExercicio::InsereLinhaValor(QLineEdit* usuario, QLineEdit* calculo,
@@ -247,17 +290,22 @@ void TFormExercicio::ConcluiMontagem() {
       setFixedSize(size());
       setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
    }
-   // Tab walks the student's edits in row order.
+   // Tab walks every value in reading order, row by row: the given data,
+   // the given rows and the computed column too, so that a keyboard user
+   // reads them; a read-only edit still cannot be changed.
+   const TLeituraArea leitura(area_);
+   ordemLeitura_ = leitura.Ordem();
    QWidget* anterior = nullptr;
-   for (QLineEdit* e : editUsuario) {
-      if (!e)
+   for (QWidget* w : ordemLeitura_) {
+      if (w->focusPolicy() == Qt::NoFocus)
          continue;
       if (anterior)
-         setTabOrder(anterior, e);
-      anterior = e;
+         setTabOrder(anterior, w);
+      anterior = w;
    }
    for (QLineEdit* e : area_->findChildren<QLineEdit*>())
       TSelecaoSemValor::Instala(e);
+   NomeiaControles();
    AjustaFoco();
    Posiciona();
 }
@@ -361,20 +409,150 @@ void TFormExercicio::MontaCaso() {
 }
 
 void TFormExercicio::AjustaFoco() {
-   // The given rows move with every case: which edits are read-only is known
-   // only now. A read-only edit takes the focus only from the mouse (to copy
-   // a value), never from Tab; an edit a window keeps out of the focus stays
-   // out.
+   // Tab reaches every value, read-only or not (a given or computed value is
+   // read there, and copied); an edit a window keeps out of the focus stays
+   // out. The given rows move with every case: the names tell them anew.
    for (QLineEdit* e : area_->findChildren<QLineEdit*>()) {
       if (e->focusPolicy() == Qt::NoFocus)
          continue;
-      e->setFocusPolicy(e->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+      e->setFocusPolicy(Qt::StrongFocus);
+   }
+   AtualizaNomes();
+}
+
+void TFormExercicio::DefineNomeBase(QWidget* controle, const QString& nome) {
+   if (controle)
+      nomeBase_[controle] = nome;
+}
+
+void TFormExercicio::DeclaraResposta(QWidget* controle) {
+   if (!controle)
+      return;
+   respostasProprias_.push_back(controle);
+   if (auto* combo = qobject_cast<QComboBox*>(controle))
+      TMarcaResposta::Reserva(combo);
+   else if (auto* edit = qobject_cast<QLineEdit*>(controle))
+      TMarcaResposta::Reserva(edit);
+}
+
+void TFormExercicio::NomeiaControles() {
+   const TLeituraArea leitura(area_);
+   std::map<QWidget*, QString> parteDaCelula;
+   for (size_t c = 0; c < celulas_.size(); ++c) {
+      for (QLineEdit* e : {editUsuario[c], editCalculo[c]}) {
+         if (e && !celulas_[c].parte.isEmpty())
+            parteDaCelula[e] = celulas_[c].parte;
+      }
+   }
+   struct TNome {
+      QWidget* controle;
+      TLeituraArea::TRotulos rotulos;
+   };
+   std::vector<TNome> nomes;
+   std::map<QLabel*, int> usosDoRotulo;
+   for (QWidget* w : leitura.Ordem()) {
+      if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w))
+         continue;
+      TLeituraArea::TRotulos r = leitura.Rotulos(w);
+      if (r.parte.isEmpty()) {
+         const auto parte = parteDaCelula.find(w);
+         if (parte != parteDaCelula.end())
+            r.parte = parte->second;
+      }
+      if (r.rotuloAoLado)
+         ++usosDoRotulo[r.rotuloAoLado];
+      nomes.push_back({w, r});
+   }
+   auto monta = [](const QString& quantidade, const TLeituraArea::TRotulos& r) {
+      QString nome = quantidade;
+      if (!r.parte.isEmpty())
+         nome += (nome.isEmpty() ? QString() : QStringLiteral(", ")) + r.parte;
+      if (!r.unidade.isEmpty())
+         nome += QStringLiteral(" (%1)").arg(r.unidade);
+      return nome;
+   };
+   // Two values of one window never share a name: the panel's title, then
+   // the value's place among its equals, sets them apart. The program's
+   // column differs by its role; a given row's edit and a given datum share
+   // theirs.
+   std::vector<QString> quantidade;
+   for (const TNome& n : nomes)
+      quantidade.push_back(n.rotulos.quantidade);
+   auto nome = [&](size_t i) { return monta(quantidade[i], nomes[i].rotulos); };
+   const std::set<QWidget*> calculo(editCalculo.begin(), editCalculo.end());
+   auto variosPaineis = [&nomes](const std::vector<size_t>& indices) {
+      for (size_t i : indices) {
+         if (nomes[i].rotulos.painel != nomes[indices[0]].rotulos.painel)
+            return true;
+      }
+      return false;
+   };
+   for (int passo = 0; passo < 2; ++passo) {
+      std::map<std::pair<QString, bool>, std::vector<size_t>> iguais;
+      for (size_t i = 0; i < nomes.size(); ++i) {
+         if (!nomeBase_.count(nomes[i].controle))
+            iguais[{nome(i), calculo.count(nomes[i].controle) > 0}].push_back(i);
+      }
+      for (const auto& [chave, indices] : iguais) {
+         if (indices.size() < 2)
+            continue;
+         for (size_t k = 0; k < indices.size(); ++k) {
+            const TLeituraArea::TRotulos& r = nomes[indices[k]].rotulos;
+            QString& q = quantidade[indices[k]];
+            if (passo == 0 && variosPaineis(indices) && !r.painel.isEmpty())
+               q += QStringLiteral(", ") + TLeituraArea::Minuscula(r.painel);
+            else if (passo == 1)
+               q += QStringLiteral(" %1").arg(k + 1);
+         }
+      }
+   }
+   std::map<QWidget*, QString> base;
+   for (size_t i = 0; i < nomes.size(); ++i)
+      base[nomes[i].controle] = nome(i);
+   for (const TNome& n : nomes) {
+      if (!nomeBase_.count(n.controle))
+         nomeBase_[n.controle] = base[n.controle];
+      // A label that names one control alone is its buddy: the relation a
+      // screen reader follows, and the label's mnemonic, if it has one.
+      if (n.rotulos.rotuloAoLado && usosDoRotulo[n.rotulos.rotuloAoLado] == 1)
+         n.rotulos.rotuloAoLado->setBuddy(n.controle);
+      // The bridge names a drop-down by its current item and tells its label
+      // by that relation only: one under a column header takes the header.
+      else if (qobject_cast<QComboBox*>(n.controle) && n.rotulos.rotuloParte &&
+               !n.rotulos.rotuloParte->buddy())
+         n.rotulos.rotuloParte->setBuddy(n.controle);
+   }
+}
+
+QString TFormExercicio::Papel(QWidget* controle) const {
+   for (size_t c = 0; c < celulas_.size(); ++c) {
+      if (controle == editCalculo[c])
+         return QStringLiteral("valor calculado");
+      if (controle == editUsuario[c])
+         return PM_GetLinhaFornecida(celulas_[c].linha) ? QStringLiteral("valor fornecido")
+                                                        : QStringLiteral("resposta");
+   }
+   if (std::find(respostasProprias_.begin(), respostasProprias_.end(), controle) !=
+       respostasProprias_.end())
+      return QStringLiteral("resposta");
+   if (auto* e = qobject_cast<QLineEdit*>(controle))
+      return e->isReadOnly() ? QStringLiteral("valor fornecido") : QString();
+   return {};
+}
+
+void TFormExercicio::AtualizaNomes() {
+   for (const auto& [controle, base] : nomeBase_) {
+      const QString papel = Papel(controle);
+      controle->setAccessibleName(papel.isEmpty() ? base : base + QStringLiteral(", ") + papel);
    }
 }
 
 void TFormExercicio::FocaPrimeiraResposta() {
-   for (QLineEdit* e : editUsuario) {
-      if (e && !e->isReadOnly() && e->isEnabled() && e->isVisibleTo(this)) {
+   // The first in reading order, where Tab starts too.
+   for (QWidget* w : ordemLeitura_) {
+      auto* e = qobject_cast<QLineEdit*>(w);
+      if (e && std::find(editUsuario.begin(), editUsuario.end(), e) != editUsuario.end() &&
+          !e->isReadOnly() && e->isEnabled() && e->isVisibleTo(this)) {
          e->setFocus(Qt::OtherFocusReason);
          return;
       }
@@ -390,7 +568,7 @@ void TFormExercicio::PreparaTela() {
          continue;
       e->setText(QString());
       e->setReadOnly(false);
-      DefineCorResposta(e, TCorResposta::Normal);
+      TMarcaResposta::Marca(e, TCorResposta::Normal);
    }
    for (QLineEdit* e : editCalculo) {
       if (!e)
@@ -497,7 +675,8 @@ void TFormExercicio::ActionExibeCalculoExecute() {
    }
    for (size_t c = 0; c < n; ++c) {
       if (LinhaColorida(celulas_[c].linha)) {
-         DefineCorResposta(editUsuario[c], acerto[c] ? TCorResposta::Acerto : TCorResposta::Erro);
+         TMarcaResposta::Marca(editUsuario[c],
+                               acerto[c] ? TCorResposta::Acerto : TCorResposta::Erro);
       }
    }
    for (size_t c = 0; c < n; ++c) {
@@ -616,4 +795,19 @@ TTipoValor TFormExercicio::PM_GetTipo(int celula) const {
 
 bool TFormExercicio::PM_GetLinhaFornecida(int linha) const {
    return linha >= 0 && linha < numLinhas ? fornecida_[static_cast<size_t>(linha)] : false;
+}
+
+QLineEdit* TFormExercicio::PM_GetEditUsuario(int celula) const {
+   return celula >= 0 && celula < PM_GetNumCelulas() ? editUsuario[static_cast<size_t>(celula)]
+                                                     : nullptr;
+}
+
+QLineEdit* TFormExercicio::PM_GetEditCalculo(int celula) const {
+   return celula >= 0 && celula < PM_GetNumCelulas() ? editCalculo[static_cast<size_t>(celula)]
+                                                     : nullptr;
+}
+
+int TFormExercicio::PM_GetLinha(int celula) const {
+   return celula >= 0 && celula < PM_GetNumCelulas() ? celulas_[static_cast<size_t>(celula)].linha
+                                                     : -1;
 }

@@ -53,9 +53,11 @@
 // case data is followed by it.
 
 #include <QDialog>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -96,8 +98,8 @@ public:
    // focus goes to the first editable answer (so too after "   Gerar Novo
    // Caso" and after a study case is read).
    virtual void GeraCasoInicial();
-   // Derives every value, resets the screen and fills the given rows; Tab
-   // then reaches the editable edits only.
+   // Derives every value, resets the screen and fills the given rows; the
+   // names a screen reader reads then tell which values are given.
    virtual void MontaCaso();
    // Given-data panel, then every answer edit empty, black, the student's
    // editable and the program's read-only.
@@ -125,6 +127,12 @@ public:
    bool PM_GetAcerto(int celula) const;
    bool PM_GetLinhaFornecida(int linha) const;
    TTipoValor PM_GetTipo(int celula) const;
+   // The student's and the program's edit of a cell; null outside the table
+   // or where the window has none.
+   QLineEdit* PM_GetEditUsuario(int celula) const;
+   QLineEdit* PM_GetEditCalculo(int celula) const;
+   // The row a cell belongs to; -1 outside the table.
+   int PM_GetLinha(int celula) const;
    const std::string& PM_GetPastaCaso() const { return pastaCaso; }
    TProtocoloCaso& PM_GetProtocolo() { return *protocolo_; }
 
@@ -177,12 +185,21 @@ protected:
    // available area.
    void Posiciona();
    // Last step of the window's constructor: sizes the window (fixed where the
-   // module says so), sets the Tab order of the student's edits, makes every
-   // edit that shows "---" select it on taking the focus (TSelecaoSemValor)
-   // and places the window inside the screen's available area. A window
-   // that answers in a control of its own puts it into the Tab order after
-   // this call.
+   // module says so), names every value for assistive technology
+   // (NomeiaControles), sets the Tab order to the reading order of every
+   // value, given, typed and computed alike, makes every edit that shows
+   // "---" select it on taking the focus (TSelecaoSemValor) and places the
+   // window inside the screen's available area.
    void ConcluiMontagem();
+   // A control's name, where its labels do not give it whole ("<quantity>,
+   // <part> (<unit>)"); the frame adds the role. Called before
+   // ConcluiMontagem.
+   void DefineNomeBase(QWidget* controle, const QString& nome);
+   // A control of the window's own that holds an answer (a drop-down the
+   // window judges itself): named with the role "resposta", with room for
+   // the mark (TMarcaResposta::Marca) beside its text. Called before
+   // ConcluiMontagem.
+   void DeclaraResposta(QWidget* controle);
    // On a short screen (a laptop at 150 %) the rows of the case area draw
    // closer, step by step, until a window of the given height (its client
    // area) fits the screen's free area with its frame; where it fits, the
@@ -242,12 +259,24 @@ private:
       int linha;
       TTipoValor tipo;
       std::string formato;
+      QString parte;  // the part its row's kind names ("módulo"), where headers do not
    };
    void InsereCelula(int linha, QLineEdit* usuario, QLineEdit* calculo, TTipoValor tipo,
-                     const std::string& formato);
-   // Read-only edits out of the Tab walk, editable ones in it.
+                     const std::string& formato, const QString& parte = {});
+   // Every edit in the Tab walk, read-only or not; names follow the given rows.
    void AjustaFoco();
-   // The keyboard focus into the first editable, shown answer edit.
+   // The accessible name of every value of the case area: "<quantity>,
+   // <part> (<unit>), <role>", from its row label and column headers
+   // (TLeituraArea), unique in the window; drop-down lists and edits alone
+   // beside a label take it as their buddy. Run once the rows are final.
+   void NomeiaControles();
+   // The role of each value for the current case: "resposta" for an answer,
+   // "valor fornecido" for a given row or a given datum, "valor calculado"
+   // for the program's column.
+   void AtualizaNomes();
+   QString Papel(QWidget* controle) const;
+   // The keyboard focus into the first editable, shown answer edit in
+   // reading order.
    void FocaPrimeiraResposta();
 
    QWidget* area_ = nullptr;
@@ -260,4 +289,7 @@ private:
    std::vector<int> primeiraCelula_;  // per row
    std::vector<bool> fornecida_;      // per row
    std::unique_ptr<TProtocoloCaso> protocolo_;
+   std::map<QWidget*, QString> nomeBase_;  // quantity, part and unit of each value
+   std::vector<QWidget*> respostasProprias_;
+   std::vector<QWidget*> ordemLeitura_;  // the case area's controls, as Tab walks them
 };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "ArquivoSeguro.h"
@@ -21,17 +23,50 @@ TProtocoloCaso::TProtocoloCaso(VTInfoset* infoset, int32_t numModulo, int32_t nu
       tamanho_(tamanhoRegistro < 8 ? 8 : tamanhoRegistro) {}
 
 std::string TProtocoloCaso::PastaCasoCompleta() const {
-   std::string base = infoset_ ? infoset_->GetDirBase() : std::string();
+   std::string base = infoset_ ? infoset_->GetDirCasos() : std::string();
    return base + pastaCaso_;
 }
 
-std::string TProtocoloCaso::EscolheArquivoSalvar(TForm* janela) {
-   if (pastaSalvar_.empty())
-      pastaSalvar_ = PastaCasoCompleta();
+std::string TProtocoloCaso::PastaParaDialogo(const std::string& proposta) const {
+   if (!proposta.empty() && DirectoryExists(proposta))
+      return proposta;
+   if (infoset_) {
+      const std::string lembrada = infoset_->PastaRecente(pastaCaso_);
+      if (!lembrada.empty() && lembrada.front() == '/' && DirectoryExists(lembrada))
+         return lembrada;
+   }
+   const std::string pasta = PastaCasoCompleta();
+   // Made on first use (in an install, under the documents folder); never
+   // without a base, where the case folder would lie at the root.
+   if (infoset_ && !infoset_->GetDirCasos().empty())
+      ForceDirectories(pasta);
+   return pasta;
+}
+
+DialogoArquivo TProtocoloCaso::Dialogo(TForm* janela, const std::string& pasta) const {
    DialogoArquivo d;
    d.janela = janela;
-   d.pastaInicial = pastaSalvar_;
+   d.pastaInicial = pasta;
    d.filtro = Filtro;
+   d.lugares.push_back(PastaCasoCompleta());
+   // The cases an older version saved below the base directory stay there,
+   // within reach of the side panel while this window's old folder holds
+   // any: their study folder ("Estudos"), whose name tells it from the
+   // window's new one.
+   if (infoset_) {
+      const std::string base = infoset_->GetDirBase();
+      const std::string antiga = base + pastaCaso_;
+      std::error_code ec;
+      if (antiga != d.lugares.front() && DirectoryExists(antiga) &&
+          !std::filesystem::is_empty(antiga, ec) && !ec)
+         d.lugares.push_back(base + pastaCaso_.substr(0, pastaCaso_.find('/', 1)));
+   }
+   return d;
+}
+
+std::string TProtocoloCaso::EscolheArquivoSalvar(TForm* janela) {
+   pastaSalvar_ = PastaParaDialogo(pastaSalvar_);
+   DialogoArquivo d = Dialogo(janela, pastaSalvar_);
    d.extensaoPadrao = ExtensaoPadrao;
    const std::string path = DialogoSalvar(d);
    LembraPasta(path);
@@ -39,15 +74,8 @@ std::string TProtocoloCaso::EscolheArquivoSalvar(TForm* janela) {
 }
 
 std::string TProtocoloCaso::EscolheArquivoAbrir(TForm* janela) {
-   if (pastaAbrir_.empty())
-      pastaAbrir_ = pastaSalvar_;
-   if (pastaAbrir_.empty())
-      pastaAbrir_ = PastaCasoCompleta();
-   DialogoArquivo d;
-   d.janela = janela;
-   d.pastaInicial = pastaAbrir_;
-   d.filtro = Filtro;
-   const std::string path = DialogoAbrir(d);
+   pastaAbrir_ = PastaParaDialogo(pastaAbrir_.empty() ? pastaSalvar_ : pastaAbrir_);
+   const std::string path = DialogoAbrir(Dialogo(janela, pastaAbrir_));
    LembraPasta(path);
    return path;
 }
@@ -60,6 +88,9 @@ void TProtocoloCaso::LembraPasta(const std::string& path) {
       return;
    pastaSalvar_ = pasta;
    pastaAbrir_ = pasta;
+   // The next run too; a folder that cannot be kept is kept for this run.
+   if (infoset_ && pasta.front() == '/')
+      infoset_->LembraPastaRecente(pastaCaso_, pasta);
 }
 
 TRegistroCaso TProtocoloCaso::NovoRegistro() const {

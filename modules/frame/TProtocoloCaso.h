@@ -33,6 +33,7 @@
 #include <string>
 
 #include "Forms.h"
+#include "Funcao.h"
 #include "RegistroCaso.h"
 
 class VTInfoset;
@@ -64,7 +65,9 @@ public:
    int32_t NumSubmodulo() const { return numSubmodulo_; }
    size_t TamanhoRegistro() const { return tamanho_; }
 
-   // The base directory followed by the case folder.
+   // The folder the student's cases of this window go to: the info set's
+   // folder for study cases (the base directory, or the documents folder of
+   // an install) followed by the case folder.
    std::string PastaCasoCompleta() const;
 
    // Initial folders of the two dialogs, as the next dialog will propose them
@@ -73,13 +76,15 @@ public:
    const std::string& PastaInicialAbrir() const { return pastaAbrir_; }
 
    // Run the file dialogs (through the function library's seams). The save
-   // dialog's folder is set, while empty, to the case folder; the open
-   // dialog's, while empty, is copied from the save dialog's, else set to the
-   // case folder. A file chosen in either dialog makes its folder the one
-   // both dialogs of this protocol (of its window) propose next, for the rest
-   // of the run: the student goes on where the last case was opened or
-   // saved, not in a default folder that may not be writable. Answer the
-   // chosen path, or "" when the user cancelled.
+   // dialog's folder is set, while empty, to the folder kept from an earlier
+   // run, else the case folder; the open dialog's, while empty, is copied
+   // from the save dialog's, else set in the same way. A file chosen in
+   // either dialog makes its folder the one both dialogs of this protocol
+   // (of its window) propose next, in this run and the next ones (kept in
+   // the user's settings through the info set): the student goes on where
+   // the last case was opened or saved. A folder that is gone by then gives
+   // the case folder, which is made when missing. Answer the chosen path, or
+   // "" when the user cancelled.
    std::string EscolheArquivoSalvar(TForm* janela);
    std::string EscolheArquivoAbrir(TForm* janela);
 
@@ -148,4 +153,10 @@ private:
 
    // The folder of a chosen file becomes both dialogs' next folder.
    void LembraPasta(const std::string& path);
+   // The folder a dialog opens in: proposta when it is there, else the
+   // folder kept from an earlier run, else the case folder.
+   std::string PastaParaDialogo(const std::string& proposta) const;
+   // What both dialogs need besides their folder: the filter, the side
+   // panel's places.
+   DialogoArquivo Dialogo(TForm* janela, const std::string& pasta) const;
 };

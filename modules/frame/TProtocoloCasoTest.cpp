@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -319,6 +320,91 @@ TEST_F(Protocol, SaveThroughTheWindow) {
                 c.escolheu);
       EXPECT_EQ(salvo, c.resposta);
       EXPECT_EQ(avisos, c.avisos);
+   }
+}
+
+// An installed program's info set: the cases under the documents folder,
+// the older ones below the base directory, and the user's settings, which
+// outlive the info set as the settings file outlives a run.
+class TInfosetInstalado : public TInfosetTeste {
+public:
+   TInfosetInstalado(std::string base, std::string casos,
+                     std::map<std::string, std::string>& ajustes)
+       : TInfosetTeste(std::move(base)), casos_(std::move(casos)), ajustes_(ajustes) {}
+   std::string GetDirCasos() override { return casos_; }
+   std::string PastaRecente(const std::string& chave) override { return ajustes_[chave]; }
+   bool LembraPastaRecente(const std::string& chave, const std::string& pasta) override {
+      ajustes_[chave] = pasta;
+      return true;
+   }
+
+private:
+   std::string casos_;
+   std::map<std::string, std::string>& ajustes_;
+};
+
+// The dialogs of an installed program open in the documents folder, made
+// on first use; the side panel offers it, and the old folder while it holds
+// cases. The folder of the last case chosen is where the next run's dialogs
+// open, in either dialog; a folder that is gone gives the case folder again.
+TEST_F(Protocol, AnInstallsDialogsOpenUnderTheDocumentsAndWhereTheLastRunLeftThem) {
+   const std::string base = Arquivo("home/.local/share/Quelvar");
+   const std::string documentos = Arquivo("home/Documentos/Quelvar");
+   const std::string nova = documentos + "/Estudos/Conversao";
+   const std::string antiga = base + "/Estudos/Conversao";
+   std::map<std::string, std::string> ajustes;
+   {
+      TInfosetInstalado info(base, documentos, ajustes);
+      TProtocoloCaso primeiro(&info, 4, 1, "/Estudos/Conversao", 24);
+      resposta = "";
+      primeiro.EscolheArquivoAbrir(nullptr);
+      ASSERT_EQ(abertos.size(), 1u);
+      EXPECT_EQ(abertos[0].pastaInicial, nova);
+      EXPECT_TRUE(DirectoryExists(nova));
+      EXPECT_EQ(abertos[0].lugares, std::vector<std::string>{nova});
+
+      ASSERT_TRUE(ForceDirectories(antiga));
+      ASSERT_TRUE(primeiro.Grava(primeiro.NovoRegistro(), antiga + "/velho.dat"));
+      resposta = nova + "/caso.dat";
+      primeiro.EscolheArquivoSalvar(nullptr);
+      EXPECT_EQ(salvos.back().lugares, (std::vector<std::string>{nova, base + "/Estudos"}));
+      EXPECT_EQ(ajustes["/Estudos/Conversao"], nova);
+      // An old case reads as ever.
+      TRegistroCaso lido = primeiro.NovoRegistro();
+      EXPECT_EQ(primeiro.Le(antiga + "/velho.dat", lido), TProtocoloCaso::TLeitura::Ok);
+   }
+   const std::string meus = Arquivo("meus casos");
+   ASSERT_TRUE(ForceDirectories(meus));
+   const struct {
+      bool salvar;
+      std::string resposta;
+      std::string proposta;
+   } corridas[] = {
+       // each a new run: a new info set and a new protocol
+       {false, meus + "/a.dat", nova},
+       {true, "", meus},
+       {false, "", meus},
+   };
+   for (const auto& c : corridas) {
+      TInfosetInstalado info(base, documentos, ajustes);
+      TProtocoloCaso protocolo(&info, 4, 1, "/Estudos/Conversao", 24);
+      resposta = c.resposta;
+      c.salvar ? protocolo.EscolheArquivoSalvar(nullptr) : protocolo.EscolheArquivoAbrir(nullptr);
+      EXPECT_EQ((c.salvar ? salvos : abertos).back().pastaInicial, c.proposta) << c.resposta;
+   }
+   // Another window keeps its own.
+   {
+      TInfosetInstalado info(base, documentos, ajustes);
+      TProtocoloCaso outro(&info, 4, 2, "/Estudos/Outro", 24);
+      outro.EscolheArquivoSalvar(nullptr);
+      EXPECT_EQ(salvos.back().pastaInicial, documentos + "/Estudos/Outro");
+   }
+   std::filesystem::remove_all(meus);
+   for (const bool salvar : {true, false}) {
+      TInfosetInstalado info(base, documentos, ajustes);
+      TProtocoloCaso protocolo(&info, 4, 1, "/Estudos/Conversao", 24);
+      salvar ? protocolo.EscolheArquivoSalvar(nullptr) : protocolo.EscolheArquivoAbrir(nullptr);
+      EXPECT_EQ((salvar ? salvos : abertos).back().pastaInicial, nova) << salvar;
    }
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <type_traits>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -179,6 +182,54 @@ TYPED_TEST(JanelaCargaEquilibrada, UnreadableFilesChangeNothingOnScreen) {
          EXPECT_EQ(estado.texto.find("inf"), std::string::npos) << edit;
       }
    }
+}
+
+// Values wider than their edits, given or reached through the formulas,
+// are refused like a damaged file; the screen stays as it was.
+TYPED_TEST(JanelaCargaEquilibrada, ValuesWiderThanTheirEditsAreRefused) {
+   auto& amb = this->amb;
+   auto& form = this->form;
+   this->LeExemplo();
+   this->Edit("EditUsuarioResist")->setText("7");
+   this->Exibe();
+   const auto antes = Tela(form);
+   const TRegistroCaso exemplo = form.PM_GetCaso().Registro();
+   const double denormal = 4.9e-324;
+   const struct {
+      const char* nome;
+      std::vector<std::pair<size_t, double>> valores;  // offset, double
+   } recusas[] = {
+       {"largest magnitude", {{16, DBL_MAX}}},
+       {"1e308 everywhere", {{16, 1e308}, {24, 1e308}, {32, 1e308}, {40, 1e308}}},
+       {"-1e308 magnitude", {{16, -1e308}}},
+       {"huge resistance", {{32, -1e308}}},
+       {"magnitude too wide", {{16, 1e7}}},  // its line value, eleven digits
+       // The answer divides by the impedance (star) or multiplies it (delta).
+       {"impedance that overflows the answer",
+        std::is_same_v<typename TypeParam::TJanela, TFormEst_VI>
+            ? std::vector<std::pair<size_t, double>>{{32, denormal}, {40, denormal}}
+            : std::vector<std::pair<size_t, double>>{{32, 1e300}}},
+   };
+   for (const auto& r : recusas) {
+      TRegistroCaso registro = exemplo;
+      for (const auto& [offset, valor] : r.valores)
+         registro.PutDouble(offset, valor);
+      const std::string path = amb.Arquivo("largo.dat");
+      ASSERT_TRUE(registro.Grava(path));
+      amb.avisos.clear();
+      this->Le(path);
+      EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
+          << r.nome;
+      EXPECT_EQ(Tela(form), antes) << r.nome;
+   }
+   // A denormal magnitude reads as nothing at all: a case that shows whole.
+   TRegistroCaso registro = exemplo;
+   registro.PutDouble(16, denormal);
+   const std::string path = amb.Arquivo("pequeno.dat");
+   ASSERT_TRUE(registro.Grava(path));
+   amb.avisos.clear();
+   this->Le(path);
+   EXPECT_TRUE(amb.avisos.empty());
 }
 
 }  // namespace

@@ -191,10 +191,11 @@ TEST(CasoW, RecordRoundTripGivesTheSameCase) {
    EXPECT_EQ(lido.seqFase, 7);
 }
 
-// A record of a vanishing voltage and current (the powers near 1e-162,
-// whose squares underflow) or of huge ones (squares beyond the double range)
-// still gets an apparent power no smaller than P and a power factor within
-// [-1, 1].
+// A case of a vanishing voltage and current (the powers near 1e-162, whose
+// squares underflow) or of huge ones (squares beyond the double range) still
+// gets an apparent power no smaller than P and a power factor within
+// [-1, 1]. The tiny one is a record the window takes; the huge one's powers
+// are far wider than their edits, so its record is refused.
 TEST(CasoW, PowerFactorStaysWithinOneForTinyAndHugePowers) {
    struct Extremo {
       const char* nome;
@@ -205,9 +206,9 @@ TEST(CasoW, PowerFactorStaysWithinOneForTinyAndHugePowers) {
        {"huge", 1e80, 10.0, 1e80, -50.0},
    };
    for (const auto& e : extremos) {
-      TCasoW caso;
-      ASSERT_TRUE(caso.LeRegistro(Caso(1, e.van, e.vanFas, e.ia, e.iaFas, 0, 1).Registro()))
-          << e.nome;
+      const TCasoW caso = Caso(1, e.van, e.vanFas, e.ia, e.iaFas, 0, 1);
+      TCasoW lido;
+      EXPECT_EQ(lido.LeRegistro(caso.Registro()), std::string(e.nome) == "tiny") << e.nome;
       EXPECT_GE(caso.fatorPotencia, -1.0) << e.nome;
       EXPECT_LE(caso.fatorPotencia, 1.0) << e.nome;
       EXPECT_GE(caso.S, std::fabs(caso.P)) << e.nome;

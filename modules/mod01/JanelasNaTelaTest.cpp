@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise window of the module and its phasor window lie wholly inside
 // the screen's available area, on the screens students have; the phasor
-// window covers none of the window's edits and its labels collide with nothing.
+// window covers none of the window's edits and its labels collide with
+// nothing. Every window reads to the keyboard and the screen reader.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,17 @@ TCria Cria() {
 
 using apoio::RetanguloExterno;
 using JanelasNaTela = apoio::TTelaTeste;
+
+// Every window, on cases of several seeds: named values, one Tab cycle in
+// reading order, a right and a wrong answer marked apart.
+TEST(JanelasMod01, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
+   const std::pair<const char*, TCria> janelas[] = {
+       {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
+       {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
+       {"W", Cria<TFormW>()},
+   };
+   VerificaAcessoJanelas(janelas);
+}
 
 TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
    const QRect area = GetParam();

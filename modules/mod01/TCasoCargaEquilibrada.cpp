@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -101,6 +102,25 @@ bool TCasoCargaEquilibrada::Finito() const {
    const double entrada[] = {ModuloFornecido(), FaseFornecida(), zFase.real(), zFase.imag()};
    return TodosFinitos(entrada, std::size(entrada)) && GrandezasFinitas() &&
           TodosFinitos(valorCalculado.data(), valorCalculado.size());
+}
+
+bool TCasoCargaEquilibrada::Cabe() const {
+   for (size_t i = 0; i < valorCalculado.size(); ++i)
+      if (!CabeNoFormato(valorCalculado[i],
+                         EhAngulo(static_cast<int>(i)) ? g_fmt_angulo_grau : g_fmt_tensao_v))
+         return false;
+   return DadosCabem();
+}
+
+bool TCasoCargaEquilibrada::CabemDados(const TFasores& fase, const TValores& linhaMod,
+                                       const TValores& linhaFas, const std::string& formatoModulo) {
+   for (size_t i = 0; i < 3; ++i)
+      if (!CabemNosFormatos({{Abs(fase[i], kTolFasor), formatoModulo},
+                             {ArgGrau(fase[i], kTolFasor), g_fmt_angulo_grau},
+                             {linhaMod[i], formatoModulo},
+                             {linhaFas[i], g_fmt_angulo_grau}}))
+         return false;
+   return true;
 }
 
 std::vector<ConjuntoFasores> TCasoCargaEquilibrada::MontaConjuntos(

@@ -12,6 +12,7 @@
 #include <complex>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "RegistroCaso.h"
@@ -90,6 +91,8 @@ protected:
    virtual bool ImpedanciaAceita() const { return true; }
    // Whether the phase and line quantities Monta derived are finite.
    virtual bool GrandezasFinitas() const = 0;
+   // Whether the given data's panel fits its edits (CabemDados).
+   virtual bool DadosCabem() const = 0;
 
    // Steps of Monta. The sequence step and the given phasor with the two
    // others of its set, a sequence step apart.
@@ -103,6 +106,10 @@ protected:
 
    static bool Finitos(const TFasores& fasores);
    static bool Finitos(const TValores& valores);
+   // The panel of the given data: the magnitudes and angles of the phase set
+   // and of the line set, the magnitudes with formatoModulo.
+   static bool CabemDados(const TFasores& fase, const TValores& linhaMod, const TValores& linhaFas,
+                          const std::string& formatoModulo);
 
    // The phase set, the line set and the answers' set, in display order.
    std::vector<ConjuntoFasores> MontaConjuntos(const std::array<TRotuloConjunto, 3>& rotulos,
@@ -111,7 +118,8 @@ protected:
 
    // Takes the input data of a record of this exercise and derives the case
    // in a fresh copy, so that a record without a finite case (values that are
-   // not numbers, an impedance the exercise refuses) leaves caso as it was.
+   // not numbers, an impedance the exercise refuses, a value wider than the
+   // edit it would be shown in) leaves caso as it was.
    template <class TCaso>
    static bool LeRegistroEm(TCaso& caso, const TRegistroCaso& registro) {
       if (registro.Tamanho() < TamanhoRegistro)
@@ -122,7 +130,7 @@ protected:
       if (!base.ImpedanciaAceita())
          return false;
       base.Monta();
-      if (!base.Finito())
+      if (!base.Finito() || !base.Cabe())
          return false;
       caso = lido;
       return true;
@@ -131,4 +139,7 @@ protected:
 private:
    void LeCampos(const TRegistroCaso& registro);
    bool Finito() const;
+   // Every value the window shows fits its edit: the answer rows, whose
+   // edits are sized for volts and degrees, and the given data.
+   bool Cabe() const;
 };

@@ -37,6 +37,10 @@ bool TCasoEst_VI::GrandezasFinitas() const {
    return Finitos(tensaoFase) && Finitos(tensaoLinhaMod) && Finitos(tensaoLinhaFas);
 }
 
+bool TCasoEst_VI::DadosCabem() const {
+   return CabemDados(tensaoFase, tensaoLinhaMod, tensaoLinhaFas, g_fmt_tensao_v);
+}
+
 std::vector<ConjuntoFasores> TCasoEst_VI::Conjuntos() const {
    return MontaConjuntos(
        {{{GrupoTensoesFase, "Tensões de fase", "V", tensaoLinhaMod[0]},

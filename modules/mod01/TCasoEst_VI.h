@@ -42,4 +42,5 @@ protected:
    double ModuloImpedancia(double potenciaFase) const override;
    bool ImpedanciaAceita() const override;
    bool GrandezasFinitas() const override;
+   bool DadosCabem() const override;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -104,9 +105,21 @@ bool TCasoFaseLinha::LeRegistro(const TRegistroCaso& registro) {
    LeCampos<Campos>(registro, seq, grandeza, modulo, fase);
    if (!std::isfinite(modulo) || !std::isfinite(fase))
       return false;
-   seqFase = seq;
-   grandezaFornecida = grandeza;
-   moduloFornecido = modulo;
-   faseFornecida = fase;
+   TCasoFaseLinha lido = *this;
+   lido.seqFase = seq;
+   lido.grandezaFornecida = grandeza;
+   lido.moduloFornecido = modulo;
+   lido.faseFornecida = fase;
+   lido.Calcula();
+   if (!lido.Cabe())
+      return false;
+   *this = lido;
+   return true;
+}
+
+bool TCasoFaseLinha::Cabe() const {
+   for (int i = 0; i < NumLinhas; ++i)
+      if (!CabemNosFormatos({{modulo[i], FormatoModulo()}, {angulo[i], g_fmt_angulo_grau}}))
+         return false;
    return true;
 }

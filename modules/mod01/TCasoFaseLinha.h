@@ -59,11 +59,15 @@ public:
    bool LinhaValida(int linha) const { return linha >= 0 && linha < NumLinhas; }
 
    // The input fields at offsets 8 to 31; the two numbers before them are the
-   // protocol's. Le refuses a record whose doubles are not finite and then
-   // leaves the case as it was.
+   // protocol's. Le refuses a record whose doubles are not finite, or whose
+   // rows hold a value wider than its edit, and then leaves the case as it
+   // was; a record it takes is derived at once.
    void GravaRegistro(TRegistroCaso& registro) const;
    bool LeRegistro(const TRegistroCaso& registro);
 
 private:
+   // Every row's magnitude and angle fits its edit.
+   bool Cabe() const;
+
    TLigacao ligacao_;
 };

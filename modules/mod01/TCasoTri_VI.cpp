@@ -32,6 +32,10 @@ bool TCasoTri_VI::GrandezasFinitas() const {
    return Finitos(correnteFase) && Finitos(correnteLinhaMod) && Finitos(correnteLinhaFas);
 }
 
+bool TCasoTri_VI::DadosCabem() const {
+   return CabemDados(correnteFase, correnteLinhaMod, correnteLinhaFas, g_fmt_corrente_a);
+}
+
 std::vector<ConjuntoFasores> TCasoTri_VI::Conjuntos() const {
    return MontaConjuntos(
        {{{GrupoCorrentesFase, "Correntes de fase", "A", 1.25 * correnteLinhaMod[0]},

@@ -41,4 +41,5 @@ protected:
    double SorteiaModuloFornecido() const override;
    double ModuloImpedancia(double potenciaFase) const override;
    bool GrandezasFinitas() const override;
+   bool DadosCabem() const override;
 };

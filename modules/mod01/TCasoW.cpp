@@ -3,14 +3,20 @@
 #include "TCasoW.h"
 
 #include <cmath>
+#include <string>
 
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
 
 namespace {
 constexpr int kMaxSorteiosBobina = 1000;
+constexpr double kTolFasor = 1e-10;
+// The formats of the rows, in row order: the power factor, its nature (a
+// list's index), then the powers.
+const std::string kFormatoNatureza = "%.0f";
 
 bool FaseValida(int32_t fase) {
    return fase >= 0 && fase <= 2;
@@ -123,7 +129,7 @@ bool TCasoW::LeRegistro(const TRegistroCaso& registro) {
        lido.faseBobina[0] == lido.faseBobina[1])
       return false;
    lido.Monta();
-   if (!lido.Finito())
+   if (!lido.Finito() || !lido.Cabe())
       return false;
    *this = lido;
    return true;
@@ -140,6 +146,22 @@ bool TCasoW::Finito() const {
          return false;
    for (double v : valorCalculado)
       if (!std::isfinite(v))
+         return false;
+   return true;
+}
+
+bool TCasoW::Cabe() const {
+   const std::string* formatos[NumLinhas] = {
+       &g_fmt_fpot,         &kFormatoNatureza,   &g_fmt_pot_carga_va, &g_fmt_pot_carga_va,
+       &g_fmt_pot_carga_va, &g_fmt_pot_carga_va, &g_fmt_pot_carga_va, &g_fmt_pot_carga_va};
+   for (int linha = 0; linha < NumLinhas; ++linha)
+      if (!CabeNoFormato(valorCalculado[linha], *formatos[linha]))
+         return false;
+   for (int i = 0; i < 3; ++i)
+      if (!CabemNosFormatos({{Abs(tensaoLinha[i], kTolFasor), g_fmt_tensao_v},
+                             {ArgGrau(tensaoLinha[i], kTolFasor), g_fmt_angulo_grau},
+                             {Abs(correnteLinha[i], kTolFasor), g_fmt_corrente_a},
+                             {ArgGrau(correnteLinha[i], kTolFasor), g_fmt_angulo_grau}}))
          return false;
    return true;
 }

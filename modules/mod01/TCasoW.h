@@ -72,10 +72,14 @@ public:
    // Takes the input data of a record of this exercise and derives the case.
    // A record whose coil phases lie outside 0 to 2 or are equal, or whose
    // case has no finite solution (a zero voltage or current leaves the power
-   // factor undefined), is refused and leaves this case as it was.
+   // factor undefined), or a value wider than the edit it would be shown in,
+   // is refused and leaves this case as it was.
    bool LeRegistro(const TRegistroCaso& registro);
 
 private:
    void PreparaWattimetros();
    bool Finito() const;
+   // Every value the window shows fits its edit: the rows and the line
+   // voltages and currents of the given data.
+   bool Cabe() const;
 };

@@ -4,6 +4,8 @@
 // answer check, phasor protocol and study-case protocol.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -367,6 +369,11 @@ TEST_F(Est_VVJanela, RefusedReads) {
        {"nan.dat", 1, 1, std::nan(""), 0.0, 32, erro, false},
        {"inf.dat", 1, 1, 100.0, INFINITY, 32, erro, false},
        {"menosinf.dat", 1, 1, -INFINITY, 0.0, 32, erro, false},
+       // Values too wide for the edits that would show them.
+       {"dblmax.dat", 1, 1, DBL_MAX, 0.0, 32, erro, false},
+       {"1e308.dat", 1, 1, 1e308, 1e308, 32, erro, false},
+       {"menos1e308.dat", 1, 1, -1e308, 0.0, 32, erro, false},
+       {"milhao.dat", 1, 1, 1e6, 0.0, 32, erro, false},  // VAB 1000000.000 V
        {"tri_ii.dat", 1, 3, 10.0, 0.0, 32, outro, true},
        {"mod02.dat", 2, 1, 10.0, 0.0, 32, outro, true},
    };
@@ -384,6 +391,24 @@ TEST_F(Est_VVJanela, RefusedReads) {
       EXPECT_EQ(janela->PM_GetCaso().grandezaFornecida, 3) << c.nome;
       EXPECT_EQ(janela->PM_GetCaso().seqFase, 0) << c.nome;
       EXPECT_EQ(Edit("EditUsuarioVanMod")->text().isEmpty(), c.limpaRespostas) << c.nome;
+   }
+}
+
+// The widest given voltage its edits show whole loads, whatever its angle
+// (folded into (-180, 180]); a denormal one reads as zero.
+TEST_F(Est_VVJanela, TheWidestValuesStillLoad) {
+   const struct {
+      double modulo, fase;
+      const char* vab;
+   } casos[] = {{999999.999, 1e308, "999999.999"}, {4.9e-324, 0.0, "     0.000"}};
+   for (const auto& c : casos) {
+      const std::string path = amb.Arquivo("largo.dat");
+      GravaCaso(path, 1, 1, c.modulo, c.fase);
+      amb.avisos.clear();
+      amb.respostaDialogo = path;
+      janela->ActionLeCasoExecute();
+      EXPECT_TRUE(amb.avisos.empty()) << c.modulo;
+      EXPECT_EQ(Edit("EditUsuarioVcaMod")->text().toStdString(), c.vab) << c.modulo;
    }
 }
 

@@ -10,6 +10,7 @@
 #include "Funcao.h"
 #include "Globais.h"
 #include "Mod01Config.h"
+#include "TMarcaResposta.h"
 #include "ui_TFormW.h"
 
 namespace {
@@ -47,8 +48,9 @@ TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos, T
    ui->setupUi(AreaCaso());
    InsereLinhaValor(ui->EditUsuarioFPValor, ui->EditCalculoFPValor, g_fmt_fpot);
    // The nature is answered in CBoxUsuarioFPNat, which the frame knows
-   // nothing of: this window reads and colours it itself.
+   // nothing of: this window reads, colours and marks it itself.
    InsereLinhaValor(nullptr, ui->EditCalculoFPNat, "%.0f");
+   DeclaraResposta(ui->CBoxUsuarioFPNat);
    InsereLinhaValor(ui->EditUsuarioP, ui->EditCalculoP, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioQ, ui->EditCalculoQ, g_fmt_pot_carga_va);
    InsereLinhaValor(ui->EditUsuarioS, ui->EditCalculoS, g_fmt_pot_carga_va);
@@ -89,7 +91,7 @@ void TFormW::PreparaTela() {
    TFormExercicio::PreparaTela();
    ui->CBoxUsuarioFPNat->setCurrentIndex(kItemSemResposta);
    ui->CBoxUsuarioFPNat->setEnabled(true);
-   DefineCorResposta(ui->CBoxUsuarioFPNat, TCorResposta::Normal);
+   TMarcaResposta::Marca(ui->CBoxUsuarioFPNat, TCorResposta::Normal);
 }
 
 void TFormW::PreencheDados() {
@@ -116,7 +118,8 @@ void TFormW::ActionExibeCalculoExecute() {
    const int escolhido = ui->CBoxUsuarioFPNat->currentIndex();
    valorUsuario[c] = escolhido;
    acerto[c] = ConfereValor(escolhido, valorCalculado[c]);
-   DefineCorResposta(ui->CBoxUsuarioFPNat, acerto[c] ? TCorResposta::Acerto : TCorResposta::Erro);
+   TMarcaResposta::Marca(ui->CBoxUsuarioFPNat,
+                         acerto[c] ? TCorResposta::Acerto : TCorResposta::Erro);
    const int natureza = caso.naturezaFP;
    ui->EditCalculoFPNat->setText(natureza >= 0 && natureza <= 2
                                      ? QString::fromStdString(TextoNatureza[natureza])

@@ -7,11 +7,14 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
+#include <cfloat>
+#include <string>
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
 #include "TFormExercicioFasor.h"
 #include "TFormW.h"
+#include "TMarcaResposta.h"
 #include "VTFasores.h"
 
 namespace {
@@ -64,8 +67,12 @@ TEST_F(WJanela, NatureComesRightAfterTheValueInTheTabOrder) {
    Edit("EditUsuarioFPValor")->setFocus();
    QTest::keyClick(Edit("EditUsuarioFPValor"), Qt::Key_Tab);
    EXPECT_EQ(QApplication::focusWidget(), form.findChild<QComboBox*>("CBoxUsuarioFPNat"));
-   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-   EXPECT_EQ(QApplication::focusWidget(), Edit("EditUsuarioP"));
+   // Then the row's computed value and nature, as the row reads, and the
+   // powers.
+   for (const char* nome : {"EditCalculoFPValor", "EditCalculoFPNat", "EditUsuarioP"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), Edit(nome)) << nome;
+   }
 }
 
 TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
@@ -146,6 +153,11 @@ TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
          Exibe();
          EXPECT_EQ(CorNatureza(), item == c.natureza ? kVerde : kVermelho)
              << c.texto << " item " << item;
+         EXPECT_EQ(TMarcaResposta::MarcaDe(Natureza()),
+                   item == c.natureza ? TCorResposta::Acerto : TCorResposta::Erro);
+         EXPECT_EQ(DescricaoAcessivel(Natureza()), item == c.natureza
+                                                       ? TMarcaResposta::DescricaoCerta
+                                                       : TMarcaResposta::DescricaoErrada);
          EXPECT_EQ(Texto("EditCalculoFPNat"), c.texto);
       }
    }
@@ -153,6 +165,32 @@ TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
    form.findChild<QToolButton*>("ToolButton3")->click();
    EXPECT_EQ(Natureza()->currentIndex(), 3);
    EXPECT_EQ(CorNatureza(), kPreto);
+   EXPECT_EQ(TMarcaResposta::MarcaDe(Natureza()), TCorResposta::Normal);
+   EXPECT_TRUE(DescricaoAcessivel(Natureza()).isEmpty());
+}
+
+// The nature's list is named by its headers, and marked as the edits are:
+// a right nature beside a wrong power differs in greyscale.
+TEST_F(WJanela, TheNatureIsNamedAndMarkedAsTheEdits) {
+   // The list is named by its current item; its header labels it.
+   EXPECT_EQ(RotuloAcessivel(Natureza()).toStdString(), "Natureza");
+   EXPECT_EQ(Natureza()->accessibleName().toStdString(),
+             "Fator de potência da carga, natureza, resposta");
+   EXPECT_EQ(NomeAcessivel(Edit("EditUsuarioFPValor")).toStdString(),
+             "Fator de potência da carga, valor, resposta");
+   EXPECT_EQ(NomeAcessivel(Edit("EditCalculoP")).toStdString(), "Ativa (W), valor calculado");
+   LeCaso(1, 380.0, 20.0, 12.0, -25.0, 2, 0);
+   form.show();
+   Natureza()->setCurrentIndex(1);
+   Edit("EditUsuarioP")->setText("1");
+   Exibe();
+   VerificaMarcas(form, Natureza(), Edit("EditUsuarioP"), "W");
+   // The list's longest item still shows whole beside the mark.
+   const QRect marca = TMarcaResposta::Area(Natureza());
+   for (int i = 0; i < Natureza()->count(); ++i) {
+      EXPECT_LE(Natureza()->fontMetrics().horizontalAdvance(Natureza()->itemText(i)), marca.left())
+          << i;
+   }
 }
 
 TEST_F(WJanela, ResistiveCaseAcceptsAnEmptyQ) {
@@ -184,6 +222,50 @@ TEST_F(WJanela, BadPhasesOrAZeroMagnitudeChangeNothingOnScreen) {
       EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
           << r.k1 << r.k2 << " " << r.van << " " << r.ia;
       EXPECT_EQ(Tela(form), antes) << r.k1 << r.k2;
+   }
+}
+
+// A case whose values, given or computed, would not show whole in their
+// edits is refused like a damaged file: the read message, the screen as it
+// was. Sound cases, the widest among them, still load.
+TEST_F(WJanela, ValuesWiderThanTheirEditsAreRefusedWithTheScreenUnchanged) {
+   LeCaso(0, 220.0, 0.0, 10.0, -36.87, 0, 1);
+   Edit("EditUsuarioP")->setText("5000");
+   Exibe();
+   const auto antes = Tela(form);
+   const struct {
+      const char* nome;
+      double van, vanFas, ia, iaFas;
+   } recusas[] = {
+       {"largest voltage", DBL_MAX, 0.0, 10.0, 0.0},
+       {"1e308 everywhere", 1e308, 1e308, 1e308, 1e308},
+       {"-1e308 current", 220.0, 0.0, -1e308, 0.0},
+       {"powers overflow", 1e200, 0.0, 1e200, 0.0},
+       {"powers too wide", 1e6, 0.0, 10.0, 0.0},        // 3e7 W: twelve characters
+       {"line voltage too wide", 1e6, 0.0, 1e-3, 0.0},  // powers fit, 1732051 V does not
+   };
+   for (const auto& r : recusas) {
+      amb.avisos.clear();
+      LeCaso(0, r.van, r.vanFas, r.ia, r.iaFas, 0, 1);
+      EXPECT_EQ(amb.avisos, std::vector<std::string>{"Erro na leitura do caso de estudo."})
+          << r.nome;
+      EXPECT_EQ(Tela(form), antes) << r.nome;
+   }
+   // Angles fold into (-180, 180]; a denormal voltage or current reads as
+   // none at all; 1000 V and 999 A give powers of nearly 3 MW, the widest
+   // that still show whole.
+   const struct {
+      double van, vanFas, ia, iaFas;
+      const char* ia0;
+   } aceitos[] = {{220.0, 7200.0, 10.0, -7230.0, "  10.000"},
+                  {4.9e-324, 0.0, 10.0, 0.0, "  10.000"},
+                  {220.0, 0.0, 4.9e-324, 0.0, "   0.000"},
+                  {1000.0, 0.0, 999.0, 0.0, " 999.000"}};
+   for (const auto& a : aceitos) {
+      amb.avisos.clear();
+      LeCaso(1, a.van, a.vanFas, a.ia, a.iaFas, 2, 0);
+      EXPECT_TRUE(amb.avisos.empty()) << a.van;
+      EXPECT_EQ(Texto("EditIaMod"), a.ia0);
    }
 }
 

@@ -158,7 +158,7 @@ TEST(CasoPotencia, RegistrosRecusados) {
    for (const Caso& c : casos) {
       TCasoPotencia origem;
       origem.ligacaoCarga = 1;
-      origem.Iseq = {Complexo(0, 0), Complexo(1e10, 0), Complexo(5, 5)};
+      origem.Iseq = {Complexo(0, 0), Complexo(100, 0), Complexo(5, 5)};
       origem.Vseq = {Complexo(1, 1), Complexo(2, 0), Complexo(3, 0)};
       TRegistroCaso cheio = Registro(origem);
       cheio.PutDouble(c.offset, c.valor);

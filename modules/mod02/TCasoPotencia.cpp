@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -103,10 +104,22 @@ bool TCasoPotencia::LeRegistro(const TRegistroCaso& registro) {
          return false;
    }
    lido.Monta();
-   for (double v : lido.valorCalculado) {
-      if (!std::isfinite(v))
-         return false;
-   }
+   if (!lido.Cabe())
+      return false;
    *this = lido;
+   return true;
+}
+
+bool TCasoPotencia::Cabe() const {
+   // Every power is shown with the voltage's format.
+   for (double v : valorCalculado)
+      if (!CabeNoFormato(v, g_fmt_tensao_v))
+         return false;
+   for (size_t k = 0; k < 3; ++k)
+      if (!CabemNosFormatos({{Abs(Vseq[k], kTolFasor), g_fmt_tensao_v},
+                             {ArgGrau(Vseq[k], kTolFasor), g_fmt_angulo_grau},
+                             {Abs(Iseq[k], kTolFasor), g_fmt_corrente_a},
+                             {ArgGrau(Iseq[k], kTolFasor), g_fmt_angulo_grau}}))
+         return false;
    return true;
 }

@@ -58,4 +58,9 @@ public:
    // it was; a connection outside 0..2 is taken as it is.
    void GravaRegistro(TRegistroCaso& registro) const;
    bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   // Every value the window shows fits its edit: the twelve powers and the
+   // sequence voltages and currents of the given data.
+   bool Cabe() const;
 };

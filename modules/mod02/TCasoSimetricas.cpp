@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -111,7 +112,7 @@ bool TCasoSimetricas::LeRegistro(const TRegistroCaso& registro) {
          return false;
    }
    lido.Monta();
-   if (!lido.Finito())
+   if (!lido.Finito() || !lido.Cabe())
       return false;
    *this = lido;
    return true;
@@ -128,5 +129,12 @@ bool TCasoSimetricas::Finito() const {
           !std::isfinite(angulo[static_cast<size_t>(linha)]))
          return false;
    }
+   return true;
+}
+
+bool TCasoSimetricas::Cabe() const {
+   for (size_t linha = 0; linha < NumLinhas; ++linha)
+      if (!CabemNosFormatos({{modulo[linha], FormatoModulo()}, {angulo[linha], g_fmt_angulo_grau}}))
+         return false;
    return true;
 }

@@ -74,6 +74,8 @@ public:
 
 private:
    bool Finito() const;
+   // Every row's magnitude and angle fits its edit.
+   bool Cabe() const;
 
    TGrandeza grandeza_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -203,8 +204,35 @@ bool TCasoTrafoDY::LeRegistro(const TRegistroCaso& registro) {
       if (!IsComplexFinite(z))
          return false;
    }
-   if (!lido.CalculaRede())
+   if (!lido.CalculaRede() || !lido.Cabe())
       return false;
    *this = lido;
    return true;
+}
+
+bool TCasoTrafoDY::Cabe() const {
+   // The load's edits are sized for -888.88888, a drawn load reaching 600 ohm.
+   static const std::string formatoCarga = "%10.5f";
+   // A drawn case on a 0.22 kV secondary reaches a thousand kA: its rows are
+   // taken as wide as four integer digits, what the case needs.
+   for (size_t linha = 0; linha < numLinhas; ++linha) {
+      const bool tensao = linha >= 3 && linha < 6;
+      if (!CabeNoFormato(modulo[linha], tensao ? g_fmt_tensao_pu_5_casas : g_fmt_corrente_ka,
+                         tensao ? 0.0 : 8888.88888) ||
+          !CabeNoFormato(angulo[linha], g_fmt_angulo_grau))
+         return false;
+   }
+   return CabemNosFormatos({{Snom, g_fmt_snom_mva},
+                            {Vnomp, g_fmt_tensao_kv},
+                            {Vnoms, g_fmt_tensao_kv},
+                            {z1.real(), g_fmt_imped_pu},
+                            {z1.imag(), g_fmt_imped_pu},
+                            {z0.real(), g_fmt_imped_pu},
+                            {z0.imag(), g_fmt_imped_pu},
+                            {modVab, g_fmt_tensao_pu_5_casas},
+                            {angVab, g_fmt_angulo_grau},
+                            {Zcarga1.real(), formatoCarga},
+                            {Zcarga1.imag(), formatoCarga},
+                            {Zcarga2.real(), formatoCarga},
+                            {Zcarga2.imag(), formatoCarga}});
 }

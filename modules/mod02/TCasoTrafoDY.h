@@ -87,5 +87,7 @@ public:
    bool LeRegistro(const TRegistroCaso& registro);
 
 private:
+   // Every value the window shows fits its edit: the rows and the given data.
+   bool Cabe() const;
    void MontaVetorResultados();
 };

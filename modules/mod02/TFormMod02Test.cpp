@@ -9,7 +9,9 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ExercicioTestApoio.h"
 #include "TFormCorrente.h"
@@ -215,6 +217,23 @@ TEST(PosicaoMod02Largura, GemeasAEsquerdaDoCentro) {
    EXPECT_EQ(form.pos(),
              QPoint((1920 - externo.width()) / 2 - 500, (1080 - externo.height()) / 2 - 50));
    TPosicaoJanela::DefineAreaTeste(std::nullopt);
+}
+
+// Every exercise window, on cases of several seeds: named values, one Tab
+// cycle in reading order, a right and a wrong answer marked apart.
+TEST(JanelasMod02, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
+   using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
+   const std::pair<const char*, TCria> janelas[] = {
+       {"Tensao",
+        [](VTApl* apl) { return NovaJanela<TFormTensao>(apl, "/Estudos/CompSimetricas"); }},
+       {"Corrente",
+        [](VTApl* apl) { return NovaJanela<TFormCorrente>(apl, "/Estudos/CompSimetricas"); }},
+       {"Potencia",
+        [](VTApl* apl) { return NovaJanela<TFormPotencia>(apl, "/Estudos/CompSimetricas"); }},
+       {"TrafoDY",
+        [](VTApl* apl) { return NovaJanela<TFormTrafoDY>(apl, "/Estudos/CompSimetricas"); }},
+   };
+   VerificaAcessoJanelas(janelas);
 }
 
 }  // namespace

@@ -79,8 +79,14 @@ TFormTrafoDY::TFormTrafoDY(TComponent* owner, VTApl* apl, const std::string& pas
        {ui->EditUsuarioIbMod, ui->EditUsuarioIbFas, ui->EditCalculoIbMod, ui->EditCalculoIbFas, kA},
        {ui->EditUsuarioIcMod, ui->EditUsuarioIcFas, ui->EditCalculoIcMod, ui->EditCalculoIcFas, kA},
    };
-   for (const TLinha& l : linhas)
+   for (const TLinha& l : linhas) {
       InsereLinhaFasor(l.usuarioMod, l.usuarioFas, l.calculoMod, l.calculoFas, l.formato);
+      // A drawn case on a 0.22 kV secondary reaches a thousand kA, one digit
+      // more than the format's own width: the case reader accepts as much.
+      if (&l.formato == &kA)
+         for (QLineEdit* e : {l.usuarioMod, l.calculoMod})
+            AjustaEditTexto(e, "8888.88888");
+   }
    ui->EditLigTrafo->setText(QStringLiteral("triângulo - estrela solidamente aterrada"));
    // The data panel, sized for what PreencheDados shows.
    AjustaEditTexto(ui->EditLigTrafo, "triângulo - estrela solidamente aterrada");

@@ -11,7 +11,9 @@
 #include <complex>
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 
+#include "FormatoValor.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
@@ -43,6 +45,24 @@ template <std::size_t N>
 bool Finitos(const std::array<double, N>& valores) {
    for (double v : valores)
       if (!std::isfinite(v))
+         return false;
+   return true;
+}
+
+// A row of an exercise window as its edits are sized: the format of its
+// values and the widest value the window widened them for (0 for the
+// format's own widest text).
+struct TLinhaExibida {
+   const std::string* formato;
+   double maisLargo = 0.0;
+};
+
+// Every row's value fits its edits: what a reader checks of the rows before
+// it takes a case, besides the given data shown beside them.
+template <std::size_t N>
+bool LinhasCabem(const std::array<double, N>& valores, const std::array<TLinhaExibida, N>& linhas) {
+   for (std::size_t i = 0; i < N; ++i)
+      if (!CabeNoFormato(valores[i], *linhas[i].formato, linhas[i].maisLargo))
          return false;
    return true;
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise window of the module lies wholly inside the screen's
-// available area on the screens students have, and shows every value whole.
+// available area on the screens students have, shows every value whole, and
+// reads to the keyboard and the screen reader.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,12 @@ TEST_P(JanelasNaTela, EveryWindowStaysInside) {
       EXPECT_TRUE(area.contains(Externa(form.get()))) << nome;
       apoio::VerificaBarraStatus(*form, nome);
    }
+}
+
+// Every window, on cases of several seeds: named values, one Tab cycle in
+// reading order, a right and a wrong answer marked apart.
+TEST(JanelasMod03, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
+   VerificaAcessoJanelas(kJanelas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,

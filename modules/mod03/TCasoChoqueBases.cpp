@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoChoqueBases.h"
 
-#include "CasoMod03.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -173,6 +173,50 @@ bool TCasoChoqueBases::LeRegistro(const TRegistroCaso& registro) {
    if (!std::isfinite(lido.VanSecMod) || !std::isfinite(lido.t) ||
        !CasoMod03::Finitos(lido.valorCalculado))
       return false;
+   if (!lido.Cabe())
+      return false;
    *this = lido;
    return true;
+}
+
+bool TCasoChoqueBases::Cabe() const {
+   const std::string& kV = g_fmt_tensao_kv;
+   const std::string& grau = g_fmt_angulo_grau;
+   const std::string& kA = g_fmt_corrente_ka;
+   const std::string& MVA = g_fmt_pot_carga_mva;
+   const std::string& pu = g_fmt_imped_pu;
+   // The secondary's phase voltage beside the rows, in per unit.
+   static const std::string formatoVanSec = "%8.6f";
+   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{
+       {&kV, 888.888},
+       {&grau, -888.88},
+       {&kA, 888.88888},
+       {&grau, -888.88},
+       {&kA, 888.88888},
+       {&grau, -888.88},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+       {&MVA, -8888.888},
+   }};
+   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+          CabemNosFormatos({{VanSecMod, formatoVanSec},
+                            {SnomT1, g_fmt_snom_mva},
+                            {VnomPriT1, kV},
+                            {VnomSecT1, kV},
+                            {ResistT1, pu},
+                            {ReatT1, pu},
+                            {SnomT2, g_fmt_snom_mva},
+                            {VnomPriT2, kV},
+                            {VnomSecT2, kV},
+                            {ResistT2, pu},
+                            {ReatT2, pu},
+                            {VabAplic, kV},
+                            {Pcarga, MVA},
+                            {Qcarga, MVA}});
 }

@@ -96,4 +96,9 @@ public:
    // values come out not finite (a zero impedance). A load of 0 MW and
    // 0 MVAr is no load.
    bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   // Every value the window shows fits its edit: the rows, as the window
+   // sizes them, and the given data.
+   bool Cabe() const;
 };

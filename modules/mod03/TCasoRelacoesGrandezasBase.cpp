@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoRelacoesGrandezasBase.h"
 
-#include "CasoMod03.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 
@@ -91,6 +91,8 @@ bool TCasoRelacoesGrandezasBase::LeRegistro(const TRegistroCaso& registro) {
    lido.CalculaGrandezasDerivadas();
    if (!lido.Finito())
       return false;
+   if (!lido.Cabe())
+      return false;
    *this = lido;
    return true;
 }
@@ -102,4 +104,12 @@ bool TCasoRelacoesGrandezasBase::Finito() const {
    }
    // The admittance divides by the impedance as shown.
    return zBase != 0.0;
+}
+
+bool TCasoRelacoesGrandezasBase::Cabe() const {
+   // Every base quantity is shown in floating point.
+   for (double v : valorCalculado)
+      if (!CabeNoFormato(v, g_fmt_floating_point))
+         return false;
+   return true;
 }

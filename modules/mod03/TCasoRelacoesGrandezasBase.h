@@ -73,4 +73,9 @@ public:
 
 private:
    bool Finito() const;
+
+private:
+   // Every value the window shows fits its edit: the rows, as the window
+   // sizes them, and the given data.
+   bool Cabe() const;
 };

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoTrafo2Banco.h"
 
-#include "CasoMod03.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -62,6 +62,23 @@ bool TCasoTrafo2Banco::LeRegistro(const TRegistroCaso& registro) {
       if (!std::isfinite(v))
          return false;
    }
+   if (!lido.Cabe())
+      return false;
    *this = lido;
    return true;
+}
+
+bool TCasoTrafo2Banco::Cabe() const {
+   // The voltages and the rating are widened for thousands of kV and MVA.
+   const double kV = -8888.888, MVA = -8888.8;
+   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{{&g_fmt_tensao_kv, kV},
+                                                                    {&g_fmt_tensao_kv, kV},
+                                                                    {&g_fmt_snom_mva, MVA},
+                                                                    {&g_fmt_imped_pu},
+                                                                    {&g_fmt_imped_pu}}};
+   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+          CabeNoFormato(vnomPriUnidade, g_fmt_tensao_kv, kV) &&
+          CabeNoFormato(vnomSecUnidade, g_fmt_tensao_kv, kV) &&
+          CabeNoFormato(snomUnidade, g_fmt_snom_mva, MVA) &&
+          CabemNosFormatos({{resistencia, g_fmt_imped_pu}, {reatancia, g_fmt_imped_pu}});
 }

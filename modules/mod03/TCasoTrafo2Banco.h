@@ -69,4 +69,9 @@ public:
    // not, is refused and leaves this case as it was. Any connection other
    // than 0 is star-delta, as a drawn 1.
    bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   // Every value the window shows fits its edit: the rows, as the window
+   // sizes them, and the given data.
+   bool Cabe() const;
 };

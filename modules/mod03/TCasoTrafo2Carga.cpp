@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoTrafo2Carga.h"
 
-#include "CasoMod03.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -138,6 +138,44 @@ bool TCasoTrafo2Carga::LeRegistro(const TRegistroCaso& registro) {
    if (!CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Ip, lido.Is}) ||
        !CasoMod03::Finitos(lido.valorCalculado))
       return false;
+   if (!lido.Cabe())
+      return false;
    *this = lido;
    return true;
+}
+
+bool TCasoTrafo2Carga::Cabe() const {
+   const std::string& kV = g_fmt_tensao_kv;
+   const std::string& grau = g_fmt_angulo_grau;
+   const std::string& pu = g_fmt_imped_pu;
+   const std::string& kA = g_fmt_corrente_ka;
+   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{
+       {&kV, 888.888},
+       {&pu, 888.88888},
+       {&pu, 888.88888},
+       {&kV, 888.888},
+       {&grau, -888.88},
+       {&kV, 888.888},
+       {&grau, -888.88},
+       {&kV, 888.888},
+       {&grau, -888.88},
+       {&kV, 888.888},
+       {&grau, -888.88},
+       {&kA, 8888.88888},
+       {&grau, -888.88},
+       {&kA, 8888.88888},
+       {&grau, -888.88},
+   }};
+   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+          CabemNosFormatos({{Snom, g_fmt_snom_mva},
+                            {VnomPri, kV},
+                            {VnomSec, kV},
+                            {Resist, pu},
+                            {Reat, pu},
+                            {Sbase, g_fmt_snom_mva},
+                            {VbasePri, kV},
+                            {VbaseSec, kV},
+                            {Pcarga, g_fmt_pot_carga_mva},
+                            {Qcarga, g_fmt_pot_carga_mva},
+                            {VabAplic, kV}});
 }

@@ -94,4 +94,9 @@ public:
    // zero secondary rated voltage (a load of no impedance), or a case whose
    // values come out not finite.
    bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   // Every value the window shows fits its edit: the rows, as the window
+   // sizes them, and the given data.
+   bool Cabe() const;
 };

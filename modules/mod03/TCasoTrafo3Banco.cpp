@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoTrafo3Banco.h"
 
-#include "CasoMod03.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -112,6 +112,28 @@ bool TCasoTrafo3Banco::LeRegistro(const TRegistroCaso& registro) {
       if (!std::isfinite(v))
          return false;
    }
+   if (!lido.Cabe())
+      return false;
    *this = lido;
+   return true;
+}
+
+bool TCasoTrafo3Banco::Cabe() const {
+   // The voltages and the ratings are widened for thousands of kV and MVA.
+   const double kV = -8888.888, MVA = -8888.8;
+   std::array<CasoMod03::TLinhaExibida, numLinhas> linhas{};
+   for (size_t k = 0; k < 3; ++k) {
+      linhas[k] = {&g_fmt_tensao_kv, kV};
+      linhas[3 + k] = {&g_fmt_snom_mva, MVA};
+      linhas[6 + k] = {&g_fmt_imped_ohm};
+      linhas[9 + k] = {&g_fmt_imped_ohm};
+   }
+   if (!CasoMod03::LinhasCabem(valorCalculado, linhas))
+      return false;
+   for (size_t k = 0; k < 3; ++k)
+      if (!CabeNoFormato(vnomUnidade[k], g_fmt_tensao_kv, kV) ||
+          !CabeNoFormato(snomUnidade[k], g_fmt_snom_mva, MVA) ||
+          !CabemNosFormatos({{ensaio.r[k], g_fmt_imped_ohm}, {ensaio.x[k], g_fmt_imped_ohm}}))
+         return false;
    return true;
 }

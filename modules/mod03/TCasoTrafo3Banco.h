@@ -89,4 +89,9 @@ public:
    // not, is refused and leaves this case as it was. Test impedances whose
    // star has a branch at or below zero are taken and shown as they are.
    bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   // Every value the window shows fits its edit: the rows, as the window
+   // sizes them, and the given data.
+   bool Cabe() const;
 };

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoTrafo3Carga.h"
 
-#include "CasoMod03.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -122,6 +122,54 @@ bool TCasoTrafo3Carga::LeRegistro(const TRegistroCaso& registro) {
    if (!CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Vt, lido.Ip, lido.Is, lido.It}) ||
        !CasoMod03::Finitos(lido.valorCalculado))
       return false;
+   if (!lido.Cabe())
+      return false;
    *this = lido;
    return true;
+}
+
+bool TCasoTrafo3Carga::Cabe() const {
+   const std::string& kV = g_fmt_tensao_kv;
+   const std::string& grau = g_fmt_angulo_grau;
+   const std::string& vpu = g_fmt_tensao_pu;
+   const std::string& MVA = g_fmt_perda_mva;
+   const std::string& zpu = g_fmt_imped_pu;
+   const std::string& carga = g_fmt_pot_carga_mva;
+   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{
+       {&kV, 888.888},
+       {&kV, 888.888},
+       {&kV, 888.888},
+       {&vpu, 8.888},
+       {&grau, -888.88},
+       {&vpu, 8.888},
+       {&grau, -888.88},
+       {&vpu, 8.888},
+       {&grau, -888.88},
+       {&MVA, 888.88888},
+       {&MVA, 888.88888},
+       {&MVA, 888.88888},
+       {&MVA, 888.88888},
+       {&MVA, 888.88888},
+       {&MVA, 888.88888},
+   }};
+   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+          CabemNosFormatos({{VnomPri, kV},
+                            {VnomSec, kV},
+                            {VnomTer, kV},
+                            {SnomPri, g_fmt_snom_mva},
+                            {SnomSec, g_fmt_snom_mva},
+                            {SnomTer, g_fmt_snom_mva},
+                            {ResistPri, zpu},
+                            {ResistSec, zpu},
+                            {ResistTer, zpu},
+                            {ReatPri, zpu},
+                            {ReatSec, zpu},
+                            {ReatTer, zpu},
+                            {Sbase, g_fmt_snom_mva},
+                            {VbasePri, kV},
+                            {PcargaSec, carga},
+                            {QcargaSec, carga},
+                            {PcargaTer, carga},
+                            {QcargaTer, carga},
+                            {VabAplic, kV}});
 }

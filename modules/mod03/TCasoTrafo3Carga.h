@@ -88,4 +88,9 @@ public:
    // zero primary rated power, base power or base voltage (each one
    // divides), or a case whose values come out not finite.
    bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   // Every value the window shows fits its edit: the rows, as the window
+   // sizes them, and the given data.
+   bool Cabe() const;
 };

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoValoresBaseImpedancias.h"
 
-#include "CasoMod03.h"
-
 #include <cmath>
 
+#include "CasoMod03.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Rtl.h"
@@ -145,6 +145,35 @@ bool TCasoValoresBaseImpedancias::LeRegistro(const TRegistroCaso& registro) {
    for (double v : lido.valorCalculado)
       if (!std::isfinite(v))
          return false;
+   if (!lido.Cabe())
+      return false;
    *this = lido;
    return true;
+}
+
+bool TCasoValoresBaseImpedancias::Cabe() const {
+   // Six base voltages, six reactances in ohm, six in per unit, each group
+   // widened for what a network of the drawn ranges gives.
+   std::array<CasoMod03::TLinhaExibida, numLinhas> linhas{};
+   for (size_t k = 0; k < 6; ++k) {
+      linhas[k] = {&g_fmt_tensao_kv, 8888.888};
+      linhas[6 + k] = {&g_fmt_imped_ohm, 88888.88888};
+      linhas[12 + k] = {&g_fmt_imped_ohm, 8888.88888};
+   }
+   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+          CabemNosFormatos({{GerSnom, g_fmt_snom_mva},
+                            {GerVnom, g_fmt_tensao_kv},
+                            {GerReat, g_fmt_imped_pu},
+                            {T1Snom, g_fmt_snom_mva},
+                            {T1Vnom1, g_fmt_tensao_kv},
+                            {T1Vnom2, g_fmt_tensao_kv},
+                            {T1Reat, g_fmt_imped_pu},
+                            {LinhaSnom, g_fmt_snom_mva},
+                            {LinhaVnom, g_fmt_tensao_kv},
+                            {LinhaReat, g_fmt_imped_pu},
+                            {T2Snom, g_fmt_snom_mva},
+                            {T2Vnom1, g_fmt_tensao_kv},
+                            {T2Vnom2, g_fmt_tensao_kv},
+                            {T2Reat, g_fmt_imped_pu},
+                            {Sbase, g_fmt_snom_mva}});
 }

@@ -95,4 +95,9 @@ public:
    // or at the fixed point leaves every base at 0 kV), or a case whose
    // values come out not finite.
    bool LeRegistro(const TRegistroCaso& registro);
+
+private:
+   // Every value the window shows fits its edit: the rows, as the window
+   // sizes them, and the given data.
+   bool Cabe() const;
 };

@@ -49,7 +49,8 @@ struct DadosArquivoMod04 {
    // Writes every field at its offset into a blank record of Tamanho bytes.
    TRegistroCaso MontaRegistro() const;
    // Takes every field from a record of at least Tamanho bytes. False, with
-   // nothing taken, when the record is shorter or holds a value that is not
-   // a finite number: such a file was never written by the program.
+   // nothing taken, when the record is shorter, holds a value that is not a
+   // finite number, or a value of a section switched on that would not fit
+   // its edits as it stands or once converted (TConversor::CasoCabe).
    bool LeRegistro(const TRegistroCaso& registro);
 };

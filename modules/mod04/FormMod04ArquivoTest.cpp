@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormMod04Fixture.h"
 
+#include <cfloat>
+#include <utility>
+
 namespace mod04_teste {
 namespace {
 
@@ -216,6 +219,62 @@ TEST_F(Mod04Form, FilesThatAreNoRecordOfThisModuleChangeNothing) {
    respostaDialogo = base + "/none.dat";
    form->ActionLerArquivoExecute();
    EXPECT_EQ(avisos, std::vector<std::string>{kErroLeitura});
+}
+
+// A case whose origin would not show whole in the edits, as it stands or
+// once converted between any two systems, is refused like a damaged file:
+// the read message, and every edit and choice as it was. Sound cases, the
+// widest among them, still load.
+TEST_F(Mod04Form, ValuesWiderThanTheEditsAreRefusedWithTheScreenUnchanged) {
+   TRegistroCaso valido(232);
+   valido.PutInt32(0, 4);
+   valido.PutInt32(4, 1);
+   valido.PutInt32(8, 0x20200101);  // both sections on
+   for (size_t ofs = 12; ofs < 36; ofs += 4)
+      valido.PutInt32(ofs, ofs == 32 ? 1 : 0);
+   for (size_t ofs = 40; ofs < 232; ofs += 8)
+      valido.PutDouble(ofs, 1.0);
+   const double denormal = 4.9e-324;
+   const struct {
+      const char* nome;
+      std::vector<std::pair<size_t, double>> valores;  // offset, double
+      bool aceito;
+   } casos[] = {
+       {"largest real part", {{40, DBL_MAX}}, false},
+       {"1e308 in the matrix", {{88, 1e308}, {96, 1e308}}, false},
+       {"-1e308 imaginary part", {{56, -1e308}}, false},
+       {"seven integer digits", {{40, 1e7}}, false},
+       // Each shows whole; their sum, a phase component, does not.
+       {"converted to eight digits", {{40, 5e6}, {56, 5e6}, {72, 5e6}}, false},
+       {"denormals", {{40, denormal}, {88, -denormal}}, true},
+       {"kilovolts", {{40, 138000.0}, {56, 138000.0}, {72, -138000.0}}, true},
+   };
+   respostaDialogo = Caso();
+   const std::vector<std::string> edits = NomesEdits('D', true, true);
+   for (const auto& c : casos) {
+      TRegistroCaso r = valido;
+      for (const auto& [offset, valor] : c.valores)
+         r.PutDouble(offset, valor);
+      GravaBytes(Caso(), r.Bytes());
+      Digita("EditD0A", "7");
+      Escolhe("RadioGroupSeqDPolarRet", 1);
+      std::vector<std::string> antes;
+      for (const std::string& e : edits)
+         antes.push_back(Texto(e));
+      avisos.clear();
+      form->ActionLerArquivoExecute();
+      if (c.aceito) {
+         EXPECT_TRUE(avisos.empty()) << c.nome;
+         continue;
+      }
+      EXPECT_EQ(avisos, std::vector<std::string>{kErroLeitura}) << c.nome;
+      std::vector<std::string> depois;
+      for (const std::string& e : edits)
+         depois.push_back(Texto(e));
+      EXPECT_EQ(depois, antes) << c.nome;
+      EXPECT_EQ(Indice("RadioGroupSeqDPolarRet"), 1) << c.nome;
+      EXPECT_EQ(Indice("RadioGroupCompR"), 1) << c.nome;
+   }
 }
 
 TEST_F(Mod04Form, LongerFileReadsAsItsFirstRecord) {

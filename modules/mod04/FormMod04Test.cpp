@@ -3,13 +3,16 @@
 #include "FormMod04Fixture.h"
 #include "TPosicaoJanela.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QTest>
 #include <cmath>
 
 #include "TPosicaoJanela.h"
 #include "Teclado.h"
+#include "VerificaAcessibilidade.h"
 #include "VerificaEditsValor.h"
 
 namespace mod04_teste {
@@ -502,4 +505,150 @@ TEST_F(Mod04Form, ThePhasorWindowLiesOnTheScreenOffTheSequenceEdits) {
    TPosicaoJanela::DefineAreaTeste(std::nullopt);
 }
 
+namespace {
+
+// The edits that one Tab cycle of the shown window visits, in order.
+std::vector<std::string> EditsDoCiclo(QWidget* janela) {
+   std::vector<std::string> nomes;
+   for (QWidget* w : CicloTab(janela))
+      if (qobject_cast<QLineEdit*>(w))
+         nomes.push_back(w->objectName().toStdString());
+   return nomes;
+}
+
+// A screen reader hears where each value stands, under the headings the
+// student sees, and one Tab cycle reads the values as the eye does: the
+// origin before the destination, each sequence along its row, each matrix
+// row by row, a pair's two parts side by side. The destination's values are
+// reached, and stay read-only.
+TEST_F(Mod04Form, EveryValueIsNamedAfterItsHeadingsAndReachedInReadingOrder) {
+   form->show();
+   for (bool matriz : {false, true}) {
+      SCOPED_TRACE(matriz);
+      Controle<QCheckBox>("CheckBoxMat")->setChecked(matriz);
+      VerificaNomesAcessiveis(form.get(), "FormMod04");
+      VerificaCicloTab(form.get(), "FormMod04");
+      std::vector<std::string> esperado = NomesEdits('D', true, matriz);
+      const std::vector<std::string> destino = NomesEdits('R', true, matriz);
+      esperado.insert(esperado.end(), destino.begin(), destino.end());
+      EXPECT_EQ(EditsDoCiclo(form.get()), esperado);
+   }
+   const struct {
+      const char* edit;
+      const char* nome;
+   } nomes[] = {
+       {"EditD0A", "Sequência A, módulo, origem"},
+       {"EditD0B", "Sequência A, fase (°), origem"},
+       {"EditR1A", "Sequência 1, módulo, destino"},
+       {"EditD01A", "Matriz, linha A, coluna B, parte real, origem"},
+       {"EditD21B", "Matriz, linha C, coluna B, parte imaginária, origem"},
+       {"EditR22B", "Matriz, linha 2, coluna 2, parte imaginária, destino"},
+   };
+   for (const auto& n : nomes)
+      EXPECT_EQ(NomeAcessivel(Edit(n.edit)).toStdString(), n.nome);
+   // The names follow the headings: another system, another display form.
+   Escolhe("RadioGroupCompD", 2);
+   Escolhe("RadioGroupMatDPolarRet", 0);
+   EXPECT_EQ(NomeAcessivel(Edit("EditD1A")).toStdString(), "Sequência alfa, módulo, origem");
+   EXPECT_EQ(NomeAcessivel(Edit("EditD12B")).toStdString(),
+             "Matriz, linha alfa, coluna beta, fase (°), origem");
+   EXPECT_EQ(NomeAcessivel(Edit("EditR12B")).toStdString(),
+             "Matriz, linha 1, coluna 2, parte imaginária, destino");
+   VerificaNomesAcessiveis(form.get(), "FormMod04");
+   const struct {
+      const char* grupo;
+      const char* nome;
+   } grupos[] = {
+       {"RadioGroupCompD", "Componentes de origem"},
+       {"RadioGroupSeqDPolarRet", "Forma da sequência de origem"},
+       {"RadioGroupMatDPolarRet", "Forma da matriz de origem"},
+       {"RadioGroupSeqRPolarRet", "Forma da sequência de destino"},
+       {"RadioGroupMatRPolarRet", "Forma da matriz de destino"},
+   };
+   for (const auto& g : grupos)
+      EXPECT_EQ(NomeAcessivel(Controle<QGroupBox>(g.grupo)).toStdString(), g.nome);
+
+   QAccessibleInterface* janela = QAccessible::queryAccessibleInterface(form.get());
+   ASSERT_NE(janela, nullptr);
+   EXPECT_EQ(janela->role(), QAccessible::Window);
+
+   // Reached by Tab, a computed value cannot be typed over.
+   Digita("EditD0A", "100");
+   Clica("ButtonConverter");
+   QLineEdit* calculado = Edit("EditR0A");
+   const QString texto = calculado->text();
+   QTest::keyClicks(calculado, "999");
+   QTest::keyClick(calculado, Qt::Key_Backspace);
+   EXPECT_TRUE(calculado->isReadOnly());
+   EXPECT_EQ(calculado->text(), texto);
+}
+
+// The tool bar and the buttons answer their keys in the converter, and their
+// tool tips tell them; the captions stay.
+TEST_F(Mod04Form, ToolBarAndButtonsAnswerTheirKeys) {
+   const struct {
+      const char* acao;
+      const char* legenda;
+      QKeySequence tecla;
+      const char* dica;
+   } acoes[] = {
+       {"ActionLerArquivo", "   Ler de Arquivo", QKeySequence(Qt::CTRL | Qt::Key_O),
+        "Ler de Arquivo (Ctrl+O)"},
+       {"ActionSalvarArquivo", "   Salvar em Arquivo", QKeySequence(Qt::CTRL | Qt::Key_S),
+        "Salvar em Arquivo (Ctrl+S)"},
+       {"ActionClose", "   Fechar", QKeySequence(Qt::CTRL | Qt::Key_W), "Fechar (Ctrl+W)"},
+   };
+   for (const auto& a : acoes) {
+      auto* acao = form->findChild<QAction*>(a.acao);
+      ASSERT_NE(acao, nullptr) << a.acao;
+      EXPECT_EQ(acao->text().toStdString(), a.legenda);
+      EXPECT_EQ(acao->shortcut(), a.tecla) << a.acao;
+      EXPECT_EQ(acao->toolTip().toStdString(), a.dica);
+   }
+   const struct {
+      const char* botao;
+      const char* legenda;
+      QKeySequence tecla;
+      const char* dica;
+   } botoes[] = {
+       {"ButtonConverter", "Converter", QKeySequence(Qt::CTRL | Qt::Key_R), "Converter (Ctrl+R)"},
+       {"ButtonLimparCampos", "Limpar campos", QKeySequence(Qt::CTRL | Qt::Key_L),
+        "Limpar campos (Ctrl+L)"},
+       {"ButtonCopiaMatrizDestino", "Copiar matriz de destino na origem",
+        QKeySequence(Qt::CTRL | Qt::Key_M), "Copiar matriz de destino na origem (Ctrl+M)"},
+   };
+   for (const auto& b : botoes) {
+      auto* botao = Controle<QPushButton>(b.botao);
+      EXPECT_EQ(botao->text().toStdString(), b.legenda);
+      EXPECT_EQ(botao->shortcut(), b.tecla) << b.botao;
+      EXPECT_EQ(botao->toolTip().toStdString(), b.dica);
+   }
+
+   menu->actions().at(0)->trigger();
+   ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
+   QWidget* foco = QApplication::focusWidget();
+   ASSERT_NE(foco, nullptr);
+   // A button's key presses it as a click does, released a moment later.
+   Digita("EditD0A", "300");
+   QTest::keyClick(foco, Qt::Key_R, Qt::ControlModifier);
+   EXPECT_TRUE(QTest::qWaitFor([this] { return Texto("EditR1A") == "  100.000000"; }))
+       << Texto("EditR1A");
+   // The phasors come up with the focus; Esc goes back to the converter's keys.
+   QWidget* fasores = Fasor();
+   ASSERT_TRUE(QTest::qWaitFor([fasores] { return QApplication::activeWindow() == fasores; }));
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+   ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
+   EXPECT_EQ(QApplication::focusWidget(), foco);
+   QTest::keyClick(foco, Qt::Key_L, Qt::ControlModifier);
+   EXPECT_TRUE(QTest::qWaitFor([this] { return Texto("EditD0A").empty(); }));
+   QTest::keyClick(foco, Qt::Key_O, Qt::ControlModifier);
+   QTest::keyClick(foco, Qt::Key_S, Qt::ControlModifier);
+   EXPECT_EQ(dialogos.size(), 2u);
+   form->activateWindow();
+   ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+   EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
 }  // namespace mod04_teste

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Complexo.h"
+#include "FormatoValor.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "VTMatriz.h"
@@ -135,6 +136,65 @@ TConversor::ParTextos TConversor::EscrevePar(Complexo valor, int forma) const {
    }
    return {DoubleToStrTela(fmtNumero, Abs(valor, kTolTexto), '.'),
            DoubleToStrTela(fmtAngulo, ArgGrau(valor, kTolTexto), '.')};
+}
+
+bool TConversor::ParCabe(Complexo valor) const {
+   if (!IsComplexFinite(valor))
+      return false;
+   const size_t largura = DoubleToStr(fmtNumero, ValorMaisLargo, '.').size();
+   const auto cabe = [largura](const std::string& texto) { return texto.size() <= largura; };
+   return cabe(DoubleToStrTela(fmtNumero, valor.real(), '.')) &&
+          cabe(DoubleToStrTela(fmtNumero, valor.imag(), '.')) &&
+          cabe(DoubleToStrTela(fmtNumero, Abs(valor, kTolTexto), '.')) &&
+          CabeNoFormato(ArgGrau(valor, kTolTexto), fmtAngulo);
+}
+
+bool TConversor::CasoCabe(const Complexo* seq, const Complexo (*mat)[DimMatriz]) {
+   TConversor conversor;
+   const auto cabe = [&conversor](const Complexo* v) {
+      for (int i = 0; i < DimMatriz; ++i)
+         if (!conversor.ParCabe(v[i]))
+            return false;
+      return true;
+   };
+   const auto matrizCabe = [&conversor](const VTMatriz* m) {
+      for (int i = 0; i < DimMatriz; ++i)
+         for (int j = 0; j < DimMatriz; ++j)
+            if (!conversor.ParCabe(m->PM_GetC2(i, j)))
+               return false;
+      return true;
+   };
+   if (seq) {
+      if (!cabe(seq))
+         return false;
+      for (int i = 0; i < DimMatriz; ++i)
+         conversor.vetOrigem[i] = seq[i];
+   }
+   if (mat) {
+      for (int i = 0; i < DimMatriz; ++i)
+         for (int j = 0; j < DimMatriz; ++j)
+            conversor.matOrigem->PM_SetC2(i, j, mat[i][j]);
+      if (!matrizCabe(conversor.matOrigem.get()))
+         return false;
+   }
+   // The student may choose any origin and destination before "Converter".
+   for (int origem : {Fase, Simetricas, Clarke}) {
+      for (int destino : {Fase, Simetricas, Clarke}) {
+         if (origem == destino)
+            continue;
+         if (seq) {
+            conversor.ConverteSequencia(origem, destino);
+            if (!cabe(conversor.vetDestino))
+               return false;
+         }
+         if (mat) {
+            conversor.ConverteMatriz(origem, destino);
+            if (!matrizCabe(conversor.matDestino.get()))
+               return false;
+         }
+      }
+   }
+   return true;
 }
 
 void TConversor::ConverteSequencia(int origem, int destino) {

@@ -52,6 +52,17 @@ public:
    // A value that overflowed shows the no-value mark rather than "inf".
    ParTextos EscrevePar(Complexo valor, int forma) const;
    static inline const std::string TextoSemValor = "---";
+   // The value whose fmtNumero text the window's edits are sized for: a
+   // magnitude or part of up to six integer digits, with its sign.
+   static constexpr double ValorMaisLargo = -888888.888888;
+   // Whether a value shows in an edit in both display forms, its texts no
+   // wider than ValorMaisLargo's.
+   bool ParCabe(Complexo valor) const;
+   // Whether a study case's origin (the sequence and the matrix, either
+   // null when its section is off) shows in the edits, and so does every
+   // conversion of it between the three systems that the student may run:
+   // what the reader of a case makes sure of before it takes one.
+   static bool CasoCabe(const Complexo* seq, const Complexo (*mat)[DimMatriz]);
 
    // ---- conversions ------------------------------------------------------------------
    // Equal systems, or an index outside the three, leave the destination as it was.

@@ -72,6 +72,18 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
    for (QLineEdit* edit : editOrigem)
       connect(edit, &QLineEdit::returnPressed, ui->ButtonConverter, &QPushButton::click);
    BotoesPeloTeclado(ui->ToolBar1);
+   // The keys the program's windows share, and keys in their spirit for the rest.
+   DefineAtalho(ui->ActionLerArquivo, QKeySequence(Qt::CTRL | Qt::Key_O));
+   DefineAtalho(ui->ActionSalvarArquivo, QKeySequence(Qt::CTRL | Qt::Key_S));
+   DefineAtalho(ui->ActionClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+   DefineAtalho(ui->ButtonConverter, QKeySequence(Qt::CTRL | Qt::Key_R));
+   DefineAtalho(ui->ButtonLimparCampos, QKeySequence(Qt::CTRL | Qt::Key_L));
+   DefineAtalho(ui->ButtonCopiaMatrizDestino, QKeySequence(Qt::CTRL | Qt::Key_M));
+   // The display forms' groups have no caption: they are named after what they shape.
+   ui->RadioGroupSeqDPolarRet->setAccessibleName(QStringLiteral("Forma da sequência de origem"));
+   ui->RadioGroupMatDPolarRet->setAccessibleName(QStringLiteral("Forma da matriz de origem"));
+   ui->RadioGroupSeqRPolarRet->setAccessibleName(QStringLiteral("Forma da sequência de destino"));
+   ui->RadioGroupMatRPolarRet->setAccessibleName(QStringLiteral("Forma da matriz de destino"));
    // Both boxes follow their changes, by the student or by the code.
    connect(ui->CheckBoxSeq, &QCheckBox::toggled, this,
            &TFormMod04::ActionAtualizaHabilitacaoControlesExecute);
@@ -107,7 +119,7 @@ void TFormMod04::DimensionaValores() {
         {ui->RadioGroupCompD, ui->RadioGroupCompR, ui->RadioGroupSeqDPolarRet,
          ui->RadioGroupSeqRPolarRet, ui->RadioGroupMatDPolarRet, ui->RadioGroupMatRPolarRet})
       grupo->layout()->setContentsMargins(6, 1, 6, 1);
-   const std::string maisLargo = DoubleToStr(conversor->fmtNumero, -888888.888888, '.');
+   const std::string maisLargo = DoubleToStr(conversor->fmtNumero, TConversor::ValorMaisLargo, '.');
    for (int tentativa = 0;; ++tentativa) {
       for (auto* edits : {&editOrigem, &editDestino}) {
          for (QLineEdit* edit : *edits) {
@@ -269,6 +281,55 @@ void TFormMod04::AtualizaLabelsComponentes() {
       colunasR[k]->setText(QString::fromStdString(destino[k]));
       linhasR[k]->setText(QString::fromStdString(destino[k]));
    }
+   AtualizaNomesAcessiveis();
+}
+
+namespace {
+// A pair's part as its heading names it, for the value's accessible name.
+QString NomeParte(int forma, int ab) {
+   const QString parte =
+       QString::fromStdString(TConversor::PartesPar(forma)[static_cast<size_t>(ab)]).toLower();
+   return forma == TConversor::Polar ? parte : QStringLiteral("parte ") + parte;
+}
+}  // namespace
+
+// Each value is named after the headings around it, as the student reads
+// them: the sequence's component, or the matrix's row and column, the part of
+// the pair its display form gives, and its side: "Matriz, linha A, coluna B,
+// parte real, origem". Run again whenever a heading changes.
+void TFormMod04::AtualizaNomesAcessiveis() {
+   const struct {
+      const std::array<QLineEdit*, NumEdits>* edits;
+      const TRadioGroup* sistema;
+      const TRadioGroup* formaSeq;
+      const TRadioGroup* formaMat;
+      const char* lado;
+   } lados[] = {{&editOrigem, rgCompD, rgSeqD, rgMatD, "origem"},
+                {&editDestino, rgCompR, rgSeqR, rgMatR, "destino"}};
+   for (const auto& l : lados) {
+      const auto nomes = TConversor::Rotulos(l.sistema->ItemIndex());
+      const auto componente = [&](int k) {
+         return QString::fromStdString(nomes[static_cast<size_t>(k)]);
+      };
+      const QString lado = QString::fromLatin1(l.lado);
+      for (int k = 0; k < 3; ++k) {
+         for (int ab = 0; ab < 2; ++ab) {
+            (*l.edits)[static_cast<size_t>(PosSeq(k) + ab)]->setAccessibleName(
+                QStringLiteral("Sequência %1, %2, %3")
+                    .arg(componente(k), NomeParte(l.formaSeq->ItemIndex(), ab), lado));
+         }
+      }
+      for (int i = 0; i < 3; ++i) {
+         for (int j = 0; j < 3; ++j) {
+            for (int ab = 0; ab < 2; ++ab) {
+               (*l.edits)[static_cast<size_t>(PosMat(i, j) + ab)]->setAccessibleName(
+                   QStringLiteral("Matriz, linha %1, coluna %2, %3, %4")
+                       .arg(componente(i), componente(j), NomeParte(l.formaMat->ItemIndex(), ab),
+                            lado));
+            }
+         }
+      }
+   }
 }
 
 void TFormMod04::AtualizaCabecalhosPares() {
@@ -288,6 +349,7 @@ void TFormMod04::AtualizaCabecalhosPares() {
          }
       }
    }
+   AtualizaNomesAcessiveis();
 }
 
 void TFormMod04::EscreveEdits(QLineEdit* primeiro, QLineEdit* segundo, TConversor::Complexo valor,

@@ -72,6 +72,8 @@ private:
    void AtualizaLabelsComponentes();
    // The headings of every pair, in the display form its group chooses.
    void AtualizaCabecalhosPares();
+   // Every value's accessible name, from the headings it stands under.
+   void AtualizaNomesAcessiveis();
    void LeSequencia();
    void EscreveSequencia();
    void DesenhaFasores();

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DadosArquivoMod05.h"
 
+#include "FormatoValor.h"
+#include "Globais.h"
+
 namespace {
 bool FaseDeCorrente(int32_t fase) {
    return fase >= 0 && fase <= 2;
@@ -24,7 +27,7 @@ bool DadosArquivoMod05::LeRegistro(const TRegistroCaso& r) {
    d.NumSubmodulo = r.NumSubmodulo();
    LeCampos<Campos>(r, d.seqFase, d.ligacaoCarga, d.numTrechos, d.faseBobina, d.vanMod, d.vanFas,
                     d.zCarga, d.zRede);
-   if (!d.Valido())
+   if (!d.Valido() || !d.Cabe())
       return false;
    *this = d;
    return true;
@@ -41,4 +44,17 @@ bool DadosArquivoMod05::Valido() const {
    if (ligacaoCarga == 1)
       return w3 == restante;
    return w3 == -1 || w3 == restante;
+}
+
+bool DadosArquivoMod05::Cabe() const {
+   // The window widens the voltage's edit for -999999.999 and the load's for
+   // -99999.99999.
+   if (!CabeNoFormato(vanMod, g_fmt_tensao_v, -999999.999) ||
+       !CabeNoFormato(vanFas, g_fmt_angulo_grau))
+      return false;
+   for (const Complexo& z : zCarga)
+      if (!CabeNoFormato(z.real(), g_fmt_imped_ohm, -99999.99999) ||
+          !CabeNoFormato(z.imag(), g_fmt_imped_ohm, -99999.99999))
+         return false;
+   return true;
 }

@@ -49,12 +49,16 @@ struct DadosArquivoMod05 {
    TRegistroCaso MontaRegistro() const;
    // Takes every field from a record of at least Tamanho bytes. False, with
    // nothing taken, when the record is shorter, holds a value that is not a
-   // finite number, or a choice the window could never have saved (see
-   // Valido): such a file was not written by the program.
+   // finite number, a choice the window could never have saved (see Valido)
+   // or a value wider than the edit that shows it (see Cabe).
    bool LeRegistro(const TRegistroCaso& registro);
    // Sequence 0 or 1, connection 0 to 2, a section count from 0 to the most
    // a network holds (TRedeTrifasica::MaxTrechos), W1 and W2 distinct phases
    // A to C, W3 the remaining phase or -1 (with two wattmeters only: the
    // grounded star's third coil must be on a phase).
    bool Valido() const;
+   // The generator's voltage and the load's eight parts fit their edits, as
+   // the window sizes them (up to -999999.999 V, -99999.99999 ohm, the
+   // angle's "%7.2f"): the window shows them as read.
+   bool Cabe() const;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -122,8 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRecusado{"TensaoNaN", [](TRegistroCaso& r) { r.PutDouble(40, kNaN); }},
         CasoRecusado{"AnguloInfinito", [](TRegistroCaso& r) { r.PutDouble(48, -kInf); }},
         CasoRecusado{"NeutroNaN", [](TRegistroCaso& r) { r.PutDouble(112, kNaN); }},
-        CasoRecusado{"UltimaCelulaInfinita", [](TRegistroCaso& r) { r.PutDouble(256, kInf); }}),
+        CasoRecusado{"UltimaCelulaInfinita", [](TRegistroCaso& r) { r.PutDouble(256, kInf); }},
+        // Values too wide for the edits that show them as read.
+        CasoRecusado{"TensaoMaxima", [](TRegistroCaso& r) { r.PutDouble(40, DBL_MAX); }},
+        CasoRecusado{"TensaoDeDezMilhoes", [](TRegistroCaso& r) { r.PutDouble(40, 1e7); }},
+        CasoRecusado{"Angulo1e308", [](TRegistroCaso& r) { r.PutDouble(48, 1e308); }},
+        CasoRecusado{"AnguloDezMilGraus", [](TRegistroCaso& r) { r.PutDouble(48, -1e4); }},
+        CasoRecusado{"CargaMenos1e308", [](TRegistroCaso& r) { r.PutDouble(64, -1e308); }},
+        CasoRecusado{"CargaDeUmMilhaoDeOhms", [](TRegistroCaso& r) { r.PutDouble(72, 1e6); }}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The widest values the window's edits show whole, and denormals, which
+// read as zero, still load.
+TEST(Mod05DadosArquivo, TheWidestValuesTheEditsShowStillLoad) {
+   const struct {
+      size_t offset;
+      double valor;
+   } casos[] = {{40, 999999.999},   {40, -99999.999}, {48, -999.99}, {56, 999999.99999},
+                {64, -99999.99999}, {112, 4.9e-324},  {256, DBL_MAX}};  // the network is not shown
+   for (const auto& c : casos) {
+      TRegistroCaso r = Exemplo().MontaRegistro();
+      r.PutDouble(c.offset, c.valor);
+      DadosArquivoMod05 lido;
+      EXPECT_TRUE(lido.LeRegistro(r)) << c.offset << " " << c.valor;
+   }
+}
 
 TEST(Mod05DadosArquivo, SectionCountReadsUpToWhatANetworkHolds) {
    for (const int32_t n : {0, 1, TRedeTrifasica::MaxTrechos}) {

@@ -140,7 +140,9 @@ TEST_F(FormBdadolt, ListsTheArrangementsInTheirColumns) {
    ASSERT_EQ(acoes.size(), 5);
    for (int k = 0; k < 5; ++k) {
       EXPECT_EQ(acoes[k]->text().toStdString(), textos[k][0]);
-      EXPECT_EQ(acoes[k]->toolTip().toStdString(), textos[k][1]);
+      // The hint, then the action's key.
+      EXPECT_TRUE(acoes[k]->toolTip().startsWith(QString::fromUtf8(textos[k][1]) + " ("))
+          << acoes[k]->toolTip().toStdString();
    }
 }
 
@@ -150,7 +152,8 @@ TEST_F(FormBdadolt, GridShowsTheSelectedMatrix) {
    Abre();
    EXPECT_EQ(SGrid()->rowCount(), 4);
    EXPECT_EQ(SGrid()->columnCount(), 4);
-   EXPECT_FALSE(SGrid()->isEnabled());
+   // It takes the focus for the arrow keys, but no input.
+   EXPECT_EQ(SGrid()->editTriggers(), QAbstractItemView::NoEditTriggers);
    EXPECT_EQ(Grade(0, 0), "");
    for (int k = 1; k <= 3; ++k) {
       EXPECT_EQ(Grade(0, k), std::string("Fase ") + char('A' + k - 1));

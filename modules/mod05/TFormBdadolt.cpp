@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QBrush>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
-#include <QPalette>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -15,9 +17,11 @@
 #include <exception>
 #include <vector>
 
+#include "AcessoMod05.h"
 #include "Funcao.h"
 #include "TFormEdtArranjo.h"
 #include "TPosicaoJanela.h"
+#include "Teclado.h"
 #include "VTArranjos.h"
 #include "ui_TFormBdadolt.h"
 
@@ -48,6 +52,17 @@ QString Titulo(const std::string& s) {
    return Q(s).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// A cell of the matrix as a screen reader reads it, its value included as it
+// takes the place of the shown text: "Z(Fase A, Fase B), r, x (ohm/km):
+// 0.10000000, -0.10100000".
+QString NomeCelula(int i, int j, const QString& valor) {
+   QString nome = QStringLiteral("Z(%1, %2), r, x (ohm/km)")
+                      .arg(Q(TEdicaoArranjo::NomeFase(i)), Q(TEdicaoArranjo::NomeFase(j)));
+   if (!valor.isEmpty())
+      nome += QStringLiteral(": ") + valor;
+   return nome;
+}
+
 VTArranjo* ArranjoDoItem(const QTreeWidgetItem* item) {
    return item ? static_cast<VTArranjo*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
 }
@@ -63,8 +78,18 @@ TFormBdadolt::TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent)
    ui->setupUi(this);
    if (parent)
       setParent(parent, Qt::Widget);
+   // Tab reaches the tool bar's buttons after the list and the grid; each
+   // action also has its key.
+   BotoesPeloTeclado(ui->ToolBar1);
+   DefineAtalho(ui->ActionClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+   DefineAtalho(ui->ActionSalva, QKeySequence(Qt::CTRL | Qt::Key_S));
+   DefineAtalho(ui->ActionInsere, QKeySequence(Qt::Key_Insert));
+   DefineAtalho(ui->ActionEdita, QKeySequence(Qt::Key_F2));
+   DefineAtalho(ui->ActionExclui, QKeySequence(Qt::Key_Delete));
 
    QTreeWidget* lista = ui->LView;
+   lista->setAccessibleName(ui->GBoxArranjos->title());
+   DefineTituloImpedancia(TCadastroArranjos::TituloImpedancia(nullptr));
    lista->headerItem()->setTextAlignment(kColunaTransposicao, Qt::AlignCenter);
    lista->header()->setSectionsMovable(false);
    lista->header()->setStretchLastSection(false);
@@ -77,19 +102,20 @@ TFormBdadolt::TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent)
    QTableWidget* grade = ui->SGrid;
    grade->horizontalHeader()->hide();
    grade->verticalHeader()->hide();
-   grade->setFocusPolicy(Qt::NoFocus);
-   // Disabled only so that it takes no input: its values read as clearly as
-   // those of an enabled grid.
-   QPalette paleta = grade->palette();
-   for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::Base})
-      paleta.setColor(QPalette::Disabled, papel, paleta.color(QPalette::Active, papel));
-   grade->setPalette(paleta);
+   // It takes no input, but the focus: the arrow keys go from cell to cell
+   // and a screen reader reads each with its row and column.
+   grade->setFocusPolicy(Qt::StrongFocus);
+   grade->setTabKeyNavigation(false);
+   // The current cell framed as clearly as a focused edit, not only tinted.
+   grade->setStyleSheet(
+       QStringLiteral("QTableWidget::item:focus { border: 2px solid palette(highlight); }"));
 
    connect(ui->ActionClose, &QAction::triggered, this, &TFormBdadolt::ActionCloseExecute);
    connect(ui->ActionSalva, &QAction::triggered, this, &TFormBdadolt::ActionSalvaExecute);
    connect(ui->ActionInsere, &QAction::triggered, this, &TFormBdadolt::ActionInsereExecute);
    connect(ui->ActionEdita, &QAction::triggered, this, &TFormBdadolt::ActionEditaExecute);
    connect(ui->ActionExclui, &QAction::triggered, this, &TFormBdadolt::ActionExcluiExecute);
+   lista->installEventFilter(this);
    connect(lista, &QTreeWidget::itemSelectionChanged, this, &TFormBdadolt::LViewSelectItem);
    connect(lista, &QTreeWidget::itemDoubleClicked, this, &TFormBdadolt::ActionEditaExecute);
 
@@ -108,6 +134,26 @@ VTArranjo* TFormBdadolt::ArranjoSelecionado() const {
    // Only an arrangement the list still holds.
    const std::vector<VTArranjo*>& lista = cadastro.Lista();
    return std::find(lista.begin(), lista.end(), arranjo) != lista.end() ? arranjo : nullptr;
+}
+
+// Left and Right go from cell to cell along the selected row, so that a
+// screen reader reads each column's text with its header; the row stays
+// selected.
+bool TFormBdadolt::eventFilter(QObject* objeto, QEvent* evento) {
+   if (objeto != ui->LView || evento->type() != QEvent::KeyPress)
+      return QDialog::eventFilter(objeto, evento);
+   const auto* tecla = static_cast<QKeyEvent*>(evento);
+   const int passo = tecla->key() == Qt::Key_Left ? -1 : tecla->key() == Qt::Key_Right ? 1 : 0;
+   if (passo == 0 || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+   QTreeWidget* lista = ui->LView;
+   const QModelIndex atual = lista->currentIndex();
+   const QModelIndex proximo = atual.sibling(atual.row(), atual.column() + passo);
+   if (atual.isValid() && proximo.isValid()) {
+      lista->selectionModel()->setCurrentIndex(proximo, QItemSelectionModel::NoUpdate);
+      lista->scrollTo(proximo);
+   }
+   return true;
 }
 
 void TFormBdadolt::LViewInicia() {
@@ -135,7 +181,7 @@ void TFormBdadolt::LViewInicia() {
    } else {
       // Nothing to select: the grid must not go on showing an arrangement
       // that was just deleted.
-      ui->GBoxImpedancia->setTitle(Titulo(TCadastroArranjos::TituloImpedancia(nullptr)));
+      DefineTituloImpedancia(TCadastroArranjos::TituloImpedancia(nullptr));
       SGridInicia();
    }
    lista->setUpdatesEnabled(true);
@@ -154,6 +200,13 @@ void TFormBdadolt::SGridInicia() {
    grade->clear();
    grade->setRowCount(kDimGrade);
    grade->setColumnCount(kDimGrade);
+   // The headers stay hidden (the first row and column show the phases), but
+   // a screen reader names each cell's row and column after them.
+   QStringList fases{QString()};
+   for (int k = 0; k + 1 < kDimGrade; ++k)
+      fases << Q(TEdicaoArranjo::NomeFase(k));
+   grade->setHorizontalHeaderLabels(fases);
+   grade->setVerticalHeaderLabels(fases);
    VTArranjo* arranjo = ArranjoSelecionado();
    for (int i = 0; i < kDimGrade; ++i) {
       for (int j = 0; j < kDimGrade; ++j) {
@@ -169,6 +222,8 @@ void TFormBdadolt::SGridInicia() {
             celula->setText(Q(TEdicaoArranjo::NomeFase(i - 1)));
          else if (i > 0 && arranjo)
             celula->setText(Q(TCadastroArranjos::TextoImpedancia(*arranjo, i - 1, j - 1)));
+         if (i > 0 && j > 0)
+            celula->setData(Qt::AccessibleTextRole, NomeCelula(i - 1, j - 1, celula->text()));
          grade->setItem(i, j, celula);
       }
    }
@@ -216,11 +271,17 @@ void TFormBdadolt::AjustaTamanho() {
    setFixedSize(size());
 }
 
+// The grid is named as its group is captioned.
+void TFormBdadolt::DefineTituloImpedancia(const std::string& titulo) {
+   ui->GBoxImpedancia->setTitle(Titulo(titulo));
+   ui->SGrid->setAccessibleName(Q(titulo));
+}
+
 void TFormBdadolt::LViewSelectItem() {
    VTArranjo* arranjo = ArranjoSelecionado();
    if (!arranjo)
       return;
-   ui->GBoxImpedancia->setTitle(Titulo(TCadastroArranjos::TituloImpedancia(arranjo)));
+   DefineTituloImpedancia(TCadastroArranjos::TituloImpedancia(arranjo));
    SGridInicia();
 }
 

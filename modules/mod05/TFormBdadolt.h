@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <string>
 
 #include "Forms.h"
 #include "TCadastroArranjos.h"
@@ -46,10 +47,12 @@ protected:
    void closeEvent(QCloseEvent* event) override;
    // Escape closes the same way.
    void reject() override;
+   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
    void LViewInicia();
    void SGridInicia();
+   void DefineTituloImpedancia(const std::string& titulo);
    void AjustaColunas();
    void AjustaTamanho();
    bool FormCloseQuery();

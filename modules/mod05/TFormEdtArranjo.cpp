@@ -3,12 +3,18 @@
 #include "TFormEdtArranjo.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolBar>
 #include <algorithm>
 
+#include "AcessoMod05.h"
 #include "TPosicaoJanela.h"
+#include "Teclado.h"
 #include "VTArranjos.h"
 #include "ui_TFormEdtArranjo.h"
 
@@ -34,6 +40,11 @@ TFormEdtArranjo::TFormEdtArranjo(TComponent* owner, VTApl* apl, TWinControl* par
       ui(std::make_unique<Ui::TFormEdtArranjo>()),
       objApl(apl) {
    ui->setupUi(this);
+   // Tab reaches the tool bar's buttons after the grid; Esc cancels as the
+   // window's close box does.
+   BotoesPeloTeclado(ui->ToolBar1);
+   DefineAtalho(ui->ActionConfirma, QKeySequence(Qt::CTRL | Qt::Key_Return));
+   DefineAtalho(ui->ActionCancela, QKeySequence(Qt::Key_Escape));
    for (QLineEdit* e : {ui->EditTipoRede, ui->EditClasseTensao, ui->EditTipoCondutor,
                         ui->EditBitola, ui->EditConfiguracao})
       e->setMinimumWidth(kLarguraEdit);
@@ -50,9 +61,12 @@ TFormEdtArranjo::TFormEdtArranjo(TComponent* owner, VTApl* apl, TWinControl* par
 TFormEdtArranjo::~TFormEdtArranjo() = default;
 
 // Every cell holds an edit of its own, always shown; Tab goes through them
-// row by row, in the order they are created.
+// row by row, in the order they are created, and on out of the grid, which
+// takes no focus itself.
 void TFormEdtArranjo::MontaGrade() {
    QTableWidget* grade = ui->SGrid;
+   grade->setFocusPolicy(Qt::NoFocus);
+   grade->setTabKeyNavigation(false);
    QStringList colunas;
    for (int j = 0; j < 3; ++j)
       colunas << QStringLiteral("R") << QStringLiteral("X");
@@ -65,16 +79,49 @@ void TFormEdtArranjo::MontaGrade() {
    grade->horizontalHeader()->setDefaultSectionSize(kLarguraColuna);
    grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
    grade->verticalHeader()->setFixedWidth(kLarguraRotulo);
+   // A screen reader finds the columns by their phase as well, which the
+   // labels over the pairs show.
+   for (int c = 0; c < TCamposArranjo::NumColunas; ++c)
+      grade->horizontalHeaderItem(c)->setData(
+          Qt::AccessibleTextRole,
+          colunas[c] + QStringLiteral(", ") + Q(TEdicaoArranjo::NomeFase(c / 2)));
    for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
       for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
+         // The cell and its edit carry the same name: the cell for a walk of
+         // the table, the edit for the focus.
+         const QString nome = NomeDeValor(
+             QStringLiteral("Z(%1, %2)")
+                 .arg(Q(TEdicaoArranjo::NomeFase(i)), Q(TEdicaoArranjo::NomeFase(c / 2))),
+             colunas[c], QStringLiteral("ohm/km"), kPapelEntrada);
+         auto* celula = new QTableWidgetItem();
+         celula->setData(Qt::AccessibleTextRole, nome);
+         grade->setItem(i, c, celula);
          auto* edit = new QLineEdit(grade);
          edit->setObjectName(QStringLiteral("SGridCelula%1%2").arg(i).arg(c));
+         edit->setAccessibleName(nome);
+         edit->installEventFilter(this);
          edit->setAlignment(Qt::AlignCenter);
          edit->setFrame(false);
          grade->setCellWidget(i, c, edit);
          celulas[i][c] = edit;
       }
    }
+   // The cells come after the check box and before the tool bar, as they
+   // are read; they were made after both.
+   QWidget* anterior = ui->CheckBoxTransposicao;
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
+      for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
+         QWidget::setTabOrder(anterior, celulas[i][c]);
+         anterior = celulas[i][c];
+      }
+   }
+   for (QAction* acao : ui->ToolBar1->actions()) {
+      if (QWidget* botao = ui->ToolBar1->widgetForAction(acao)) {
+         QWidget::setTabOrder(anterior, botao);
+         anterior = botao;
+      }
+   }
+   grade->setAccessibleName(ui->GBoxMatriz->title());
    AjustaLarguras();
 }
 
@@ -98,6 +145,30 @@ void TFormEdtArranjo::AjustaLarguras() {
    ui->EspacoCabecalho->setFixedWidth(kLarguraRotulo + grade->frameWidth());
    for (QLabel* rotulo : {ui->LabelColunaFaseA, ui->LabelColunaFaseB, ui->LabelColunaFaseC})
       rotulo->setFixedWidth(2 * largura);
+}
+
+// Up and Down go to the cell above and below, as in a spreadsheet (Left and
+// Right move in the text); the last row and the first keep the focus.
+bool TFormEdtArranjo::eventFilter(QObject* objeto, QEvent* evento) {
+   for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
+      for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
+         if (objeto != celulas[i][c])
+            continue;
+         if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            const int passo = tecla->key() == Qt::Key_Up     ? -1
+                              : tecla->key() == Qt::Key_Down ? 1
+                                                             : 0;
+            if (passo != 0 && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+               if (QLineEdit* outra = Celula(i + passo, c))
+                  outra->setFocus(Qt::OtherFocusReason);
+               return true;
+            }
+         }
+         return false;
+      }
+   }
+   return QDialog::eventFilter(objeto, evento);
 }
 
 QLineEdit* TFormEdtArranjo::Celula(int i, int c) const {

@@ -39,6 +39,9 @@ public slots:
    void ActionConfirmaExecute();
    void ActionCancelaExecute();
 
+protected:
+   bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
    void MontaGrade();
    // Columns wide enough for every value shown, the phase names over their pairs.

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "AcessoMod05.h"
 #include "DadosArquivoMod05.h"
 #include "Funcao.h"
 #include "Globais.h"
@@ -63,6 +66,13 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    ui->setupUi(this);
    // Tab reaches the tool bar's buttons, which act on Space and Enter.
    BotoesPeloTeclado(ui->ToolBar1);
+   DefineAtalho(ui->ActionClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+   DefineAtalho(ui->ActionLerArquivo, QKeySequence(Qt::CTRL | Qt::Key_O));
+   DefineAtalho(ui->ActionSalvarArquivo, QKeySequence(Qt::CTRL | Qt::Key_S));
+   DefineAtalho(ui->ActionCalcularRede, QKeySequence(Qt::CTRL | Qt::Key_R));
+   // The database opens from the main menu and from this window alike.
+   ui->ActionBDMatZ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+   addAction(ui->ActionBDMatZ);
 
    // The menu changes bars but stays this window's object, so its actions
    // keep running this window's handlers.
@@ -78,6 +88,7 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    ui->RadioEstrelaIsolada->setChecked(true);
 
    MontaEditsTrecho();
+   NomeiaValores();
    AjustaLarguras();
    IniciaComboBoxArranjo();
    // Sized with every row shown, so that the grounded star's rows fit too.
@@ -122,6 +133,50 @@ void TFormMod05::MontaEditsTrecho() {
    editsTrecho = {ui->EditR00, ui->EditX00, ui->EditR01, ui->EditX01, ui->EditR02, ui->EditX02,
                   ui->EditR10, ui->EditX10, ui->EditR11, ui->EditX11, ui->EditR12, ui->EditX12,
                   ui->EditR20, ui->EditX20, ui->EditR21, ui->EditX21, ui->EditR22, ui->EditX22};
+}
+
+// Every value tells a screen reader what it holds, from its row and column
+// headers; the edits beside a label of their own take its text (buddy).
+void TFormMod05::NomeiaValores() {
+   const QString tensao = QStringLiteral("VAN");
+   ui->EditVanMod->setAccessibleName(
+       NomeDeValor(tensao, QStringLiteral("módulo"), QStringLiteral("V"), kPapelFornecido));
+   ui->EditVanFas->setAccessibleName(
+       NomeDeValor(tensao, QStringLiteral("fase"), QStringLiteral("°"), kPapelFornecido));
+   NomeiaCarga();
+   const QLabel* linhas[3] = {ui->LabelLinha1, ui->LabelLinha2, ui->LabelLinha3};
+   const QLabel* colunas[3] = {ui->LabelColuna1, ui->LabelColuna2, ui->LabelColuna3};
+   const QString unidade = QStringLiteral("ohm/km");
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j) {
+         const QString z = QStringLiteral("Z do trecho linha %1 coluna %2")
+                               .arg(linhas[i]->text(), colunas[j]->text());
+         const int k = (i * dimensao + j) * 2;
+         editsTrecho[k]->setAccessibleName(
+             NomeDeValor(z, QStringLiteral("R"), unidade, kPapelEntrada));
+         editsTrecho[k + 1]->setAccessibleName(
+             NomeDeValor(z, QStringLiteral("X"), unidade, kPapelEntrada));
+      }
+   }
+}
+
+// The load's rows are named after their labels, which the connection changes.
+void TFormMod05::NomeiaCarga() {
+   const struct {
+      const QLabel* rotulo;
+      QLineEdit* r;
+      QLineEdit* x;
+   } linhas[] = {{ui->LabelZA, ui->EditRa, ui->EditXa},
+                 {ui->LabelZB, ui->EditRb, ui->EditXb},
+                 {ui->LabelZC, ui->EditRc, ui->EditXc},
+                 {ui->LabelZN, ui->EditRn, ui->EditXn}};
+   const QString unidade = QStringLiteral("ohm");
+   for (const auto& l : linhas) {
+      l.r->setAccessibleName(
+          NomeDeValor(l.rotulo->text(), QStringLiteral("R"), unidade, kPapelEntrada));
+      l.x->setAccessibleName(
+          NomeDeValor(l.rotulo->text(), QStringLiteral("X"), unidade, kPapelEntrada));
+   }
 }
 
 // Each edit fits the widest text its format gives; where a case holds values
@@ -245,6 +300,14 @@ void TFormMod05::AtualizaComponentesPelaLigacaoCarga() {
    ui->LabelZA->setText(triangulo ? QStringLiteral("ZAB") : QStringLiteral("ZA"));
    ui->LabelZB->setText(triangulo ? QStringLiteral("ZBC") : QStringLiteral("ZB"));
    ui->LabelZC->setText(triangulo ? QStringLiteral("ZCA") : QStringLiteral("ZC"));
+   NomeiaCarga();
+   // Tab reaches the connection on its checked button, as the arrow keys
+   // leave it; the others are a press of an arrow key away.
+   for (QAbstractButton* radio : grupoLigacao->buttons()) {
+      const Qt::FocusPolicy politica = radio->focusPolicy();
+      radio->setFocusPolicy(radio->isChecked() ? Qt::FocusPolicy(politica | Qt::TabFocus)
+                                               : Qt::FocusPolicy(politica & ~Qt::TabFocus));
+   }
    const bool aterrada = ligacao == TRedeTrifasica::EstrelaAterrada;
    for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelZN, ui->EditRn, ui->EditXn,
                                                      ui->LabelCorrW3, ui->EditCorrW3})

@@ -88,6 +88,8 @@ private:
    // Opens the arrangement-database editor modally; the drop-down is refilled afterwards.
    void AbreEditorArranjos();
    void MontaEditsTrecho();
+   void NomeiaValores();
+   void NomeiaCarga();
    void AjustaLarguras();
    int32_t LigacaoNaTela() const;
    void LeCargaDaTela();

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFormResultados.h"
 
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <initializer_list>
 
+#include "AcessoMod05.h"
 #include "Complexo.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "TPosicaoJanela.h"
 #include "TRedeTrifasica.h"
+#include "Teclado.h"
 #include "strTensoesCorrentes.h"
 #include "ui_TFormResultados.h"
 
@@ -33,6 +37,10 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
       ui(std::make_unique<Ui::TFormResultados>()),
       objApl(apl) {
    ui->setupUi(this);
+   // Tab reaches "Fechar" after the values, which it goes through row by row.
+   BotoesPeloTeclado(ui->ToolBar1);
+   DefineAtalho(ui->ActionClose, QKeySequence(Qt::CTRL | Qt::Key_W));
+   NomeiaValores();
    AjustaLarguras();
    layout()->activate();
    // On a short screen (a laptop at 150 %) the wattmeter readings go under
@@ -46,6 +54,13 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
       // A moved widget is shown only later, by a queued call: the size taken
       // below must count it.
       ui->PanelWattimetros->show();
+      // Tab reads them where they now stand, after the currents.
+      QWidget* anterior = ui->EditIaterrGerFas;
+      for (QLineEdit* e : {ui->EditWGer1, ui->EditWCarga1, ui->EditWGer2, ui->EditWCarga2,
+                           ui->EditWGer3, ui->EditWCarga3, ui->EditWGerTot, ui->EditWCargaTot}) {
+         QWidget::setTabOrder(anterior, e);
+         anterior = e;
+      }
       // The voltages keep their rows together at the top of the taller column.
       ui->Caixa6->setAlignment(ui->GradeTensoes, Qt::AlignTop);
       // The panel's new place reaches the window's layout through a posted
@@ -62,6 +77,85 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
 }
 
 TFormResultados::~TFormResultados() = default;
+
+// Every value is named after its row and its column, so that a screen
+// reader tells the fifty apart.
+void TFormResultados::NomeiaValores() {
+   const QString modulo = QStringLiteral("módulo"), fase = QStringLiteral("fase");
+   const QString grau = QStringLiteral("°");
+   const auto polar = [&](const QString& grandeza, QLineEdit* mod, QLineEdit* fas,
+                          const QString& unidade) {
+      mod->setAccessibleName(NomeDeValor(grandeza, modulo, unidade, kPapelCalculado));
+      fas->setAccessibleName(NomeDeValor(grandeza, fase, grau, kPapelCalculado));
+   };
+   // "V" and "I" before the row's label: "VA'N", "VA'B'", "IA".
+   const QString v = QStringLiteral("V"), a = QStringLiteral("A");
+   polar(v + ui->LabelVan->text(), ui->EditVanMod, ui->EditVanFas, v);
+   polar(v + ui->LabelVbn->text(), ui->EditVbnMod, ui->EditVbnFas, v);
+   polar(v + ui->LabelVcn->text(), ui->EditVcnMod, ui->EditVcnFas, v);
+   polar(v + ui->LabelVnt->text(), ui->EditVntMod, ui->EditVntFas, v);
+   polar(v + ui->LabelVab->text(), ui->EditVabMod, ui->EditVabFas, v);
+   polar(v + ui->LabelVbc->text(), ui->EditVbcMod, ui->EditVbcFas, v);
+   polar(v + ui->LabelVca->text(), ui->EditVcaMod, ui->EditVcaFas, v);
+   const QString i = QStringLiteral("I");
+   polar(i + ui->LabelIa->text(), ui->EditIaMod, ui->EditIaFas, a);
+   polar(i + ui->LabelIb->text(), ui->EditIbMod, ui->EditIbFas, a);
+   polar(i + ui->LabelIc->text(), ui->EditIcMod, ui->EditIcFas, a);
+   polar(QStringLiteral("Corrente no aterramento da carga"), ui->EditIaterrGerMod,
+         ui->EditIaterrGerFas, a);
+
+   // The power tables: a row per phase and the total, active and reactive.
+   const struct {
+      QString grandeza;
+      QLineEdit* edits[4][2];
+   } potencias[] = {
+       {QStringLiteral("Potência de geração"),
+        {{ui->EditPGerA, ui->EditQGerA},
+         {ui->EditPGerB, ui->EditQGerB},
+         {ui->EditPGerC, ui->EditQGerC},
+         {ui->EditPGerTot, ui->EditQGerTot}}},
+       {QStringLiteral("Potência de carga"),
+        {{ui->EditPCargaA, ui->EditQCargaA},
+         {ui->EditPCargaB, ui->EditQCargaB},
+         {ui->EditPCargaC, ui->EditQCargaC},
+         {ui->EditPCargaTot, ui->EditQCargaTot}}},
+       {QStringLiteral("Perdas na rede"),
+        {{ui->EditPerdaPA, ui->EditPerdaQA},
+         {ui->EditPerdaPB, ui->EditPerdaQB},
+         {ui->EditPerdaPC, ui->EditPerdaQC},
+         {ui->EditPerdaPTot, ui->EditPerdaQTot}}},
+   };
+   const QString linhas[4] = {QStringLiteral(" da fase A"), QStringLiteral(" da fase B"),
+                              QStringLiteral(" da fase C"), QStringLiteral(" total")};
+   for (const auto& p : potencias) {
+      for (int l = 0; l < 4; ++l) {
+         const QString grandeza = p.grandeza + linhas[l];
+         p.edits[l][0]->setAccessibleName(
+             NomeDeValor(grandeza, QStringLiteral("ativa"), QStringLiteral("kW"), kPapelCalculado));
+         p.edits[l][1]->setAccessibleName(NomeDeValor(grandeza, QStringLiteral("reativa"),
+                                                      QStringLiteral("kVAr"), kPapelCalculado));
+      }
+   }
+
+   // The readings: a row per wattmeter and the total, at both ends.
+   const struct {
+      QString grandeza;
+      QLineEdit* geracao;
+      QLineEdit* carga;
+   } leituras[] = {
+       {QStringLiteral("Leitura de ") + ui->LabelW1->text(), ui->EditWGer1, ui->EditWCarga1},
+       {QStringLiteral("Leitura de ") + ui->LabelW2->text(), ui->EditWGer2, ui->EditWCarga2},
+       {QStringLiteral("Leitura de ") + ui->LabelW3->text(), ui->EditWGer3, ui->EditWCarga3},
+       {QStringLiteral("Leitura total"), ui->EditWGerTot, ui->EditWCargaTot},
+   };
+   const QString kw = QStringLiteral("kW");
+   for (const auto& l : leituras) {
+      l.geracao->setAccessibleName(
+          NomeDeValor(l.grandeza, ui->LabelGeracao->text().toLower(), kw, kPapelCalculado));
+      l.carga->setAccessibleName(
+          NomeDeValor(l.grandeza, ui->LabelCarga->text().toLower(), kw, kPapelCalculado));
+   }
+}
 
 // Each edit fits the widest text of its format and, where a network gives
 // values wider than the format's own width, the widest of them.

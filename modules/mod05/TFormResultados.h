@@ -37,6 +37,7 @@ public slots:
    void ActionCloseExecute();
 
 private:
+   void NomeiaValores();
    void AjustaLarguras();
    static void EscrevePolar(QLineEdit* modulo, QLineEdit* angulo, std::complex<double> z,
                             const std::string& formato, double tolAngulo);

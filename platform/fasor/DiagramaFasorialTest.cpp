@@ -492,3 +492,87 @@ TEST(DiagramaFasorialTest, LabelsStayInsideATinyPanel) {
    }
 }
 }  // namespace
+
+namespace {
+// What a screen reader says of a diagram is what the diagram draws: each
+// arrow's label as drawn, the angle its arrow points at on screen, the scale.
+TEST(DiagramaFasorialTest, TheDescriptionSaysWhatIsDrawn) {
+   std::vector<ConjuntoFasores> conjuntos = {
+       Conjunto(0, Polar(127, 0), Polar(127, -120), Polar(127, 120), 381.0),
+       Conjunto(23, Polar(100, 10), Polar(100, -110), Polar(100, 130), 0.0),
+       Conjunto(24, Polar(7.032, 30), Polar(7.032, -90), Polar(7.032, 150), 0.0, "A"),
+       Conjunto(21, Complexo(1e-13, 0), Polar(13800, -179.999), Polar(4600, 175), 0.0, ""),
+   };
+   conjuntos[1].titulo = "Composição das tensões de linha";
+   conjuntos[2].titulo = "Composição das correntes de linha";
+   conjuntos[3].titulo = "Componentes Simétricas (destino)";
+   TDiagramaFasorial d;
+   d.Monta(conjuntos, QRectF(0, 0, 720, 480));
+   const QString descricao = TDiagramaFasorial::Descricao(d.Paineis());
+   const QStringList linhas = descricao.split(QLatin1Char('\n'));
+   ASSERT_EQ(linhas.size(), 4);
+   EXPECT_EQ(linhas[0],
+             QStringLiteral("Tensões de fase: A: 127.0 V, ângulo 0.00°; B: 127.0 V, ângulo "
+                            "-120.00°; C: 127.0 V, ângulo 120.00°. Escala: 381.0 V."));
+   EXPECT_EQ(linhas[3], QStringLiteral("Componentes Simétricas (destino): 1: 13800.0, ângulo "
+                                       "180.00°; 2: 4600.0, ângulo 175.00°; 0: nulo. "
+                                       "Escala: 13800.0."));
+   EXPECT_TRUE(linhas[1].contains(
+       QStringLiteral("AB: 173.2 V, ângulo 40.00°, tracejado, diferença entre A e B")))
+       << linhas[1].toStdString();
+   EXPECT_TRUE(linhas[2].contains(
+       QStringLiteral("A: 12.18 A, ângulo 0.00°, tracejado, diferença entre AB e CA")))
+       << linhas[2].toStdString();
+   for (size_t i = 0; i < d.Paineis().size(); ++i) {
+      const PainelFasorial& p = d.Paineis()[i];
+      const QString& linha = linhas[static_cast<qsizetype>(i)];
+      EXPECT_TRUE(linha.startsWith(p.titulo + QStringLiteral(": "))) << linha.toStdString();
+      EXPECT_TRUE(linha.endsWith(p.textoEscala + QLatin1Char('.'))) << linha.toStdString();
+      for (const SetaFasorial& s : p.setas) {
+         // The angle the arrow points at on screen, y growing downwards.
+         const QPointF v = s.ponta - s.origem;
+         const double naTela = std::atan2(-v.y(), v.x()) * 180.0 / std::numbers::pi;
+         const QString dito =
+             s.rotulo + QStringLiteral(", ângulo ") + TDiagramaFasorial::FormataAngulo(naTela);
+         EXPECT_TRUE(linha.contains(dito)) << dito.toStdString() << " in " << linha.toStdString();
+      }
+   }
+   EXPECT_EQ(TDiagramaFasorial::NomeDiagrama(d.Paineis()),
+             QStringLiteral("Diagrama fasorial: Tensões de fase; Composição das tensões de linha; "
+                            "Composição das correntes de linha; Componentes Simétricas (destino)"));
+   EXPECT_EQ(TDiagramaFasorial::Descricao({}), QStringLiteral("Nenhum fasor a mostrar."));
+   EXPECT_EQ(TDiagramaFasorial::NomeDiagrama({}), QStringLiteral("Diagrama fasorial vazio"));
+}
+
+TEST(DiagramaFasorialTest, AnglesReadAsTheProgramShowsThem) {
+   const struct {
+      double graus;
+      const char* texto;
+   } casos[] = {
+       {0.0, "0.00°"},        {-0.001, "0.00°"},  {30.456, "30.46°"},
+       {-120.0, "-120.00°"},  {180.0, "180.00°"}, {-180.0, "180.00°"},
+       {-179.999, "180.00°"}, {540.0, "180.00°"}, {-90.004, "-90.00°"},
+   };
+   for (const auto& caso : casos)
+      EXPECT_EQ(TDiagramaFasorial::FormataAngulo(caso.graus), QString::fromUtf8(caso.texto))
+          << caso.graus;
+   EXPECT_TRUE(
+       TDiagramaFasorial::FormataAngulo(std::numeric_limits<double>::quiet_NaN()).isEmpty());
+}
+
+// A set with nothing to draw, and invalid values beside valid ones, still read soundly.
+TEST(DiagramaFasorialTest, NothingDrawableIsSaidSo) {
+   const double nan = std::numeric_limits<double>::quiet_NaN();
+   ConjuntoFasores vazio = Conjunto(0, 0.0, 0.0, 0.0);
+   ConjuntoFasores misto = Conjunto(10, Complexo(nan, 0), Polar(5, 90), 0.0, 0.0, "A");
+   misto.titulo = "";
+   TDiagramaFasorial d;
+   d.Monta({vazio, misto}, QRectF(0, 0, 720, 480));
+   const QStringList linhas = TDiagramaFasorial::Descricao(d.Paineis()).split(QLatin1Char('\n'));
+   ASSERT_EQ(linhas.size(), 2);
+   EXPECT_EQ(linhas[0], QStringLiteral("Tensões de fase: nenhum fasor."));
+   EXPECT_EQ(linhas[1], QStringLiteral("BC: 5.000 A, ângulo 90.00°; CA: nulo. Escala: 5.000 A."));
+   EXPECT_EQ(TDiagramaFasorial::NomeDiagrama(d.Paineis()),
+             QStringLiteral("Diagrama fasorial: Tensões de fase"));
+}
+}  // namespace

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <cmath>
 #include <complex>
@@ -17,6 +21,7 @@
 #include "Fasor.h"
 #include "TApl.h"
 #include "TDiagramaFasorial.h"
+#include "VerificaAcessibilidade.h"
 #include "VerificaContraste.h"
 
 namespace {
@@ -273,5 +278,93 @@ TEST_F(FormFasorTest, InvalidValuesPaintWithoutTrouble) {
       EXPECT_TRUE(TemCorPertoDaPonta(img, s));
    // Tiny windows paint too.
    EXPECT_FALSE(Desenha(1, 1).isNull());
+}
+// The window says in words what it draws: its drawing is a picture named
+// after its sets, whose description is the diagram read aloud, and follows
+// the sets whenever the window paints them anew.
+TEST_F(FormFasorTest, TheDrawingIsAPictureDescribedInWords) {
+   for (bool cscf : {false, true}) {
+      SCOPED_TRACE(cscf);
+      Cria(cscf);
+      fasores->LimpaFasores();
+      InsereTensoes(fasores);
+      Desenha(600, 400);
+      auto* vista = form->findChild<QWidget*>(QStringLiteral("VistaFasorial"));
+      ASSERT_NE(vista, nullptr);
+      EXPECT_EQ(vista->geometry(), form->rect());
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(vista);
+      ASSERT_NE(i, nullptr);
+      EXPECT_EQ(i->role(), QAccessible::Graphic);
+      // The window itself is a window with its title, not an empty filler.
+      QAccessibleInterface* j = QAccessible::queryAccessibleInterface(form.get());
+      ASSERT_NE(j, nullptr);
+      EXPECT_EQ(j->role(), QAccessible::Window);
+      EXPECT_EQ(j->text(QAccessible::Name), form->windowTitle());
+      const TDiagramaFasorial d = Geometria(cscf);
+      EXPECT_EQ(NomeAcessivel(vista), TDiagramaFasorial::NomeDiagrama(d.Paineis()));
+      EXPECT_EQ(DescricaoAcessivel(vista), TDiagramaFasorial::Descricao(d.Paineis()));
+      EXPECT_TRUE(DescricaoAcessivel(vista).startsWith(
+          QStringLiteral("Tensões de fase: A: 220.0 V, ângulo 0.00°; B: 220.0 V, ângulo "
+                         "-120.00°; C: 220.0 V, ângulo 120.00°. Escala: 381.0 V.\n")))
+          << DescricaoAcessivel(vista).toStdString();
+      EXPECT_EQ(vista->toolTip(), DescricaoAcessivel(vista));
+
+      fasores->LimpaFasores();
+      const Complexo seq[3] = {Polar(2, 45), Polar(0, 0), Polar(0, 0)};
+      fasores->InsereFasores(12, "Correntes de fase - Comp. Simétricas", "A", seq, 0.0);
+      Desenha(600, 400);
+      EXPECT_EQ(NomeAcessivel(vista),
+                QStringLiteral("Diagrama fasorial: Correntes de fase - Comp. Simétricas"));
+      EXPECT_EQ(DescricaoAcessivel(vista),
+                QStringLiteral("Correntes de fase - Comp. Simétricas: 0: 2.000 A, ângulo "
+                               "45.00°; 1: nulo; 2: nulo. Escala: 2.000 A."));
+   }
+}
+
+// The window that takes the keyboard (a window's transient child counts as
+// active for the window system as soon as its owner is).
+bool Ativa(QWidget* janela) {
+   return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+}
+
+// Opened over the window the student works in, the diagram has the focus, so
+// that it is read at once; Esc closes it and the focus is back on the value
+// the student left, as it is after the close box.
+TEST_F(FormFasorTest, TheDrawingHasTheFocusAndEscGivesItBack) {
+   for (bool caixa : {false, true}) {
+      SCOPED_TRACE(caixa ? "close box" : "Esc");
+      QWidget exercicio;
+      auto* layout = new QVBoxLayout(&exercicio);
+      auto* primeiro = new QLineEdit(&exercicio);
+      auto* segundo = new QLineEdit(&exercicio);
+      layout->addWidget(primeiro);
+      layout->addWidget(segundo);
+      exercicio.show();
+      exercicio.activateWindow();
+      ASSERT_TRUE(Ativa(&exercicio));
+      segundo->setFocus();
+      InsereTensoes(fasores);
+      QPointer<QWidget> janela = DLL_NewFormFasor(&exercicio, apl.get());
+      janela->show();
+      janela->activateWindow();
+      ASSERT_TRUE(Ativa(janela));
+      auto* vista = janela->findChild<QWidget*>(QStringLiteral("VistaFasorial"));
+      EXPECT_EQ(QApplication::focusWidget(), vista);
+      VerificaNomesAcessiveis(janela, "FormFasor");
+      EXPECT_EQ(CicloTab(janela), QList<QWidget*>{vista});
+      if (caixa)
+         janela->close();
+      else
+         QTest::keyClick(vista, Qt::Key_Escape);
+      EXPECT_FALSE(janela->isVisible());
+      EXPECT_TRUE(Ativa(&exercicio));
+      EXPECT_EQ(QApplication::focusWidget(), segundo);
+      // Shown again, it has the focus again.
+      janela->show();
+      janela->activateWindow();
+      ASSERT_TRUE(Ativa(janela));
+      EXPECT_EQ(QApplication::focusWidget(), vista);
+      janela->hide();
+   }
 }
 }  // namespace

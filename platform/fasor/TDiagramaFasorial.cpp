@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,6 +20,11 @@ constexpr double ToleranciaZero = 1e-9;
 
 bool Finito(const std::complex<double>& z) {
    return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+// In degrees, as the arrow points.
+double AnguloGraus(const std::complex<double>& z) {
+   return std::arg(z) * 180.0 / 3.14159265358979323846;
 }
 
 // Infinite when the parts are finite but their magnitude overflows.
@@ -224,6 +230,7 @@ double TDiagramaFasorial::EscalaConjunto(const ConjuntoFasores& c) {
 PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QRectF& area,
                                               const TMedidaTexto& medida) {
    PainelFasorial p;
+   p.grupo = c.grupo;
    p.area = area;
    p.titulo = QString::fromStdString(c.titulo);
    p.areaTitulo = QRectF(area.left() + Borda, area.top(), std::max(0.0, area.width() - 2 * Borda),
@@ -263,13 +270,18 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
       pontas[i] = valido[i]
                       ? p.centro + QPointF(f.real() * pixelPorUnidade, -f.imag() * pixelPorUnidade)
                       : p.centro;
-      if (!valido[i] || m <= tolerancia)
+      if (!valido[i])
          continue;
+      if (m <= tolerancia) {
+         p.nulos.push_back(RotuloFase(c.grupo, i));
+         continue;
+      }
       SetaFasorial s;
       s.fase = i;
       s.origem = p.centro;
       s.ponta = pontas[i];
       s.rotulo = RotuloFase(c.grupo, i) + QStringLiteral(": ") + FormataModulo(m, c.unidade);
+      s.angulo = AnguloGraus(f);
       const QPointF d = Unitario(s.ponta - s.origem);
       s.ancora = s.ponta + d * AfastamentoRotulo;
       s.alinhamento = AlinhamentoPara(d);
@@ -292,7 +304,9 @@ PainelFasorial TDiagramaFasorial::MontaPainel(const ConjuntoFasores& c, const QR
             continue;
          SetaFasorial s;
          s.fase = k;
+         s.subtraida = j;
          s.composicao = true;
+         s.angulo = AnguloGraus(dif);
          s.origem = pontas[j];
          s.ponta = pontas[k];
          s.rotulo =
@@ -464,6 +478,67 @@ QString TDiagramaFasorial::FormataModulo(double modulo, const std::string& unida
    if (!unidade.empty())
       texto += QLatin1Char(' ') + QString::fromStdString(unidade);
    return texto;
+}
+
+QString TDiagramaFasorial::FormataAngulo(double graus) {
+   if (!std::isfinite(graus))
+      return QString();
+   // Rounded first, so that -179.999 reads 180.00 and -0.001 reads 0.00.
+   double a = std::round(graus * 100.0) / 100.0;
+   a = std::fmod(a, 360.0);
+   if (a <= -180.0)
+      a += 360.0;
+   else if (a > 180.0)
+      a -= 360.0;
+   if (a == 0.0)
+      a = 0.0;  // no "-0.00"
+   return QString::number(a, 'f', 2) + QChar(0x00B0);
+}
+
+QString TDiagramaFasorial::NomeDiagrama(const std::vector<PainelFasorial>& paineis) {
+   QStringList titulos;
+   for (const PainelFasorial& p : paineis) {
+      if (!p.titulo.trimmed().isEmpty())
+         titulos << p.titulo.trimmed();
+   }
+   if (paineis.empty())
+      return QStringLiteral("Diagrama fasorial vazio");
+   if (titulos.isEmpty())
+      return QStringLiteral("Diagrama fasorial");
+   return QStringLiteral("Diagrama fasorial: ") + titulos.join(QStringLiteral("; "));
+}
+
+QString TDiagramaFasorial::DescricaoPainel(const PainelFasorial& painel) {
+   QStringList partes;
+   for (const SetaFasorial& s : painel.setas) {
+      QString texto = s.rotulo + QStringLiteral(", ângulo ") + FormataAngulo(s.angulo);
+      if (s.composicao) {
+         // The drawn label names the difference; the dashed line it stands
+         // on joins the tips of the two phasors it is made of.
+         texto += QStringLiteral(", tracejado, diferença entre ") +
+                  RotuloFase(painel.grupo, s.fase) + QStringLiteral(" e ") +
+                  RotuloFase(painel.grupo, s.subtraida);
+      }
+      partes << texto;
+   }
+   for (const QString& nulo : painel.nulos)
+      partes << nulo + QStringLiteral(": nulo");
+   QString texto = painel.titulo.trimmed();
+   if (!texto.isEmpty())
+      texto += QStringLiteral(": ");
+   texto += partes.isEmpty() ? QStringLiteral("nenhum fasor") : partes.join(QStringLiteral("; "));
+   if (!painel.textoEscala.isEmpty())
+      texto += QStringLiteral(". ") + painel.textoEscala;
+   return texto + QLatin1Char('.');
+}
+
+QString TDiagramaFasorial::Descricao(const std::vector<PainelFasorial>& paineis) {
+   if (paineis.empty())
+      return QStringLiteral("Nenhum fasor a mostrar.");
+   QStringList linhas;
+   for (const PainelFasorial& p : paineis)
+      linhas << DescricaoPainel(p);
+   return linhas.join(QLatin1Char('\n'));
 }
 
 QColor TDiagramaFasorial::CorFase(int i) {

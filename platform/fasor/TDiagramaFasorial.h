@@ -24,9 +24,11 @@ using TMedidaTexto = std::function<QSizeF(const QString&)>;
 struct SetaFasorial {
    int fase = 0;             // 0, 1, 2: which phase or sequence, for colour and label
    bool composicao = false;  // a difference of two phasors, drawn from tip to tip
+   int subtraida = -1;       // of a difference: the phasor it subtracts from `fase`
    QPointF origem;
    QPointF ponta;
-   QString rotulo;  // "A: 127.0 V"
+   QString rotulo;       // "A: 127.0 V"
+   double angulo = 0.0;  // of the phasor drawn, in degrees, in (-180, 180]
    // The label lies beside this point, on the side that alinhamento names
    // (AlignLeft: the text starts at the point; AlignTop: the text hangs below it).
    QPointF ancora;
@@ -36,6 +38,7 @@ struct SetaFasorial {
 };
 
 struct PainelFasorial {
+   int grupo = 0;  // the set's, which names its phasors
    QRectF area;
    QRectF areaTitulo;
    QRectF areaEscala;
@@ -47,6 +50,8 @@ struct PainelFasorial {
    double raioEixos = 0.0;   // half length of the axes
    double escala = 0.0;      // magnitude on the circle, in the set's unit; 0: nothing drawable
    std::vector<SetaFasorial> setas;
+   // The names of the set's phasors too small to draw ("0" of a balanced set).
+   std::vector<QString> nulos;
 };
 
 class TDiagramaFasorial {
@@ -86,6 +91,15 @@ public:
    static void PosicionaRotulos(PainelFasorial& painel, const TMedidaTexto& medida);
    // About four significant digits, '.' as decimal separator, then the unit.
    static QString FormataModulo(double modulo, const std::string& unidade);
+   // Two decimals and the degree sign, in (-180, 180]: "-120.00°".
+   static QString FormataAngulo(double graus);
+
+   // The diagram in words, for those who cannot see it: what it is ("Diagrama
+   // fasorial: Tensões de fase; Tensões de linha"), and, a line per panel,
+   // every phasor drawn with its label as drawn and its angle, then the scale.
+   static QString NomeDiagrama(const std::vector<PainelFasorial>& paineis);
+   static QString Descricao(const std::vector<PainelFasorial>& paineis);
+   static QString DescricaoPainel(const PainelFasorial& painel);
    // The diagram is drawn on a fixed white whatever the desktop's palette,
    // so every colour drawn on it is fixed too, each reading at least 4.5:1 on
    // the white: the phases' arrows and labels, the titles, the scale text.

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -65,6 +67,32 @@ private:
    bool aplicando = false;
 };
 
+// The least contrast of cor against any of fundos.
+double MenorContraste(const QColor& cor, const std::vector<QColor>& fundos) {
+   double menor = 21.0;
+   for (const QColor& f : fundos)
+      menor = std::min(menor, Contraste(cor, f));
+   return menor;
+}
+
+// cor with its hue kept, moved toward black or toward white (whichever reads
+// better on all the backgrounds) just far enough to reach minimo on each.
+QColor CorDistinta(const QColor& cor, const std::vector<QColor>& fundos, double minimo) {
+   const QColor c = cor.toRgb();
+   if (MenorContraste(c, fundos) >= minimo)
+      return c;
+   const bool escurece = MenorContraste(Qt::black, fundos) >= MenorContraste(Qt::white, fundos);
+   for (int passo = 1; passo <= 255; ++passo) {
+      const auto canal = [&](int v) {
+         return escurece ? v * (255 - passo) / 255 : v + (255 - v) * passo / 255;
+      };
+      const QColor candidata(canal(c.red()), canal(c.green()), canal(c.blue()));
+      if (MenorContraste(candidata, fundos) >= minimo)
+         return candidata;
+   }
+   return escurece ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 }  // namespace
 
 double Contraste(const QColor& a, const QColor& b) {
@@ -106,4 +134,20 @@ void DefineCorResposta(QWidget* widget, TCorResposta cor) {
       widget->installEventFilter(new TSegueFundo(widget));
    widget->setProperty(kPropriedade, static_cast<int>(cor));
    Aplica(widget);
+}
+
+QColor CorBorda(const QPalette& paleta, QPalette::ColorGroup grupo) {
+   return paleta.color(grupo, QPalette::Window).darker(140);
+}
+
+QColor CorFoco(const QPalette& paleta, QPalette::ColorGroup grupo) {
+   const QColor botao = paleta.color(grupo, QPalette::Button);
+   // A button is shaded a little lighter and darker than its colour.
+   const std::vector<QColor> fundos = {CorBorda(paleta, grupo),
+                                       paleta.color(grupo, QPalette::Window),
+                                       paleta.color(grupo, QPalette::Base),
+                                       botao,
+                                       botao.lighter(110),
+                                       botao.darker(110)};
+   return CorDistinta(paleta.color(grupo, QPalette::Highlight), fundos, kContrasteFoco);
 }

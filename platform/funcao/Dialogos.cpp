@@ -5,15 +5,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTreeView>
+#include <QUrl>
 #include <algorithm>
 
 #include "Funcao.h"
@@ -115,7 +119,59 @@ void DimensionaDialogo(QFileDialog& dialogo) {
    dialogo.resize(TPosicaoJanela::TamanhoQueCabe(&dialogo, tamanho));
 }
 
+// The places of the side panel of Qt's own dialog: the window's own (its
+// study folder), the documents folder, the home folder; each once, and only
+// where it is.
+QList<QUrl> Lugares(const DialogoArquivo& d) {
+   QStringList pastas;
+   for (const std::string& lugar : d.lugares)
+      pastas << QString::fromStdString(lugar);
+   pastas << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+          << QDir::homePath();
+   QList<QUrl> lugares;
+   for (const QString& pasta : pastas) {
+      const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(pasta));
+      if (!pasta.isEmpty() && QFileInfo(pasta).isDir() && !lugares.contains(url))
+         lugares << url;
+   }
+   return lugares;
+}
+
+// Qt's file dialog keeps its own state (its last folder, history and column
+// widths) in a settings file of Qt's, written by QSettings when the dialog
+// goes: a file outside the program's one safe save, in the user's config
+// folder even under test. The program gives every dialog its folder and
+// keeps the last one in its own settings, so Qt's file is sent where no file
+// can be: reading it finds nothing, writing it fails without a word.
+// Before the first dialog, and once.
+void SemEstadoProprioDoQt() {
+   static const bool feito = [] {
+      const QString nenhuma = QStringLiteral("/dev/null");
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nenhuma);
+      QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nenhuma);
+      return true;
+   }();
+   (void)feito;
+}
+
+// Qt makes the widgets of its own dialog only when the platform has no
+// dialog to stand in: a dialog made without forbidding the platform's tells
+// which one this platform gives, without showing anything.
+bool PlataformaTemDialogoArquivo() {
+   SemEstadoProprioDoQt();
+   if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+       QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+      return false;
+   const QFileDialog prova;
+   return prova.findChild<QAbstractItemView*>(QStringLiteral("sidebar")) == nullptr;
+}
+
 }  // namespace
+
+bool DialogoArquivoNativo() {
+   static const bool nativo = PlataformaTemDialogoArquivo();
+   return nativo;
+}
 
 AvisoFn DefineAviso(AvisoFn fn) {
    AvisoFn anterior = std::move(HandlerAviso());
@@ -162,15 +218,27 @@ int Confirma(const std::string& afirmacao, const std::string& pergunta, int tipo
 }
 
 std::unique_ptr<QFileDialog> CriaDialogoArquivo(const DialogoArquivo& d, bool salvar) {
+   const bool nativo = DialogoArquivoNativo();
    const std::string titulo =
        !d.titulo.empty() ? d.titulo : (salvar ? "Salvar caso de estudo" : "Abrir caso de estudo");
    auto dialogo =
        std::make_unique<QFileDialog>(d.janela, QString::fromStdString(titulo),
                                      QString::fromStdString(d.pastaInicial), FiltroQt(d.filtro));
-   // Qt's own dialog, so that its texts follow the program's translation.
-   dialogo->setOption(QFileDialog::DontUseNativeDialog);
+   // The desktop's own dialog where the platform has one: the student's
+   // places, recent files and bookmarks. Elsewhere Qt's own, whose texts
+   // follow the program's translation and whose side panel offers the
+   // folders a student looks in.
+   if (!nativo) {
+      dialogo->setOption(QFileDialog::DontUseNativeDialog);
+      dialogo->setSidebarUrls(Lugares(d));
+   }
    dialogo->setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
    dialogo->setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+   // The desktop's dialog asks about the name the student typed, before the
+   // default extension makes it the name that is written ("caso" becomes
+   // "caso.dat", which may be there): DialogoSalvar asks about that one.
+   if (salvar && nativo)
+      dialogo->setOption(QFileDialog::DontConfirmOverwrite);
    if (salvar && !d.extensaoPadrao.empty()) {
       // The overwrite question then asks about the name that is really written.
       QString sufixo = QString::fromStdString(d.extensaoPadrao);
@@ -199,8 +267,18 @@ std::string DialogoAbrir(const DialogoArquivo& d) {
 std::string DialogoSalvar(const DialogoArquivo& d) {
    if (HandlerSalvar())
       return HandlerSalvar()(d);
-   QString nome = QString::fromStdString(Executa(*CriaDialogoArquivo(d, true)));
-   if (!nome.isEmpty() && !d.extensaoPadrao.empty() && QFileInfo(nome).suffix().isEmpty())
-      nome += QString::fromStdString(d.extensaoPadrao);
-   return nome.toStdString();
+   const auto dialogo = CriaDialogoArquivo(d, true);
+   for (;;) {
+      QString nome = QString::fromStdString(Executa(*dialogo));
+      if (!nome.isEmpty() && !d.extensaoPadrao.empty() && QFileInfo(nome).suffix().isEmpty())
+         nome += QString::fromStdString(d.extensaoPadrao);
+      if (nome.isEmpty() || !dialogo->testOption(QFileDialog::DontConfirmOverwrite) ||
+          !QFileInfo::exists(nome))
+         return nome.toStdString();
+      // "No" goes back to the dialog, as in Qt's own.
+      const QString pergunta = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                   .arg(QFileInfo(nome).fileName());
+      if (Escolha(pergunta.toStdString(), {"Substituir", "Cancelar"}) == 0)
+         return nome.toStdString();
+   }
 }

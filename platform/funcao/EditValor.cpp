@@ -142,6 +142,18 @@ std::string TextoMaisLargo(const std::string& formato) {
    return texto;
 }
 
+QStyleOptionFrame OpcaoMolduraEdit(const QLineEdit* edit) {
+   QStyleOptionFrame opcao;
+   opcao.initFrom(edit);
+   opcao.rect = edit->rect();
+   opcao.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, edit)
+                         : 0;
+   opcao.midLineWidth = 0;
+   opcao.state |= QStyle::State_Sunken;
+   return opcao;
+}
+
 void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo) {
    if (!edit)
       return;
@@ -152,14 +164,7 @@ void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo) {
    const int largura =
        fm.horizontalAdvance(texto) + 2 + 2 * kMargemInterna + tm.left() + tm.right();
    const int altura = fm.height() + 2 + tm.top() + tm.bottom();
-   QStyleOptionFrame opcao;
-   opcao.initFrom(edit);
-   opcao.rect = edit->rect();
-   opcao.lineWidth = edit->hasFrame()
-                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, edit)
-                         : 0;
-   opcao.midLineWidth = 0;
-   opcao.state |= QStyle::State_Sunken;
+   const QStyleOptionFrame opcao = OpcaoMolduraEdit(edit);
    const QSize total =
        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, QSize(largura, altura), edit);
    edit->setMinimumWidth(std::max(edit->minimumWidth(), total.width()));

@@ -4,7 +4,10 @@
 // without their mnemonics, and tool-bar buttons that take the focus and act
 // on Enter.
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QString>
 #include <QToolBar>
 #include <QToolButton>
@@ -73,4 +76,28 @@ void BotoesPeloTeclado(QToolBar* barra) {
          botao->setFocusPolicy(Qt::TabFocus);
       botao->installEventFilter(filtro);
    }
+}
+
+QString DicaComAtalho(const QString& dica, const QKeySequence& tecla) {
+   // The portable text ("Ctrl+O") on every desktop and in every language.
+   return dica.trimmed() + QStringLiteral(" (") + tecla.toString(QKeySequence::PortableText) +
+          QLatin1Char(')');
+}
+
+void DefineAtalho(QAction* acao, const QKeySequence& tecla) {
+   if (!acao)
+      return;
+   // An action without a tip of its own answers its caption.
+   const QString dica = acao->toolTip();
+   acao->setShortcut(tecla);
+   acao->setToolTip(DicaComAtalho(dica, tecla));
+}
+
+void DefineAtalho(QAbstractButton* botao, const QKeySequence& tecla) {
+   if (!botao)
+      return;
+   const QString dica =
+       botao->toolTip().isEmpty() ? TextoSemMnemonico(botao->text()) : botao->toolTip();
+   botao->setShortcut(tecla);
+   botao->setToolTip(DicaComAtalho(dica, tecla));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ArquivoSeguro.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -160,11 +161,17 @@ std::string PrefixoTemporario(const std::string& nome) {
    return "." + nome.substr(0, nome.size() < cabe ? nome.size() : cabe) + ".";
 }
 
-bool EhTemporarioDe(std::string_view entrada, const std::string& prefixo) {
-   if (entrada.size() != prefixo.size() + kDigitos + kSufixo.size() ||
-       !entrada.starts_with(prefixo) || !entrada.ends_with(kSufixo))
+// Whether the entry is a temporary file of some save: ".<name>.<16 hex
+// digits>.qvtmp", with a name of at least one character.
+bool EhTemporario(std::string_view entrada) {
+   const size_t fixos = 2 + kDigitos + kSufixo.size();  // the two dots, digits and suffix
+   if (entrada.size() <= fixos || entrada.size() > kMaxNome || entrada.front() != '.' ||
+       !entrada.ends_with(kSufixo))
       return false;
-   for (char c : entrada.substr(prefixo.size(), kDigitos)) {
+   const size_t inicioDigitos = entrada.size() - kSufixo.size() - kDigitos;
+   if (entrada[inicioDigitos - 1] != '.')
+      return false;
+   for (char c : entrada.substr(inicioDigitos, kDigitos)) {
       if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
          return false;
    }
@@ -220,19 +227,53 @@ bool PodeSubstituir(int pasta, const std::string& nome, bool& existe, mode_t& mo
    return true;
 }
 
-// Removes the temporary files of the target that no running save owns: a
-// save holds a lock on its own from creation to rename, so one whose lock
-// can be taken was left by a save that died. Links and folders that merely
-// carry such a name are not ours and stay.
-void LimpaSobras(int pasta, const std::string& prefixo) {
+// The sweep's bounds. A study folder holds tens or hundreds of files, and
+// every killed save leaves one temporary file: the first kMaxEntradas names
+// cover any such folder whole for the cost of a few milliseconds, and
+// kMaxSobras files tried a save remove what a run of killed saves left in
+// one or two saves. A folder of a million names (a download folder, a
+// network share) still costs a save no more than that.
+constexpr size_t kMaxEntradas = 10000;
+constexpr size_t kMaxSobras = 64;
+
+// The temporary-file names among the folder's first kMaxEntradas entries, at
+// most kMaxSobras of them.
+std::vector<std::string> TemporariosNaPasta(int pasta) {
    std::vector<std::string> nomes;
-   if (!NomesNaPasta(pasta, nomes))
-      return;
-   std::vector<std::string> sobras;
-   for (const std::string& nome : nomes)
-      if (EhTemporarioDe(nome, prefixo))
-         sobras.push_back(nome);
-   for (const std::string& nome : sobras) {
+   // A descriptor of its own: reading the folder moves the offset of the
+   // open file, which the caller's descriptor then keeps unmoved.
+   const int fd = ::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+   if (fd < 0)
+      return nomes;
+   DIR* dir = ::fdopendir(fd);
+   if (!dir) {
+      ::close(fd);
+      return nomes;
+   }
+   size_t lidas = 0;
+   while (lidas < kMaxEntradas && nomes.size() < kMaxSobras) {
+      const dirent* e = ::readdir(dir);
+      if (!e)
+         break;
+      ++lidas;
+      // An entry the folder says is a link, a folder or a device is not
+      // looked at again; one of unknown type is checked when it is opened.
+      if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN)
+         continue;
+      if (EhTemporario(e->d_name))
+         nomes.emplace_back(e->d_name);
+   }
+   ::closedir(dir);  // closes fd too
+   return nomes;
+}
+
+// Removes the temporary files in the folder that no running save owns,
+// whatever their target: a save holds a lock on its own from creation to
+// rename, so one whose lock can be taken was left by a save that died. Links
+// and folders that merely carry such a name are not ours and stay; a link is
+// never followed.
+void LimpaSobras(int pasta) {
+   for (const std::string& nome : TemporariosNaPasta(pasta)) {
       TDescritor fd(
           ::openat(pasta, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
       struct stat st {};
@@ -437,7 +478,7 @@ bool GravaArquivoSeguro(const std::string& path, std::string_view bytes, TFalhaG
          modo = 0666 & ~d::MascaraAtual();
 
       const std::string prefixo = d::PrefixoTemporario(nome);
-      d::LimpaSobras(pasta.Get(), prefixo);
+      d::LimpaSobras(pasta.Get());
 
       std::string nomeTmp;
       d::TDescritor arquivo(d::CriaTemporario(pasta.Get(), prefixo, nomeTmp, erro));

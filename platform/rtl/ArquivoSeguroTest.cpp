@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -303,29 +304,68 @@ TEST_F(GravacaoSegura, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
    }
 }
 
-TEST_F(GravacaoSegura, NextSaveRemovesStaleTemporaryFilesOfItsTargetOnly) {
+TEST_F(GravacaoSegura, NextSaveIntoTheFolderRemovesEveryStaleTemporaryFile) {
    pasta.Grava("caso.dat", "antigo");
    const std::string velho = Temporario("caso.dat", "00000000000000aa");
    const std::string emUso = Temporario("caso.dat", "00000000000000bb");
    const std::string deOutro = Temporario("caso.dat.bak", "00000000000000cc");
    const std::string outroNome = Temporario("outro.dat", "00000000000000dd");
-   const std::string naoTemporario = ".caso.dat.xyz.qvtmp";
-   for (const std::string& nome : {velho, emUso, deOutro, outroNome, naoTemporario})
+   const std::string outroEmUso = Temporario("outro.dat", "00000000000000ee");
+   // Names like a temporary file's that no save makes: they are not ours.
+   const std::vector<std::string> naoTemporarios = {
+       ".caso.dat.xyz.qvtmp",                   // no random part
+       ".caso.dat.00000000000000AA.qvtmp",      // upper-case digits
+       ".caso.dat.0000000000000aa.qvtmp",       // fifteen digits
+       ".caso.dat-00000000000000aa.qvtmp",      // no dot before the digits
+       "..00000000000000aa.qvtmp",              // no target's name
+       "caso.dat.00000000000000aa.qvtmp",       // no leading dot
+       ".caso.dat.00000000000000aa.qvtmp.bak",  // another suffix
+       ".caso.dat.00000000000000aa.QVTMP",      // another suffix
+       ".caso.dat.00000000000000aa.qvtmp~",     // a backup of one
+   };
+   for (const std::string& nome : {velho, emUso, deOutro, outroNome, outroEmUso})
       pasta.Grava(nome, "sobra");
+   for (const std::string& nome : naoTemporarios)
+      pasta.Grava(nome, "do estudante");
 
-   // A save still running holds the lock on its temporary file.
-   const int fd = ::open(pasta.Arquivo(emUso).c_str(), O_RDONLY | O_CLOEXEC);
-   ASSERT_GE(fd, 0);
-   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+   // Saves still running hold the lock on their temporary files.
+   std::vector<int> travas;
+   for (const std::string& nome : {emUso, outroEmUso}) {
+      const int fd = ::open(pasta.Arquivo(nome).c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+      travas.push_back(fd);
+   }
    const bool ok = GravaArquivoSeguro(Caso(), "novo");
-   ::close(fd);
+   for (int fd : travas)
+      ::close(fd);
    ASSERT_TRUE(ok);
    EXPECT_EQ(pasta.Le("caso.dat"), "novo");
-   EXPECT_EQ(Entradas(), Ordenado({naoTemporario, deOutro, emUso, outroNome, "caso.dat"}));
+   std::vector<std::string> ficam = naoTemporarios;
+   ficam.insert(ficam.end(), {emUso, outroEmUso, "caso.dat"});
+   EXPECT_EQ(Entradas(), Ordenado(ficam));
+   for (const std::string& nome : naoTemporarios)
+      EXPECT_EQ(pasta.Le(nome), "do estudante") << nome;
 
-   // Once its owner is gone, it is stale too.
-   ASSERT_TRUE(GravaArquivoSeguro(Caso(), "outra vez"));
-   EXPECT_EQ(Entradas(), Ordenado({naoTemporario, deOutro, outroNome, "caso.dat"}));
+   // Once their owners are gone, they are stale too, and a save of another
+   // file of the folder removes them.
+   ASSERT_TRUE(GravaArquivoSeguro(pasta.Arquivo("terceiro.dat"), "outro"));
+   ficam.resize(naoTemporarios.size());
+   ficam.insert(ficam.end(), {"caso.dat", "terceiro.dat"});
+   EXPECT_EQ(Entradas(), Ordenado(ficam));
+}
+
+// Each save tries a bounded number of leftovers; a long run of killed saves
+// is still cleared by the next few saves.
+TEST_F(GravacaoSegura, ManyStaleTemporaryFilesGoWithinAFewSaves) {
+   for (int i = 0; i < 150; ++i) {
+      char digitos[17];
+      std::snprintf(digitos, sizeof digitos, "%016x", i);
+      pasta.Grava(Temporario("caso" + std::to_string(i % 7) + ".dat", digitos), "sobra");
+   }
+   for (int vez = 0; vez < 3; ++vez)
+      ASSERT_TRUE(GravaArquivoSeguro(Caso(), "novo"));
+   EXPECT_EQ(Entradas(), (std::vector<std::string>{"caso.dat"}));
 }
 
 const std::string kArquivoSomenteLeitura = "o arquivo é somente leitura.";

@@ -13,6 +13,7 @@
 #include "Cript.h"
 #include "Rtl.h"
 #include "VTBcd.h"
+#include "VigiaFifo.h"
 
 namespace fs = std::filesystem;
 
@@ -246,4 +247,50 @@ TEST_F(CriptTest, MissingOrUnusableFilesAnswerFalse) {
    const std::string doc = Le(pasta / "a.doc");
    EXPECT_FALSE(cript->UndoFile((pasta / "a.doc").string(), (pasta / "." / "a.doc").string()));
    EXPECT_EQ(Le(pasta / "a.doc"), doc);
+}
+
+// Lines of any length restore whole, also longer than the scrambler writes
+// and also the last one without its line end: no digit is lost, however the
+// line falls on the blocks the restoring reads.
+TEST_F(CriptTest, EveryLineLengthRestoresEveryByte) {
+   std::unique_ptr<VTBcd> bcd(NewObjBcd());
+   // The scrambled form of a text as a single line, as a scrambler with blocks
+   // of any length would write it.
+   const auto linha = [&](const std::string& texto) {
+      std::string bytes = texto;
+      EXPECT_TRUE(cript->DoBuffer(bytes.data(), static_cast<int>(bytes.size())));
+      std::vector<char> hexa(2 * bytes.size() + 1);
+      EXPECT_TRUE(bcd->BinToHexa(bytes.data(), static_cast<int>(bytes.size()), hexa.data(),
+                                 static_cast<int>(hexa.size())));
+      return std::string(hexa.data(), 2 * bytes.size());
+   };
+   const auto texto = [](size_t n, char primeiro) {
+      std::string t;
+      for (size_t i = 0; i < n; ++i)
+         t += static_cast<char>(primeiro + static_cast<char>(i % 23));
+      return t;
+   };
+   // Bytes of the line: 2047 is the longest line DoFile writes (4094 digits);
+   // 2048 made 4096 digits, one past what a line read once took.
+   for (const size_t bytes : {1u, 2046u, 2047u, 2048u, 2049u, 4094u, 4095u, 5000u}) {
+      for (const char* fim : {"\n", "\r\n", ""}) {
+         const std::string primeira = texto(bytes, 'a');
+         const std::string segunda = texto(3, 'A');
+         Grava(pasta / "linha.doc", linha(primeira) + "\n" + linha(segunda) + fim);
+         ASSERT_TRUE(
+             cript->UndoFile((pasta / "linha.doc").string(), (pasta / "volta.txt").string()))
+             << bytes << " '" << fim << "'";
+         EXPECT_EQ(Le(pasta / "volta.txt"), primeira + segunda) << bytes << " '" << fim << "'";
+      }
+   }
+}
+
+// Only a regular file is read: a FIFO with no writer is refused at once.
+TEST_F(CriptTest, FifoIsRefusedWithoutWaiting) {
+   VigiaFifo fifo((pasta / "fifo").string());
+   ASSERT_TRUE(fifo.Criada());
+   EXPECT_FALSE(cript->UndoFile(fifo.Path(), (pasta / "a.txt").string()));
+   EXPECT_FALSE(cript->DoFile(fifo.Path(), (pasta / "b.doc").string()));
+   EXPECT_FALSE(fifo.Liberou());
+   EXPECT_FALSE(fs::exists(pasta / "a.txt"));
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCript.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "ArquivoSeguro.h"
 #include "ChaveCript.h"
 #include "Cript.h"
+#include "LeituraArquivo.h"
 #include "Rtl.h"
 
 namespace {
@@ -27,11 +30,33 @@ bool MesmoArquivo(const std::string& a, const std::string& b) {
 }
 
 // Opens a source whose target is another file: writing the target replaces
-// it, so a source that is the target itself would be lost.
+// it, so a source that is the target itself would be lost. Only a regular
+// file is read: a FIFO or a device would keep the caller waiting.
 Arquivo AbreOrigem(const std::string& arq_orig, const std::string& arq_dest) {
    if (!FileExists(arq_orig) || MesmoArquivo(arq_orig, arq_dest))
       return nullptr;
-   return Arquivo(std::fopen(arq_orig.c_str(), "rb"));
+   TFalhaLeitura falha;
+   const int fd = AbreLeituraRegular(arq_orig, falha);
+   if (fd < 0)
+      return nullptr;
+   std::FILE* f = ::fdopen(fd, "rb");
+   if (!f)
+      ::close(fd);
+   return Arquivo(f);
+}
+
+// One character of a scrambled document, read as the text mode of the
+// system that wrote it would: a CR LF line end counts as a single line feed.
+int LeCaractere(std::FILE* arq) {
+   const int c = getc_unlocked(arq);
+   if (c == '\r') {
+      const int seguinte = getc_unlocked(arq);
+      if (seguinte == '\n')
+         return '\n';
+      if (seguinte != EOF)
+         ungetc(seguinte, arq);
+   }
+   return c;
 }
 
 }  // namespace
@@ -61,16 +86,15 @@ void TCript::DefineChave(const std::string& nova) {
    chaveTrab = std::make_unique<unsigned char[]>(static_cast<size_t>(lenChave) + 10);
 }
 
-bool TCript::DoBuffer(char* buffer, int n) {
-   if (n <= 0 || buffer == nullptr || lenChave == 0 || !chaveTrab)
-      return false;
-   // The running key depends only on the key and the position, never on the
-   // data: that is what makes the transformation its own inverse.
+void TCript::ReiniciaChave() {
+   std::memcpy(chaveTrab.get(), chave.data(), static_cast<size_t>(lenChave));
+}
+
+// The running key depends only on the key and the position, never on the
+// data: that is what makes the transformation its own inverse.
+void TCript::Continua(unsigned char* b, int n, int& p) {
    unsigned char* w = chaveTrab.get();
-   std::memcpy(w, chave.data(), static_cast<size_t>(lenChave));
-   auto* b = reinterpret_cast<unsigned char*>(buffer);
    const int ultimo = lenChave - 1;
-   int p = 0;
    for (int i = 0; i < n; ++i) {
       b[i] ^= static_cast<unsigned char>(w[p] ^ ((static_cast<unsigned>(p) * w[0]) & 0xFFu));
       const int q = p < ultimo ? p + 1 : 0;
@@ -80,6 +104,14 @@ bool TCript::DoBuffer(char* buffer, int n) {
       if (++p == lenChave)
          p = 0;
    }
+}
+
+bool TCript::DoBuffer(char* buffer, int n) {
+   if (n <= 0 || buffer == nullptr || lenChave == 0 || !chaveTrab)
+      return false;
+   ReiniciaChave();
+   int p = 0;
+   Continua(reinterpret_cast<unsigned char*>(buffer), n, p);
    return true;
 }
 
@@ -87,7 +119,7 @@ bool TCript::UndoBuffer(char* buffer, int n) {
    return DoBuffer(buffer, n);
 }
 
-// One piece of the source: up to kTamTexto - 1 bytes, ending after a line
+// One block of the source: up to kTamTexto - 1 bytes, ending after a line
 // feed or at the end of the file. Counted, not terminated, so that a zero
 // byte in the text is kept like any other.
 int TCript::LePedaco(std::FILE* arq) {
@@ -103,26 +135,31 @@ int TCript::LePedaco(std::FILE* arq) {
    return n;
 }
 
-// One line of the scrambled document, at most kTamHexa - 1 characters with
-// its line end, read as the text mode of the system that wrote it would: a
-// CR LF line end counts as a single line feed. -1 at the end of the file.
-int TCript::LeLinhaHexa(std::FILE* arq) {
-   if (std::fgets(bufHexa, kTamHexa, arq) == nullptr)
-      return -1;
-   int len = static_cast<int>(std::strlen(bufHexa));
-   if (len >= 2 && bufHexa[len - 2] == '\r' && bufHexa[len - 1] == '\n') {
-      bufHexa[len - 2] = '\n';
-      bufHexa[--len] = '\0';
-   } else if (len == kTamHexa - 1 && bufHexa[len - 1] == '\r') {
-      // A full line whose CR LF was cut between the two characters.
-      const int c = getc_unlocked(arq);
-      if (c == '\n') {
-         bufHexa[len - 1] = '\n';
-      } else if (c != EOF) {
-         ungetc(c, arq);
+// Up to kDigitosPedaco characters of a line of the scrambled document,
+// without its line end; fimLinha when the line ended with them, at a line
+// feed or at the end of the file, so that a last line without a line end
+// keeps its last digit. A full block leaves the line open: the next call
+// goes on with it, and may find only its end. -1 at the end of the file.
+int TCript::LePedacoHexa(std::FILE* arq, bool& fimLinha) {
+   int n = 0;
+   fimLinha = false;
+   while (n < kDigitosPedaco) {
+      const int c = LeCaractere(arq);
+      if (c == EOF) {
+         fimLinha = true;
+         if (n == 0)
+            return -1;
+         break;
       }
+      if (c == '\n') {
+         fimLinha = true;
+         break;
+      }
+      bufHexa[n++] = static_cast<char>(c);
    }
-   return len;
+   // HexaToBin reads the character after an odd count of digits.
+   bufHexa[n] = '\0';
+   return n;
 }
 
 bool TCript::DoFile(const std::string& arq_orig, const std::string& arq_dest) {
@@ -160,20 +197,32 @@ bool TCript::UndoFile(const std::string& arq_orig, const std::string& arq_dest) 
          return false;
       std::string destino;
       bool ok = true;
-      for (;;) {
-         const int len = LeLinhaHexa(orig.get());
-         if (len < 0)
+      // A line is read a block at a time, so that no length of line is held
+      // whole and none loses a digit: its running key goes on from block to
+      // block, as one call of DoBuffer over the whole line would. An odd
+      // digit at the end of a line is half a byte, and left out.
+      bool inicioLinha = true;
+      int posicao = 0;
+      while (ok) {
+         bool fimLinha = false;
+         const int n = LePedacoHexa(orig.get(), fimLinha);
+         if (n < 0)
             break;
-         // The last character is the line end. A line of fewer than two
-         // digits stops the restoring: HexaToBin refuses a negative count and
-         // DoBuffer zero bytes.
-         const int n = len - 1;
+         // A line of fewer than two digits stops the restoring: it holds no
+         // byte, and DoBuffer refuses zero bytes, as it refuses an empty key.
          const int m = n / 2;
-         if (!bcd->HexaToBin(bufHexa, n, bufTexto, kTamTexto) || !DoBuffer(bufTexto, m)) {
+         if ((inicioLinha && m == 0) || lenChave == 0 ||
+             !bcd->HexaToBin(bufHexa, n, bufTexto, kTamTexto)) {
             ok = false;
             break;
          }
+         if (inicioLinha) {
+            ReiniciaChave();
+            posicao = 0;
+         }
+         Continua(reinterpret_cast<unsigned char*>(bufTexto), m, posicao);
          destino.append(bufTexto, static_cast<size_t>(m));
+         inicioLinha = fimLinha;
       }
       if (std::ferror(orig.get()))
          ok = false;

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,122 @@ TEST(BaseUsuario, AFolderThatCannotBeMadeIsReportedOnceWithItsReason) {
                  "\n\nMotivo: as variáveis de ambiente HOME e XDG_DATA_HOME não indicam uma pasta.",
                  0),
              0u);
+}
+
+// ---- the study cases ------------------------------------------------------------
+
+TEST(BaseUsuario, SettingsAndCaseFoldersFollowTheDesktopRule) {
+   const struct {
+      const char* xdgConfig;
+      const char* home;
+      const char* documentos;
+      const char* config;
+      const char* casos;
+   } casos[] = {
+       {"/cfg/ana", "/home/ana", "/home/ana/Documentos", "/cfg/ana/Quelvar",
+        "/home/ana/Documentos/Quelvar"},
+       {"", "/home/ana/", "/home/ana/Documentos/", "/home/ana/.config/Quelvar",
+        "/home/ana/Documentos/Quelvar"},
+       {"cfg", "/home/ana", "Documentos", "/home/ana/.config/Quelvar", ""},  // relative: ignored
+       {"", "", "", "", ""},
+   };
+   for (const auto& c : casos) {
+      TAmbienteBase a;
+      a.xdgConfigHome = c.xdgConfig;
+      a.home = c.home;
+      a.documentos = c.documentos;
+      EXPECT_EQ(TBaseUsuario::PastaConfiguracao(a), c.config) << c.xdgConfig << " | " << c.home;
+      EXPECT_EQ(TBaseUsuario::PastaCasos(a), c.casos) << c.documentos;
+   }
+}
+
+// The process's documents folder is the one the desktop's user-dirs file
+// names, with its localised name.
+TEST(BaseUsuario, TheProcessesDocumentsFolderIsTheDesktops) {
+   PastaTeste t;
+   t.Grava("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
+   ForceDirectories(t.Arquivo("Documentos"));
+   const auto guarda = [](const char* nome) {
+      const char* v = std::getenv(nome);
+      return v ? std::optional<std::string>(v) : std::nullopt;
+   };
+   const auto home = guarda("HOME");
+   const auto config = guarda("XDG_CONFIG_HOME");
+   ::setenv("HOME", t.Caminho().c_str(), 1);
+   ::setenv("XDG_CONFIG_HOME", t.Arquivo("config").c_str(), 1);
+   const TAmbienteBase a = TBaseUsuario::AmbienteDoProcesso(t.Arquivo("bin/Quelvar"));
+   const auto restaura = [](const char* nome, const std::optional<std::string>& v) {
+      v ? ::setenv(nome, v->c_str(), 1) : ::unsetenv(nome);
+   };
+   restaura("HOME", home);
+   restaura("XDG_CONFIG_HOME", config);
+   EXPECT_EQ(a.documentos, t.Arquivo("Documentos"));
+   EXPECT_EQ(a.xdgConfigHome, t.Arquivo("config"));
+}
+
+// Installed, the student's cases go to the documents folder; a tree this
+// user may change keeps them below its base directory ("build/Estudos").
+TEST(BaseUsuario, CasesGoToTheDocumentsFolderOfAnInstall) {
+   const struct {
+      Instalacao::Tipo tipo;
+      bool somenteLeitura;
+      bool comDocumentos;
+      bool noUsuario;  // else below the tree
+   } casos[] = {
+       {Instalacao::Share, false, true, false},
+       {Instalacao::Arvore, true, true, false},
+       {Instalacao::Arvore, false, true, true},
+       {Instalacao::Share, false, false, true},
+   };
+   for (const auto& c : casos) {
+      PastaTeste t;
+      Instalacao inst(t, c.tipo);
+      if (c.somenteLeitura)
+         inst.SomenteLeitura();
+      if (c.comDocumentos)
+         inst.ambiente.documentos = t.Arquivo("home/Documentos");
+      TInfoset info(inst.ambiente);
+      const std::string base = info.GetDirBase();
+      if (c.comDocumentos && base == inst.usuario)
+         EXPECT_EQ(info.GetDirCasos(), t.Arquivo("home/Documentos/Quelvar")) << c.tipo;
+      else
+         EXPECT_EQ(info.GetDirCasos(), base) << c.tipo;
+      EXPECT_EQ(base,
+                c.tipo == Instalacao::Arvore && !c.somenteLeitura ? inst.arvore : inst.usuario)
+          << c.tipo;
+      // Nothing is made in the documents folder before it is used.
+      EXPECT_FALSE(fs::exists(t.Arquivo("home/Documentos"))) << c.tipo;
+      EXPECT_EQ(info.AvisoPendente(), "") << c.tipo;
+   }
+}
+
+// A student of an older version, whose cases lie in the user's data folder:
+// they stay there, and the student is told once where the new folder is.
+TEST(BaseUsuario, OldCasesStayWhereTheyAreAndTheNewFolderIsToldOnce) {
+   PastaTeste t;
+   Instalacao inst(t, Instalacao::Share);
+   { TInfoset antigo(inst.ambiente); }  // the older version: no documents folder
+   const std::string caso = inst.usuario + "/Estudos/Conversao/meu caso.dat";
+   ASSERT_TRUE(GravaArquivoSeguro(caso, "caso do estudante"));
+
+   inst.ambiente.documentos = t.Arquivo("home/Documentos");
+   const std::string nova = t.Arquivo("home/Documentos/Quelvar/Estudos");
+   TInfoset info(inst.ambiente);
+   EXPECT_EQ(info.AvisoPendente(),
+             "Os casos de estudo agora são salvos na pasta \"" + nova +
+                 "\", nos seus documentos. Os casos que você salvou antes continuam em \"" +
+                 inst.usuario + "/Estudos\", de onde podem ser abertos como sempre.");
+   EXPECT_TRUE(DirectoryExists(nova));
+   EXPECT_EQ(Le(caso), "caso do estudante");
+   EXPECT_EQ(TInfoset(inst.ambiente).AvisoPendente(), "");
+
+   // A student with only the shipped files there has nothing to be told.
+   PastaTeste t2;
+   Instalacao novo(t2, Instalacao::Share);
+   { TInfoset antigo(novo.ambiente); }
+   novo.ambiente.documentos = t2.Arquivo("home/Documentos");
+   EXPECT_EQ(TInfoset(novo.ambiente).AvisoPendente(), "");
+   EXPECT_FALSE(fs::exists(t2.Arquivo("home/Documentos")));
 }
 
 // ---- as another user ------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,8 @@
 
 #include "ArquivoSeguro.h"
 #include "Rtl.h"
+#include "TCopiasInstaladas.h"
+#include "TTravaPasta.h"
 
 namespace fs = std::filesystem;
 
@@ -109,46 +112,75 @@ bool CriaPasta(const std::string& pasta, mode_t modo, std::string& aviso) {
    return true;
 }
 
-// Copies a shipped file where the user has nothing of that name; a file,
-// link or anything else of the user's stays.
-bool CopiaArquivo(const std::string& origem, const std::string& destino, std::string& aviso) {
-   if (Existe(destino))
-      return true;
-   const std::string msg = "Não foi possível copiar \"" + origem + "\" para \"" + destino + "\".";
-   std::string bytes;
-   TFalhaLeitura falhaLeitura;
-   if (!LeArquivoRegular(origem, bytes, falhaLeitura)) {
-      Anota(aviso, msg, MotivoFalhaLeitura(falhaLeitura));
-      return false;
-   }
-   std::string motivo;
-   if (!GravaArquivoSeguro(destino, bytes, motivo)) {
-      Anota(aviso, msg, motivo);
-      return false;
-   }
-   return true;
-}
-
-// The study folders, and the files in them that the user lacks. Hidden
-// entries (the placeholders that keep empty folders in the sources) and
-// links are not copied.
-void CopiaEstudos(const fs::path& origem, const fs::path& destino, int nivel, std::string& aviso) {
-   if (nivel > kMaxNivel || !CriaPasta(destino.string(), 0777, aviso))
+// The study folders, and the copies of the files in them (nome: the folder
+// relative to both the tree and the user's folder). Hidden entries (the
+// placeholders that keep empty folders in the sources) and links are not
+// copied.
+void CopiaEstudos(const std::string& arvore, const std::string& usuario, const std::string& nome,
+                  int nivel, TCopiasInstaladas& copias, std::string& aviso) {
+   if (nivel > kMaxNivel || !CriaPasta(usuario + "/" + nome, 0777, aviso))
       return;
    std::error_code ec;
-   for (fs::directory_iterator it(origem, ec), fim; !ec && it != fim; it.increment(ec)) {
-      const std::string nome = it->path().filename().string();
-      if (nome.empty() || nome[0] == '.')
+   for (fs::directory_iterator it(arvore + "/" + nome, ec), fim; !ec && it != fim;
+        it.increment(ec)) {
+      const std::string item = it->path().filename().string();
+      if (item.empty() || item[0] == '.')
          continue;
       std::error_code ec2;
       const fs::file_status st = it->symlink_status(ec2);
       if (ec2)
          continue;
       if (fs::is_directory(st))
-         CopiaEstudos(it->path(), destino / nome, nivel + 1, aviso);
+         CopiaEstudos(arvore, usuario, nome + "/" + item, nivel + 1, copias, aviso);
       else if (fs::is_regular_file(st))
-         CopiaArquivo(it->path().string(), (destino / nome).string(), aviso);
+         copias.Atualiza(arvore, nome + "/" + item, aviso);
    }
+}
+
+// A file of the user's in the study folders (nome relative to both folders)
+// that the tree does not ship: a case saved by the student.
+bool TemCasoProprio(const std::string& arvore, const std::string& usuario, const std::string& nome,
+                    int nivel) {
+   if (nivel > kMaxNivel)
+      return false;
+   std::error_code ec;
+   for (fs::directory_iterator it(usuario + "/" + nome, ec), fim; !ec && it != fim;
+        it.increment(ec)) {
+      const std::string item = it->path().filename().string();
+      if (item.empty() || item[0] == '.')
+         continue;
+      std::error_code ec2;
+      const fs::file_status st = it->symlink_status(ec2);
+      if (ec2)
+         continue;
+      const std::string filho = nome + "/" + item;
+      if (fs::is_directory(st) && TemCasoProprio(arvore, usuario, filho, nivel + 1))
+         return true;
+      // A new shipped file put beside the student's copy is no case either.
+      const std::string sufixo = TCopiasInstaladas::SufixoNovo;
+      const bool novo = filho.size() > sufixo.size() &&
+                        filho.compare(filho.size() - sufixo.size(), sufixo.size(), sufixo) == 0 &&
+                        Existe(arvore + "/" + filho.substr(0, filho.size() - sufixo.size()));
+      if (fs::is_regular_file(st) && !novo && !Existe(arvore + "/" + filho))
+         return true;
+   }
+   return false;
+}
+
+// An absolute folder from an XDG variable, else from the home folder and
+// the desktop's default below it; "" when neither is an absolute path.
+std::string PastaXdg(const std::string& xdg, const std::string& home, const char* padrao) {
+   fs::path pasta;
+   if (Absoluto(xdg))
+      pasta = fs::path(xdg);
+   else if (Absoluto(home))
+      pasta = fs::path(home) / padrao;
+   else
+      return {};
+   std::string texto = pasta.lexically_normal().string();
+   while (texto.size() > 1 && texto.back() == '/')
+      texto.pop_back();
+   return (texto == "/" ? "" : texto) + "/Quelvar";
 }
 
 // The help documents stay where the install put them, so that a new version
@@ -195,6 +227,12 @@ TAmbienteBase TBaseUsuario::AmbienteDoProcesso(const std::string& programa) {
    ambiente.home = Variavel("HOME");
    if (ambiente.home.empty())
       ambiente.home = HomeDoUsuario();
+   ambiente.xdgConfigHome = Variavel("XDG_CONFIG_HOME");
+   // The desktop's own rule (the user-dirs file under the config folder,
+   // with its localised names), as every other program of the desktop
+   // reads it.
+   ambiente.documentos =
+       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
    return ambiente;
 }
 
@@ -218,21 +256,19 @@ bool TBaseUsuario::Gravavel(const std::string& arvore) {
 }
 
 std::string TBaseUsuario::PastaDoUsuario(const TAmbienteBase& ambiente) {
-   fs::path dados;
-   if (Absoluto(ambiente.xdgDataHome))
-      dados = fs::path(ambiente.xdgDataHome);
-   else if (Absoluto(ambiente.home))
-      dados = fs::path(ambiente.home) / ".local" / "share";
-   else
-      return {};
-   std::string pasta = dados.lexically_normal().string();
-   while (pasta.size() > 1 && pasta.back() == '/')
-      pasta.pop_back();
-   return (pasta == "/" ? "" : pasta) + "/Quelvar";
+   return PastaXdg(ambiente.xdgDataHome, ambiente.home, ".local/share");
+}
+
+std::string TBaseUsuario::PastaConfiguracao(const TAmbienteBase& ambiente) {
+   return PastaXdg(ambiente.xdgConfigHome, ambiente.home, ".config");
+}
+
+std::string TBaseUsuario::PastaCasos(const TAmbienteBase& ambiente) {
+   return Absoluto(ambiente.documentos) ? PastaXdg(ambiente.documentos, "", "") : std::string();
 }
 
 bool TBaseUsuario::Prepara(const std::string& usuario, const std::string& arvore,
-                           std::string& aviso) {
+                           std::string& aviso, std::string& novidades) {
    if (usuario.empty()) {
       Anota(aviso, "Não foi possível encontrar a pasta pessoal deste usuário para os seus dados.",
             "as variáveis de ambiente HOME e XDG_DATA_HOME não indicam uma pasta.");
@@ -240,13 +276,43 @@ bool TBaseUsuario::Prepara(const std::string& usuario, const std::string& arvore
    }
    if (!CriaPasta(usuario, 0700, aviso) || !CriaPasta(usuario + "/Dat", 0777, aviso))
       return false;
-   const std::string arranjos = arvore + "/Dat/Arranjo.csv";
    bool pronta = true;
-   if (Existe(arranjos))
-      pronta = CopiaArquivo(arranjos, usuario + "/Dat/Arranjo.csv", aviso);
-   if (DirectoryExists(arvore + "/Estudos"))
-      CopiaEstudos(arvore + "/Estudos", usuario + "/Estudos", 0, aviso);
+   {
+      // Without the lock (a folder that cannot be locked) the copies are
+      // brought up to date all the same: every write is a safe save.
+      const TTravaPasta trava(usuario + "/Dat");
+      TCopiasInstaladas copias(usuario);
+      if (Existe(arvore + "/Dat/Arranjo.csv"))
+         pronta = copias.Atualiza(arvore, "Dat/Arranjo.csv", aviso);
+      if (DirectoryExists(arvore + "/Estudos"))
+         CopiaEstudos(arvore, usuario, "Estudos", 0, copias, aviso);
+      copias.Grava(aviso);
+      novidades = copias.Novidades();
+   }
    CriaPasta(usuario + "/Tmp", 0777, aviso);
    LigaAjuda(arvore, usuario, aviso);
    return pronta;
+}
+
+void TBaseUsuario::AvisaPastaCasos(const std::string& usuario, const std::string& arvore,
+                                   const std::string& casos, std::string& aviso,
+                                   std::string& novidades) {
+   const std::string nova = casos + "/Estudos";
+   if (casos.empty() || nova == usuario + "/Estudos" || DirectoryExists(nova) ||
+       !TemCasoProprio(arvore, usuario, "Estudos", 0))
+      return;
+   // Only the instance that makes the folder tells: a second one started at
+   // the same moment finds it made.
+   if (!CriaPasta(casos, 0777, aviso))
+      return;
+   if (::mkdir(nova.c_str(), 0777) != 0) {
+      if (errno != EEXIST)
+         Anota(aviso, MsgPasta(nova), MotivoPasta(errno, nova));
+      return;
+   }
+   if (!novidades.empty())
+      novidades += "\n\n";
+   novidades += "Os casos de estudo agora são salvos na pasta \"" + nova +
+                "\", nos seus documentos. Os casos que você salvou antes continuam em \"" +
+                usuario + "/Estudos\", de onde podem ser abertos como sempre.";
 }

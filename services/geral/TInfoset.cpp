@@ -10,6 +10,7 @@
 #include "Funcao.h"
 #include "Geral.h"
 #include "Rtl.h"
+#include "TConfiguracaoUsuario.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ VTInfoset* DLL_NewObjInfoset() {
 TInfoset::TInfoset(const std::string& programa)
     : TInfoset(TBaseUsuario::AmbienteDoProcesso(programa)) {}
 
-TInfoset::TInfoset(const TAmbienteBase& ambiente) {
+TInfoset::TInfoset(const TAmbienteBase& ambiente)
+    : dirConfig_(TBaseUsuario::PastaConfiguracao(ambiente)) {
    DefineDiretorios(ambiente);
 }
 
@@ -63,11 +65,36 @@ void TInfoset::DefineDiretorios(const TAmbienteBase& ambiente) {
    dirBase_ = arvore;
    if (!instalada && TBaseUsuario::Gravavel(arvore))
       return;
-   if (TBaseUsuario::Prepara(TBaseUsuario::PastaDoUsuario(ambiente), arvore, aviso_)) {
-      dirBase_ = TBaseUsuario::PastaDoUsuario(ambiente);
-      return;
+   const std::string usuario = TBaseUsuario::PastaDoUsuario(ambiente);
+   std::string novidades;
+   if (TBaseUsuario::Prepara(usuario, arvore, aviso_, novidades)) {
+      dirBase_ = usuario;
+      // The student's cases go where the desktop's file manager shows them.
+      dirCasos_ = TBaseUsuario::PastaCasos(ambiente);
+      TBaseUsuario::AvisaPastaCasos(usuario, arvore, dirCasos_, aviso_, novidades);
+   } else {
+      aviso_ += "\n\nO Quelvar usará os dados de \"" + arvore + "\", mas não poderá gravar neles.";
    }
-   aviso_ += "\n\nO Quelvar usará os dados de \"" + arvore + "\", mas não poderá gravar neles.";
+   if (!novidades.empty())
+      aviso_ += (aviso_.empty() ? "" : "\n\n") + novidades;
+}
+
+std::string TInfoset::GetDirCasos() {
+   return dirCasos_.empty() ? dirBase_ : dirCasos_;
+}
+
+namespace {
+const std::string kGrupoPastas = "PastasRecentes";
+}
+
+std::string TInfoset::PastaRecente(const std::string& chave) {
+   return TConfiguracaoUsuario(dirConfig_).Le(kGrupoPastas, TConfiguracaoUsuario::Chave(chave));
+}
+
+bool TInfoset::LembraPastaRecente(const std::string& chave, const std::string& pasta) {
+   std::string motivo;
+   return TConfiguracaoUsuario(dirConfig_)
+       .Grava(kGrupoPastas, TConfiguracaoUsuario::Chave(chave), pasta, motivo);
 }
 
 std::string TInfoset::AvisoPendente() {

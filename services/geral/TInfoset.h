@@ -43,6 +43,9 @@ public:
    bool SelectLine(int i) override;
    int PM_GetCount() override;
    std::string AvisoPendente() override;
+   std::string GetDirCasos() override;
+   std::string PastaRecente(const std::string& chave) override;
+   bool LembraPastaRecente(const std::string& chave, const std::string& pasta) override;
 
 private:
    void DefineDiretorios(const TAmbienteBase& ambiente);
@@ -53,7 +56,9 @@ private:
    bool AddInfoAtual(const std::string& nome, const T& valor);
 
    std::string dirBase_;
-   std::string aviso_;  // what the base directory's making could not do, until asked
+   std::string dirCasos_;   // "" for the base directory
+   std::string dirConfig_;  // the user's settings folder; "" for none
+   std::string aviso_;      // what the base directory's making could not do, until asked
    std::vector<VTRegistro*> registros_;
    std::vector<std::string> linhas_;  // lines of a file being read or written
    std::vector<std::string> campos_;  // fields of the line being read

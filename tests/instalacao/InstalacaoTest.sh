@@ -4,10 +4,14 @@
 # Installs the build into a temporary prefix and checks it as a new user
 # would meet it:
 #   InstalacaoTest.sh <build> <sources> <bindir> <libdir> <datadir> <share> <libs from bin>
+#                     <docdir> <mandir> <version>
 # - the layout: the program, its private libraries and the browser module,
 #   nothing else that runs; run paths relative to each file; every library
 #   found inside the prefix; the shipped data, desktop file, icons and
-#   metainfo;
+#   metainfo with the program's licence; the licence (copyright), the change
+#   log and the manual page;
+# - the installed program answers --version and --help, and refuses an
+#   unknown option, without a display and without Qt's platform;
 # - the installed program, started headless by a user who cannot write the
 #   prefix (nobody when run as root, else this user on a prefix made
 #   read-only), stays up and ends cleanly on SIGTERM;
@@ -18,6 +22,7 @@
 # $XDG_DATA_HOME/Quelvar (default ~/.local/share/Quelvar).
 set -uo pipefail
 build="$1" fontes="$2" bindir="$3" libdir="$4" dados="$5" share="$6" libsrel="$7"
+docdir="$8" mandir="$9" versao="${10}"
 id=org.quelvar.Quelvar
 
 falhas=0
@@ -122,9 +127,66 @@ if [ -f "$metainfo" ]; then
       appstreamcli validate --no-net "$metainfo" >"$raiz/as.txt" 2>&1 ||
          falha "appstreamcli refuses the metainfo: $(cat "$raiz/as.txt")"
    fi
+   grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+      falha "the metainfo does not name the licence GPL-3.0-or-later"
 else
    falha "no $share/metainfo/$id.metainfo.xml"
 fi
+
+# ---- the licence, the change log, the manual page -------------------------------------
+copyright="$p/$docdir/copyright"
+if [ -f "$copyright" ]; then
+   head -n 1 "$copyright" |
+      grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+      falha "$docdir/copyright is not in the machine-readable format"
+   grep -qx "License: GPL-3.0-or-later" "$copyright" || falha "$docdir/copyright does not name GPL-3.0-or-later"
+   grep -q "/usr/share/common-licenses/GPL-3" "$copyright" ||
+      falha "$docdir/copyright does not point to the system's copy of the GPL"
+else
+   falha "no $docdir/copyright"
+fi
+gzip -t "$p/$docdir/changelog.gz" 2>/dev/null || falha "no compressed change log in $docdir"
+zcat "$p/$docdir/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^quelvar ($versao) " ||
+   falha "the change log's newest entry is not version $versao"
+manual="$p/$mandir/man1/Quelvar.1.gz"
+if gzip -t "$manual" 2>/dev/null; then
+   zcat "$manual" | grep -q '^\.TH QUELVAR 1 .*"Quelvar '"$versao"'"' ||
+      falha "the manual page is not section 1 of Quelvar $versao"
+   for opcao in '\-\-version' '\-\-help'; do
+      zcat "$manual" | grep -qF -- "$opcao" || falha "the manual page does not tell $opcao"
+   done
+   if command -v man >/dev/null; then
+      avisos="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)"
+      [ -z "$avisos" ] || falha "the manual page does not format cleanly: $avisos"
+   fi
+else
+   falha "no compressed manual page $mandir/man1/Quelvar.1.gz"
+fi
+
+# ---- the command line, on a terminal without a display -------------------------------
+# No DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: Qt would abort if the
+# program made its application object.
+terminal=(env -i PATH=/usr/bin:/bin HOME="$raiz" LANG=C.UTF-8 timeout 20)
+"${terminal[@]}" "$p/$bindir/Quelvar" --version >"$raiz/versao.txt" 2>"$raiz/versao.err"
+rc=$?
+[ "$rc" -eq 0 ] || falha "Quelvar --version ended with status $rc: $(cat "$raiz/versao.err")"
+[ "$(head -n 1 "$raiz/versao.txt")" = "Quelvar $versao" ] ||
+   falha "Quelvar --version does not say 'Quelvar $versao': $(cat "$raiz/versao.txt")"
+[ -s "$raiz/versao.err" ] && falha "Quelvar --version wrote on the standard error: $(cat "$raiz/versao.err")"
+for opcao in --help -h; do
+   "${terminal[@]}" "$p/$bindir/Quelvar" "$opcao" >"$raiz/ajuda-linha.txt" 2>"$raiz/ajuda-linha.err"
+   rc=$?
+   [ "$rc" -eq 0 ] || falha "Quelvar $opcao ended with status $rc: $(cat "$raiz/ajuda-linha.err")"
+   grep -q "^Uso: Quelvar" "$raiz/ajuda-linha.txt" ||
+      falha "Quelvar $opcao shows no usage: $(cat "$raiz/ajuda-linha.txt")"
+   [ -s "$raiz/ajuda-linha.err" ] && falha "Quelvar $opcao wrote on the standard error: $(cat "$raiz/ajuda-linha.err")"
+done
+"${terminal[@]}" "$p/$bindir/Quelvar" --versao >"$raiz/opcao.txt" 2>"$raiz/opcao.err"
+rc=$?
+[ "$rc" -eq 2 ] || falha "Quelvar --versao ended with status $rc, not 2"
+grep -q "opção desconhecida: '--versao'" "$raiz/opcao.err" ||
+   falha "Quelvar --versao does not name the unknown option: $(cat "$raiz/opcao.err")"
+[ -s "$raiz/opcao.txt" ] && falha "Quelvar --versao wrote on the standard output"
 
 # ---- the installed program, run by a user who cannot write the prefix -------------------
 casa="$raiz/casa"

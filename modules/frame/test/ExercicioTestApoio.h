@@ -9,8 +9,9 @@
 // case class (Registro, LeRegistro, valorCalculado); and for the module
 // windows' tests, the fixture that plugs a module window into a main menu,
 // submenus by title, the closing of the modal window a handler opens and
-// the fixture of a screen's available area; and the keyboard: the walk that
-// Tab makes over a shown window and its checks.
+// the fixture of a screen's available area; the keyboard: the walk that
+// Tab makes over a shown window and its checks; and what a screen reader and
+// a student who tells colours apart poorly meet in a window.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +31,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <functional>
@@ -45,8 +48,11 @@
 #include "Funcao.h"
 #include "RegistroCaso.h"
 #include "TAmbienteExercicio.h"
+#include "TFormExercicio.h"
+#include "TMarcaResposta.h"
 #include "TPosicaoJanela.h"
 #include "Teclado.h"
+#include "VerificaAcessibilidade.h"
 #include "VerificaRotulos.h"
 
 class VTApl;
@@ -281,8 +287,9 @@ inline std::vector<QWidget*> PercorreTab(QWidget& janela) {
 }
 
 // A case just set up on a shown window: the focus is in the first edit the
-// student can type into, and Tab reaches every such edit and never one the
-// student cannot type into.
+// student can type into, and Tab reaches every shown edit, the read-only
+// ones (given and computed values) as well; a read-only edit still takes no
+// typed key.
 inline void VerificaFocoETab(QWidget& janela, const std::string& caso) {
    QLineEdit* primeira = PrimeiraEditavel(janela);
    ASSERT_NE(primeira, nullptr) << caso;
@@ -291,15 +298,123 @@ inline void VerificaFocoETab(QWidget& janela, const std::string& caso) {
        << (janela.focusWidget() ? janela.focusWidget()->objectName().toStdString()
                                 : std::string("nenhum"));
    const std::vector<QWidget*> focados = PercorreTab(janela);
-   for (QWidget* w : focados) {
-      if (qobject_cast<QLineEdit*>(w)) {
-         EXPECT_TRUE(EditEditavel(&janela, w)) << caso << ": " << w->objectName().toStdString();
+   for (QLineEdit* e : janela.findChildren<QLineEdit*>()) {
+      if (!e->isVisibleTo(&janela) || !e->isEnabled() ||
+          qobject_cast<QComboBox*>(e->parentWidget()))
+         continue;
+      EXPECT_NE(std::find(focados.begin(), focados.end(), e), focados.end())
+          << caso << ": " << e->objectName().toStdString();
+      if (e->isReadOnly() && std::find(focados.begin(), focados.end(), e) != focados.end()) {
+         const QString antes = e->text();
+         e->setFocus(Qt::TabFocusReason);
+         QTest::keyClicks(e, QStringLiteral("9"));
+         EXPECT_EQ(e->text(), antes) << caso << ": " << e->objectName().toStdString();
       }
    }
-   for (QLineEdit* e : janela.findChildren<QLineEdit*>()) {
-      if (EditEditavel(&janela, e)) {
-         EXPECT_NE(std::find(focados.begin(), focados.end(), e), focados.end())
-             << caso << ": " << e->objectName().toStdString();
+}
+
+// ---- the screen reader and the marks ----------------------------------------------------
+
+// How many pixels of two greyscale pictures of a mark differ clearly.
+inline int PixelsDiferentes(const QImage& a, const QImage& b) {
+   int n = 0;
+   const int w = std::min(a.width(), b.width());
+   const int h = std::min(a.height(), b.height());
+   for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+         if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64)
+            ++n;
+      }
+   }
+   return n;
+}
+
+// The mark of a control as the window shows it, in greyscale (a student who
+// does not tell red from green sees about as much).
+inline QImage MarcaEmCinza(const QImage& janela, const QWidget& form, const QWidget* controle) {
+   const QRect area = TMarcaResposta::Area(controle);
+   const qreal escala = janela.devicePixelRatio();
+   const QRect r(controle->mapTo(&form, area.topLeft()) * escala, area.size() * escala);
+   return janela.copy(r).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// A right and a wrong answer on a window that shows both: different in
+// their accessible descriptions and in the shapes of their marks, which a
+// greyscale picture of the window still tells apart; a blank picture of the
+// same place (no mark) differs from both.
+inline void VerificaMarcas(QWidget& form, QWidget* certa, QWidget* errada,
+                           const std::string& nome) {
+   ASSERT_TRUE(certa && errada) << nome;
+   EXPECT_EQ(DescricaoAcessivel(certa), TMarcaResposta::DescricaoCerta) << nome;
+   EXPECT_EQ(DescricaoAcessivel(errada), TMarcaResposta::DescricaoErrada) << nome;
+   ASSERT_FALSE(TMarcaResposta::Area(certa).isEmpty()) << nome;
+   const QImage imagem = form.grab().toImage();
+   const QImage marcaCerta = MarcaEmCinza(imagem, form, certa);
+   const QImage marcaErrada = MarcaEmCinza(imagem, form, errada);
+   const int area = marcaCerta.width() * marcaCerta.height();
+   EXPECT_GT(PixelsDiferentes(marcaCerta, marcaErrada), area / 10) << nome;
+   QImage vazio(marcaCerta.size(), QImage::Format_Grayscale8);
+   vazio.fill(certa->palette().color(QPalette::Base));
+   EXPECT_GT(PixelsDiferentes(marcaCerta, vazio), area / 20) << nome;
+   EXPECT_GT(PixelsDiferentes(marcaErrada, vazio), area / 20) << nome;
+}
+
+// What a student meets in an exercise window with the keyboard and a screen
+// reader, on its current case: every control named, no two edits alike, every
+// drop-down labelled, one Tab cycle over every value in reading order, the
+// focus in the first answer; a right and a wrong answer marked apart
+// (VerificaMarcas); a new case clears the marks and the descriptions.
+inline void VerificaAcessoExercicio(TFormExercicio& form, const std::string& nome) {
+   ASSERT_TRUE(MostraComTeclado(form)) << nome;
+   EXPECT_EQ(form.focusWidget(), PrimeiraEditavel(form)) << nome;
+   VerificaNomesAcessiveis(&form, nome);
+   VerificaCicloTab(&form, nome);
+   VerificaOrdemLeitura(&form, nome);
+   // A drop-down is named by its current item; its label must reach the
+   // screen reader as the relation of a buddy.
+   for (QComboBox* c : form.findChildren<QComboBox*>()) {
+      if (AlcancavelPorTab(&form, c)) {
+         EXPECT_FALSE(RotuloAcessivel(c).isEmpty()) << nome << "/" << c->objectName().toStdString();
+      }
+   }
+   std::vector<int> respostas;
+   for (int c = 0; c < form.PM_GetNumCelulas() && respostas.size() < 2; ++c) {
+      QLineEdit* e = form.PM_GetEditUsuario(c);
+      if (e && !e->isReadOnly() && e->isVisibleTo(&form) &&
+          std::isfinite(form.PM_GetValorCalculado(c)))
+         respostas.push_back(c);
+   }
+   ASSERT_EQ(respostas.size(), 2u) << nome;
+   QLineEdit* certa = form.PM_GetEditUsuario(respostas[0]);
+   QLineEdit* errada = form.PM_GetEditUsuario(respostas[1]);
+   const double v0 = form.PM_GetValorCalculado(respostas[0]);
+   const double v1 = form.PM_GetValorCalculado(respostas[1]);
+   certa->setText(QString::number(v0, 'g', 15));
+   errada->setText(QString::number(v1 + 37.0 + 0.5 * std::abs(v1), 'g', 15));
+   ExibeResultados(form);
+   ASSERT_TRUE(form.PM_GetAcerto(respostas[0])) << nome;
+   ASSERT_FALSE(form.PM_GetAcerto(respostas[1])) << nome;
+   VerificaMarcas(form, certa, errada, nome);
+   form.GeraCasoInicial();
+   for (QLineEdit* e : {certa, errada}) {
+      EXPECT_TRUE(DescricaoAcessivel(e) != TMarcaResposta::DescricaoCerta &&
+                  DescricaoAcessivel(e) != TMarcaResposta::DescricaoErrada)
+          << nome << "/" << e->objectName().toStdString();
+      EXPECT_EQ(TMarcaResposta::MarcaDe(e), TCorResposta::Normal) << nome;
+   }
+}
+
+// VerificaAcessoExercicio on every window of a table of (name, maker)
+// pairs, each on the cases of two seeds, in an environment of its own.
+template <class TTabela>
+void VerificaAcessoJanelas(const TTabela& janelas) {
+   for (const auto& [nome, cria] : janelas) {
+      for (unsigned semente : {3u, 8u}) {
+         TAmbienteExercicio amb;
+         RandSeed(semente);
+         auto form = cria(amb.apl);
+         form->GeraCasoInicial();
+         VerificaAcessoExercicio(*form, std::string(nome) + " seed " + std::to_string(semente));
       }
    }
 }

@@ -11,6 +11,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +29,10 @@
 #include "Funcao.h"
 #include "TFormModulo.h"
 #include "TFormTeste.h"
+#include "TLeituraArea.h"
+#include "TMarcaResposta.h"
 #include "TPosicaoJanela.h"
+#include "VerificaEditsValor.h"
 #include "VerificaZeroNegativo.h"
 #include "VigiaFifo.h"
 
@@ -177,11 +182,116 @@ std::vector<std::string> OrdemTab(QWidget* inicio, int n) {
    return nomes;
 }
 
-TEST_F(FrameWindow, TabWalksTheAnswersInRowOrder) {
-   const auto ordem = OrdemTab(Edit("EditUsuarioSoma"), 2);
-   EXPECT_EQ(ordem, (std::vector<std::string>{"EditUsuarioProduto", "EditUsuarioAngulo"}));
-   for (const char* nome : {"EditCalculoSoma", "EditCalculoProduto", "EditDadoA"})
-      EXPECT_FALSE(Edit(nome)->focusPolicy() & Qt::TabFocus) << nome;
+// Every value, given, typed or computed, in reading order: the case data,
+// then each row's answer and its computed value.
+TEST_F(FrameWindow, TabWalksEveryValueInReadingOrder) {
+   const auto ordem = OrdemTab(Edit("EditDadoA"), 6);
+   EXPECT_EQ(ordem, (std::vector<std::string>{"EditUsuarioSoma", "EditCalculoSoma",
+                                              "EditUsuarioProduto", "EditCalculoProduto",
+                                              "EditUsuarioAngulo", "EditCalculoAngulo"}));
+   for (const char* nome : {"EditCalculoSoma", "EditCalculoProduto", "EditDadoA"}) {
+      EXPECT_TRUE(Edit(nome)->focusPolicy() & Qt::TabFocus) << nome;
+      EXPECT_TRUE(Edit(nome)->isReadOnly()) << nome;
+   }
+}
+
+// Each value's name tells its quantity and its role; the role of a row's
+// answer follows the given row of each case.
+TEST_F(FrameWindow, NamesTellTheQuantityAndTheRole) {
+   struct TNome {
+      int linhaFornecida;
+      const char* edit;
+      const char* nome;
+   };
+   for (const TNome& n : {
+            TNome{-1, "EditDadoA", "A, valor fornecido"},
+            TNome{-1, "EditUsuarioSoma", "A + B, resposta"},
+            TNome{-1, "EditCalculoSoma", "A + B, valor calculado"},
+            TNome{-1, "EditUsuarioAngulo", "Ângulo, resposta"},
+            TNome{0, "EditUsuarioSoma", "A + B, valor fornecido"},
+            TNome{0, "EditCalculoSoma", "A + B, valor calculado"},
+            TNome{0, "EditUsuarioProduto", "A · B, resposta"},
+            TNome{2, "EditUsuarioSoma", "A + B, resposta"},
+        }) {
+      form.caso.linhaFornecida = n.linhaFornecida;
+      form.MontaCaso();
+      EXPECT_EQ(NomeAcessivel(Edit(n.edit)).toStdString(), n.nome) << n.linhaFornecida;
+   }
+   // The label beside the case datum is its buddy.
+   EXPECT_EQ(form.findChild<QLabel*>("LabelA")->buddy(), Edit("EditDadoA"));
+}
+
+TEST_F(FrameWindow, AStudentMeetsNamesOneTabCycleAndMarks) {
+   form.caso.linhaFornecida = 2;
+   form.GeraCasoInicial();
+   VerificaAcessoExercicio(form, "teste");
+}
+
+// A marked answer keeps its whole widest value: the mark has a room of its
+// own at the edit's right, where no text goes, and the computed column has
+// none.
+TEST_F(FrameWindow, TheMarkTakesNoRoomOfTheValue) {
+   form.show();
+   Digita("EditUsuarioSoma", DoubleToStr("%.2f", form.caso.soma()));
+   Exibe();
+   for (const char* nome : {"EditUsuarioSoma", "EditUsuarioProduto"}) {
+      QLineEdit* e = Edit(nome);
+      const QString maisLargo = QString::fromStdString(TextoMaisLargo("%.2f"));
+      EXPECT_LE(e->fontMetrics().horizontalAdvance(maisLargo), LarguraVisivel(e)) << nome;
+      const QRect marca = TMarcaResposta::Area(e);
+      ASSERT_FALSE(marca.isEmpty()) << nome;
+      EXPECT_GE(e->textMargins().right(), TMarcaResposta::Largura(e)) << nome;
+      EXPECT_TRUE(e->rect().contains(marca)) << nome;
+      EXPECT_GE(marca.left(), e->rect().right() - e->textMargins().right() - 4) << nome;
+   }
+   EXPECT_TRUE(TMarcaResposta::Area(Edit("EditCalculoSoma")).isEmpty());
+   EXPECT_EQ(TMarcaResposta::MarcaDe(Edit("EditUsuarioSoma")), TCorResposta::Acerto);
+   EXPECT_EQ(TMarcaResposta::MarcaDe(Edit("EditUsuarioProduto")), TCorResposta::Erro);
+   // Given rows are judged but neither coloured nor marked.
+   form.caso.linhaFornecida = 0;
+   form.MontaCaso();
+   Exibe();
+   EXPECT_EQ(TMarcaResposta::MarcaDe(Edit("EditUsuarioSoma")), TCorResposta::Normal);
+   EXPECT_EQ(DescricaoAcessivel(Edit("EditUsuarioSoma")).contains("resposta"), false);
+}
+
+// The tool bar's keys, shown in the buttons' tool tips; each runs its
+// button's action from anywhere in the window.
+TEST_F(FrameWindow, ToolBarKeys) {
+   struct TAtalho {
+      const char* botao;
+      const char* acao;
+      QKeySequence tecla;
+      const char* dica;
+   };
+   for (const TAtalho& a : {
+            TAtalho{"ToolButton1", "ActionClose", QKeySequence("Ctrl+W"), "Fechar (Ctrl+W)"},
+            TAtalho{"ToolButton3", "ActionNovoCaso", QKeySequence("Ctrl+N"),
+                    "Gerar Novo Caso (Ctrl+N)"},
+            TAtalho{"ToolButton4", "ActionLerDeArquivo", QKeySequence("Ctrl+O"),
+                    "Ler de Arquivo (Ctrl+O)"},
+            TAtalho{"ToolButton5", "ActionSalvarEmArquivo", QKeySequence("Ctrl+S"),
+                    "Salvar em Arquivo (Ctrl+S)"},
+            TAtalho{"ToolButton2", "ActionExibeCalculo", QKeySequence("Ctrl+R"),
+                    "Exibir Resultados (Ctrl+R)"},
+        }) {
+      EXPECT_EQ(form.findChild<QToolButton*>(a.botao)->toolTip().toStdString(), a.dica);
+      EXPECT_EQ(form.findChild<QAction*>(a.acao)->shortcut(), a.tecla) << a.acao;
+   }
+   ASSERT_TRUE(MostraComTeclado(form));
+   QWidget* foco = QApplication::focusWidget();
+   ASSERT_NE(foco, nullptr);
+   QTest::keyClick(foco, Qt::Key_R, Qt::ControlModifier);
+   EXPECT_EQ(Texto("EditCalculoSoma"), DoubleToStr("%.2f", form.caso.soma()));
+   amb.respostaDialogo = amb.Arquivo("atalho.dat");
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+   EXPECT_EQ(amb.avisos.back(), "O caso de estudo foi salvo corretamente.");
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+   EXPECT_EQ(Texto("EditCalculoSoma"), "");
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+   EXPECT_TRUE(form.isVisible());
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+   EXPECT_FALSE(form.isVisible());
 }
 
 // The given row moves from case to case: the focus and the Tab walk follow
@@ -220,8 +330,8 @@ TEST_F(FrameWindow, ANoValueTextIsSelectedWhenTheEditTakesTheFocus) {
    ASSERT_EQ(soma->text(), "---");
    ASSERT_EQ(angulo->text(), "---");
 
-   Edit("EditUsuarioProduto")->setFocus();
-   QTest::keyClick(Edit("EditUsuarioProduto"), Qt::Key_Tab);
+   Edit("EditCalculoProduto")->setFocus();
+   QTest::keyClick(Edit("EditCalculoProduto"), Qt::Key_Tab);
    ASSERT_EQ(QApplication::focusWidget(), angulo);
    EXPECT_EQ(angulo->selectedText(), "---");
    QTest::keyClick(angulo, Qt::Key_5);
@@ -367,7 +477,7 @@ TEST(FrameNewCaseKinds, ItemsAreExclusiveAndRepeatable) {
 
 // The drop-down list of "   Gerar Novo Caso" opens from the keyboard, with
 // Alt+Down or F4 on its button; Enter on the button does what a click does
-// (with a list, nothing until a kind is chosen).
+// (with a list, nothing until a kind is chosen); Ctrl+N opens the list too.
 TEST(FrameNewCaseKinds, TheListOpensFromTheKeyboard) {
    TAmbienteExercicio amb;
    TFormTesteTipos form(nullptr, amb.apl, "/Estudos/Teste");
@@ -381,8 +491,8 @@ TEST(FrameNewCaseKinds, TheListOpensFromTheKeyboard) {
       bool abre;
    };
    for (const Tecla& t :
-        {Tecla{Qt::Key_Down, Qt::AltModifier, true}, Tecla{Qt::Key_F4, Qt::NoModifier, true},
-         Tecla{Qt::Key_Down, Qt::NoModifier, false},
+        {Tecla{Qt::Key_N, Qt::ControlModifier, true}, Tecla{Qt::Key_Down, Qt::AltModifier, true},
+         Tecla{Qt::Key_F4, Qt::NoModifier, true}, Tecla{Qt::Key_Down, Qt::NoModifier, false},
          Tecla{Qt::Key_Return, Qt::NoModifier, false}}) {
       botao->setFocus(Qt::TabFocusReason);
       QWidget* aberto = nullptr;

@@ -3,8 +3,9 @@
 // The record of the two phase-and-line exercises (star voltages, delta
 // currents), read through TCasoFaseLinha. What the reader promises: a
 // refused record leaves the case as it was; an accepted one has a finite
-// given value, derives every angle folded into (-180, 180] and no magnitude
-// that is not a number, and saves back the same bytes.
+// given value, derives every angle folded into (-180, 180] and every
+// magnitude a number whose text is no wider than its edit's format allows,
+// and saves back the same bytes.
 
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,8 @@ void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const uint8_t* dado
       QV_PROMESSA(std::isfinite(caso.angulo[i]));
       QV_PROMESSA(caso.angulo[i] > -180.0 - 1e-9 && caso.angulo[i] <= 180.0 + 1e-9);
       QV_PROMESSA(!std::isnan(caso.modulo[i]));
+      const std::string& formato = caso.FormatoModulo();
+      QV_PROMESSA(DoubleToStr(formato, caso.modulo[i]).size() <= TextoMaisLargo(formato).size());
    }
    QV_PROMESSA(
        fuzz::MesmosCampos(*registro, fuzz::Gravado(caso, 1, submodulo), TCasoFaseLinha::Campos));

@@ -4,11 +4,13 @@
 // reader promises: a refused record leaves the case as it was; an accepted
 // one has its coils on two distinct phases of A, B, C with the voltage coils
 // on the third, finite powers and phasors, a power factor within [-1, 1], a
-// nature among the three, W1 + W2 = P, and saves back the same bytes.
+// nature among the three, W1 + W2 = P, powers no wider than their edits'
+// "%11.3f" (at most 11 characters), and saves back the same bytes.
 
 #include <cmath>
 #include <cstdint>
 
+#include "Funcao.h"
 #include "FuzzCaso.h"
 #include "TCasoW.h"
 
@@ -30,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
                caso.naturezaFP == TCasoW::Capacitiva);
    QV_PROMESSA(caso.W12 == caso.P);
    QV_PROMESSA(caso.S >= 0.0);
+   for (double p : {caso.P, caso.Q, caso.S, caso.W1, caso.W2, caso.W12})
+      QV_PROMESSA(DoubleToStr("%11.3f", p).size() <= 11);
    // The gap at bytes 12 to 15 is blank in what is saved.
    QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCasoW::Campos));
    return 0;

@@ -4,15 +4,25 @@
 // What the reader promises: a shorter record, one with a value that is not a
 // finite number or one with a choice the window could never have saved is
 // refused and leaves the data as they were; an accepted one holds finite
-// values and choices in range, and saves back the same bytes in every field,
-// with blanks in the gaps (bytes 20 to 23 and 36 to 39).
+// values and choices in range, the voltage and the load no wider than the
+// window's edits show them (11 and 12 characters, the angle 7), and saves
+// back the same bytes in every field, with blanks in the gaps (bytes 20 to
+// 23 and 36 to 39).
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "DadosArquivoMod05.h"
 #include "FuzzApoio.h"
+
+namespace {
+// The length of a value's text with a display format.
+size_t Largura(const char* formato, double valor) {
+   return static_cast<size_t>(std::snprintf(nullptr, 0, formato, valor));
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    if (n < DadosArquivoMod05::Tamanho)
@@ -29,8 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    }
    QV_PROMESSA(d.Valido());
    QV_PROMESSA(std::isfinite(d.vanMod) && std::isfinite(d.vanFas));
+   QV_PROMESSA(Largura("%10.3f", d.vanMod) <= 11 && Largura("%7.2f", d.vanFas) <= 7);
    for (const auto& z : d.zCarga)
-      QV_PROMESSA(fuzz::Finito(z));
+      QV_PROMESSA(fuzz::Finito(z) && Largura("%8.5f", z.real()) <= 12 &&
+                  Largura("%8.5f", z.imag()) <= 12);
    for (const auto& linha : d.zRede) {
       for (const auto& z : linha)
          QV_PROMESSA(fuzz::Finito(z));

@@ -6,10 +6,14 @@
 // the file and the write after it are one step against every other save of
 // the same database, in this process or another. The folder itself is
 // locked, not a file beside the database: nothing is added to the folder.
+// The user's folder is brought up to date under the same lock, and the
+// user's settings are written under it, so it is compiled once, here.
 
 #include <string>
 
-class TTravaPasta {
+#include "qv_rtl_export.h"
+
+class QV_RTL_EXPORT TTravaPasta {
 public:
    // Waits for the lock; the holders keep it only while they check and write
    // a file, never while a question is on screen.

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Quelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window about the program names the running program's version, as the
+// entry point sets it, and its licence, readable whole.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <string>
+
+#include "Funcao.h"
+#include "OpcoesLinha.h"
+#include "PastaTeste.h"
+#include "TFormMain.h"
+#include "TInfosetTeste.h"
+#include "VTApl.h"
+#include "VTInfoset.h"
+
+namespace {
+
+QLabel* RotuloVersao() {
+   for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("TFormPrograma") && w->isVisible())
+         return w->findChild<QLabel*>("LabelVersao");
+   return nullptr;
+}
+
+TEST(SobrePrograma, NamesTheVersionAndTheLicence) {
+   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   const QString antes = QCoreApplication::applicationVersion();
+   QCoreApplication::setApplicationVersion(QString::fromUtf8(VersaoQuelvar()));
+   {
+      // No documents: the window, its picture and its label, without the browser.
+      PastaTeste pasta;
+      TFormMain principal;
+      VTApl* apl = principal.Apl();
+      VTInfoset* infoset = BuscaObjeto<VTInfoset>(apl);
+      apl->Remove(infoset);
+      delete infoset;
+      apl->Add(new TInfosetTeste(pasta.Caminho()));
+      principal.show();
+      principal.findChild<QAction*>("SobreoProgramaQuelvar1")->trigger();
+      QLabel* rotulo = RotuloVersao();
+      ASSERT_NE(rotulo, nullptr);
+      EXPECT_EQ(rotulo->text(), QStringLiteral("Versão %1\nLicença: GNU GPL, versão 3 ou posterior")
+                                    .arg(QV_VERSAO_ESPERADA));
+      EXPECT_FALSE(rotulo->isHidden());
+      // Nothing cut: the wrapped text fits the label, and the label its group.
+      EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height());
+      EXPECT_TRUE(rotulo->parentWidget()->rect().contains(rotulo->geometry()));
+   }
+   QCoreApplication::setApplicationVersion(antes);
+   DefineAviso(aviso);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "ArquivoSeguro.h"
@@ -112,6 +113,25 @@ bool CriaPasta(const std::string& pasta, mode_t modo, std::string& aviso) {
    return true;
 }
 
+// The entries of a folder that the study folders' walks look at, each with
+// its own status (a link stays a link): hidden entries (the placeholders that
+// keep empty folders in the sources) and entries that cannot be read are left
+// out.
+std::vector<std::pair<std::string, fs::file_status>> ItensVisiveis(const std::string& pasta) {
+   std::vector<std::pair<std::string, fs::file_status>> itens;
+   std::error_code ec;
+   for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
+      std::string item = it->path().filename().string();
+      if (item.empty() || item[0] == '.')
+         continue;
+      std::error_code ec2;
+      const fs::file_status st = it->symlink_status(ec2);
+      if (!ec2)
+         itens.emplace_back(std::move(item), st);
+   }
+   return itens;
+}
+
 // The study folders, and the copies of the files in them (nome: the folder
 // relative to both the tree and the user's folder). Hidden entries (the
 // placeholders that keep empty folders in the sources) and links are not
@@ -120,16 +140,7 @@ void CopiaEstudos(const std::string& arvore, const std::string& usuario, const s
                   int nivel, TCopiasInstaladas& copias, std::string& aviso) {
    if (nivel > kMaxNivel || !CriaPasta(usuario + "/" + nome, 0777, aviso))
       return;
-   std::error_code ec;
-   for (fs::directory_iterator it(arvore + "/" + nome, ec), fim; !ec && it != fim;
-        it.increment(ec)) {
-      const std::string item = it->path().filename().string();
-      if (item.empty() || item[0] == '.')
-         continue;
-      std::error_code ec2;
-      const fs::file_status st = it->symlink_status(ec2);
-      if (ec2)
-         continue;
+   for (const auto& [item, st] : ItensVisiveis(arvore + "/" + nome)) {
       if (fs::is_directory(st))
          CopiaEstudos(arvore, usuario, nome + "/" + item, nivel + 1, copias, aviso);
       else if (fs::is_regular_file(st))
@@ -143,16 +154,7 @@ bool TemCasoProprio(const std::string& arvore, const std::string& usuario, const
                     int nivel) {
    if (nivel > kMaxNivel)
       return false;
-   std::error_code ec;
-   for (fs::directory_iterator it(usuario + "/" + nome, ec), fim; !ec && it != fim;
-        it.increment(ec)) {
-      const std::string item = it->path().filename().string();
-      if (item.empty() || item[0] == '.')
-         continue;
-      std::error_code ec2;
-      const fs::file_status st = it->symlink_status(ec2);
-      if (ec2)
-         continue;
+   for (const auto& [item, st] : ItensVisiveis(usuario + "/" + nome)) {
       const std::string filho = nome + "/" + item;
       if (fs::is_directory(st) && TemCasoProprio(arvore, usuario, filho, nivel + 1))
          return true;

@@ -12,7 +12,7 @@ set(QV_RECURSOS ${PROJECT_SOURCE_DIR}/app/resources)
 
 # ---- the program and its private libraries ----------------------------------------
 set(QV_BIBLIOTECAS
-  QV_Rtl QV_Funcao QV_Fasor QV_Arranjo QV_Geral QV_BDado QV_Cript QV_Help
+  QV_Rtl QV_Nucleo QV_Funcao QV_Fasor QV_Arranjo QV_Geral QV_BDado QV_Cript QV_Help
   QV_Mod01 QV_Mod02 QV_Mod03 QV_Mod04 QV_Mod05)
 set_target_properties(Quelvar PROPERTIES INSTALL_RPATH "$ORIGIN/${QV_LIBS_RELATIVAS}")
 # The libraries find each other beside themselves; the help library also loads

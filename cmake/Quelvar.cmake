@@ -28,22 +28,104 @@ if(QV_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${QV_CCACHE})
 endif()
 
-# qv_add_gtest(<name> SOURCES <files...> LIBS <targets...> [DATA <dir>])
-# One GoogleTest program per library, with a main that makes a QApplication.
+# qv_add_gtest(<name> [SEM_JANELA] SOURCES <files...> LIBS <targets...> [DATA <dir>])
+# One GoogleTest program per library, with a main that makes a QApplication
+# on the offscreen platform. SEM_JANELA, for a library without widgets: the
+# plain GoogleTest main, no application; a check beside the tests fails
+# should the program come to load Qt's widget or GUI library.
 # DATA passes a folder of test data as the compile definition QV_TEST_DATA.
 function(qv_add_gtest name)
-  cmake_parse_arguments(T "" "DATA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SEM_JANELA" "DATA" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE QV_TestMain ${T_LIBS})
+  if(T_SEM_JANELA)
+    target_link_libraries(${name} PRIVATE QV_TestApoio GTest::gtest_main ${T_LIBS})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  else()
+    target_link_libraries(${name} PRIVATE QV_TestMain ${T_LIBS})
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_DATA)
     target_compile_definitions(${name} PRIVATE QV_TEST_DATA="${T_DATA}")
   endif()
   if(QV_TESTS)
-    gtest_discover_tests(${name}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
+    if(T_SEM_JANELA)
+      # No platform plugin to fall back on: a widget made by mistake fails.
+      gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=nenhuma"
+        DISCOVERY_TIMEOUT 60)
+      add_test(NAME ${name}_sem_tela
+        COMMAND ${CMAKE_COMMAND} -DPROGRAMA=$<TARGET_FILE:${name}>
+          -P ${PROJECT_SOURCE_DIR}/cmake/VerificaSemTela.cmake)
+    else()
+      gtest_discover_tests(${name}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        DISCOVERY_TIMEOUT 60)
+    endif()
   endif()
+endfunction()
+
+# qv_add_module(<name>
+#   MODEL <sources...> [MODEL_LIBS <targets...>]
+#   WINDOWS <sources...> [WINDOW_LIBS <targets...>]
+#   FACTORY <source>
+#   [MODEL_TESTS <sources...>] [MODEL_TEST_LIBS <targets...>] [MODEL_TEST_DATA <dir>]
+#   [WINDOW_TESTS <sources...>] [WINDOW_TEST_LIBS <targets...>] [WINDOW_TEST_DATA <dir>]
+#   [FUZZ <records...>])
+# One exercise module, built the same way as every other:
+# - <name>_Modelo: the cases, calculations and records (MODEL), static with
+#   hidden symbols, on the core and the numerics; no widget, no GUI.
+# - <name>_Janelas: the windows and their forms (WINDOWS), on the model, the
+#   exercise frame, the function library and Qt Widgets; compiled once for
+#   the shared library and the window tests.
+# - <name>: the shared library the program loads, with its export header
+#   (qv_<name>_export.h); it exports only its factory (FACTORY).
+# - <name>_Modelo_test, with no application and no screen (MODEL_TESTS), and
+#   <name>_test, the windows offscreen (WINDOW_TESTS).
+# - With QV_FUZZ, one target a record: fuzz/Fuzz<record>.cpp on the model,
+#   seeded from fuzz/corpus/<record>/.
+function(qv_add_module name)
+  cmake_parse_arguments(M "" "FACTORY;MODEL_TEST_DATA;WINDOW_TEST_DATA"
+    "MODEL;MODEL_LIBS;WINDOWS;WINDOW_LIBS;MODEL_TESTS;MODEL_TEST_LIBS;WINDOW_TESTS;WINDOW_TEST_LIBS;FUZZ"
+    ${ARGN})
+  if(NOT M_MODEL OR NOT M_WINDOWS OR NOT M_FACTORY)
+    message(FATAL_ERROR "qv_add_module(${name}): MODEL, WINDOWS and FACTORY are required")
+  endif()
+
+  add_library(${name}_Modelo STATIC ${M_MODEL})
+  target_include_directories(${name}_Modelo PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_Modelo PUBLIC QV_Include QV_Nucleo QV_Numerics ${M_MODEL_LIBS})
+  set_target_properties(${name}_Modelo PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+  add_library(${name}_Janelas OBJECT ${M_WINDOWS})
+  target_link_libraries(${name}_Janelas PUBLIC ${name}_Modelo QV_Frame QV_Funcao ${M_WINDOW_LIBS}
+    Qt6::Widgets)
+
+  add_library(${name} SHARED ${M_FACTORY})
+  string(TOUPPER ${name} base)
+  generate_export_header(${name} BASE_NAME ${base})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
+  target_link_libraries(${name} PUBLIC QV_Include PRIVATE ${name}_Janelas)
+
+  if(M_MODEL_TESTS)
+    set(dados "")
+    if(M_MODEL_TEST_DATA)
+      set(dados DATA ${M_MODEL_TEST_DATA})
+    endif()
+    qv_add_gtest(${name}_Modelo_test SEM_JANELA SOURCES ${M_MODEL_TESTS}
+      LIBS ${name}_Modelo ${M_MODEL_TEST_LIBS} ${dados})
+  endif()
+  if(M_WINDOW_TESTS)
+    set(dados "")
+    if(M_WINDOW_TEST_DATA)
+      set(dados DATA ${M_WINDOW_TEST_DATA})
+    endif()
+    qv_add_gtest(${name}_test SOURCES ${M_WINDOW_TESTS}
+      LIBS ${name}_Janelas ${M_WINDOW_TEST_LIBS} ${dados})
+  endif()
+
+  foreach(registro IN LISTS M_FUZZ)
+    qv_add_fuzz(Fuzz${registro} SOURCES fuzz/Fuzz${registro}.cpp LIBS ${name}_Modelo
+      CORPUS fuzz/corpus/${registro})
+  endforeach()
 endfunction()
 
 # qv_somente_o_pacote(<targets...>)

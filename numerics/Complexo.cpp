@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 
 namespace {
 // The angle of a value this small is noise, whatever tolerance the caller gave.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 
 VTMatriz* NewObjMatrizC(int p, int q, int r, VTTempoCPU* tempo, const std::string& nome) {
    if (p <= 0)

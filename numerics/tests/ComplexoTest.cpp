@@ -8,7 +8,7 @@
 #include <limits>
 #include <numbers>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 
 namespace {
 

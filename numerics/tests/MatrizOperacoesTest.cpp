@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 #include "VTMatriz.h"
 
 namespace {

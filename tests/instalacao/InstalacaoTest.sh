@@ -83,7 +83,7 @@ for f in "${elfs[@]}"; do
       esac
    done < <(grep -o 'libQV_[^ ]* => [^ ]*' "$raiz/ldd.txt")
 done
-for lib in QV_Funcao QV_Fasor QV_Arranjo QV_Geral QV_BDado QV_Cript QV_Help QV_HelpWeb \
+for lib in QV_Nucleo QV_Funcao QV_Fasor QV_Arranjo QV_Geral QV_BDado QV_Cript QV_Help QV_HelpWeb \
    QV_Mod01 QV_Mod02 QV_Mod03 QV_Mod04 QV_Mod05; do
    [ -f "$p/$libdir/lib$lib.so" ] || falha "lib$lib.so is not in $libdir"
 done

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Funcao.h"
+#include "Nucleo.h"
 
 #include <cerrno>
 #include <chrono>
@@ -196,6 +196,12 @@ double AngRad(double graus) {
 
 double Raiz3() {
    return std::sqrt(3.0);
+}
+
+TAngulosSequencia AngulosSequencia(int32_t seqFase) {
+   if (seqFase == SequenciaDireta)
+      return {-120.0, 30.0};
+   return {120.0, -30.0};
 }
 
 void ExtraiCampos(const std::string& texto, const std::string& separadores,

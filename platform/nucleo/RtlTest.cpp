@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {

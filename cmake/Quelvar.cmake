@@ -111,7 +111,7 @@ function(qv_add_module name)
       set(dados DATA ${M_MODEL_TEST_DATA})
     endif()
     qv_add_gtest(${name}_Modelo_test SEM_JANELA SOURCES ${M_MODEL_TESTS}
-      LIBS ${name}_Modelo ${M_MODEL_TEST_LIBS} ${dados})
+      LIBS ${name}_Modelo QV_CasoTestApoio ${M_MODEL_TEST_LIBS} ${dados})
   endif()
   if(M_WINDOW_TESTS)
     set(dados "")

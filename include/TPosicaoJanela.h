@@ -27,9 +27,10 @@ struct TLugarAoLado {
 class QV_FUNCAO_EXPORT TPosicaoJanela {
 public:
    // The available area of the screen the window is on (or the primary
-   // screen); a test may fix it with DefineAreaTeste.
+   // screen); a test may fix it with DefineAreaTeste, which returns the
+   // area fixed before, through a guard (TTroca) that puts it back.
    static QRect AreaDisponivel(const QWidget* janela);
-   static void DefineAreaTeste(std::optional<QRect> area);
+   static std::optional<QRect> DefineAreaTeste(std::optional<QRect> area);
 
    // The outer size of a window: its frame when it is already mapped, else
    // its size plus the title bar and borders the style gives.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -72,8 +73,8 @@ QRect TPosicaoJanela::AreaDisponivel(const QWidget* janela) {
    return tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void TPosicaoJanela::DefineAreaTeste(std::optional<QRect> area) {
-   AreaTeste() = area;
+std::optional<QRect> TPosicaoJanela::DefineAreaTeste(std::optional<QRect> area) {
+   return std::exchange(AreaTeste(), area);
 }
 
 QSize TPosicaoJanela::TamanhoExterno(const QWidget* janela) {

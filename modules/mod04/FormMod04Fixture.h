@@ -3,7 +3,8 @@
 #pragma once
 // The converter window built on a registry of its own, with a temporary base
 // directory, the shared phasor-set object and the message and file-dialog
-// seams replaced, and helpers that drive its controls by name.
+// seams replaced (by guards, put back when the test ends), and helpers that
+// drive its controls by name.
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,11 @@
 
 #include "Fasor.h"
 #include "Funcao.h"
-#include "Mod04.h"
 #include "RegistroCaso.h"
 #include "TApl.h"
 #include "TFormMod04.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 #include "VTMatriz.h"
 #include "VerificaZeroNegativo.h"
 
@@ -94,26 +95,18 @@ protected:
       fasores = DLL_NewObjFasores(apl.get());
       apl->Add(fasores);
       menu = std::make_unique<QMenuBar>();
-      form.reset(static_cast<TFormMod04*>(DLL_NewFormMod04(nullptr, apl.get(), menu.get())));
-
-      DefineAviso([this](const std::string& t) { avisos.push_back(t); });
-      DefineDialogoSalvar([this](const DialogoArquivo& d) {
-         dialogos.push_back(d);
-         return respostaDialogo;
-      });
-      DefineDialogoAbrir([this](const DialogoArquivo& d) {
-         dialogos.push_back(d);
-         return respostaDialogo;
-      });
+      form = NovaJanela();
    }
 
    void TearDown() override {
-      DefineAviso({});
-      DefineDialogoSalvar({});
-      DefineDialogoAbrir({});
       form.reset();
       apl.reset();
       fs::remove_all(base);
+   }
+
+   // The converter as the module's factory makes it: hidden, its item in the menu.
+   std::unique_ptr<TFormMod04> NovaJanela() {
+      return std::make_unique<TFormMod04>(nullptr, apl.get(), menu.get());
    }
 
    template <class W>
@@ -154,6 +147,16 @@ protected:
    std::vector<std::string> avisos;
    std::vector<DialogoArquivo> dialogos;
    std::string respostaDialogo;
+   // The message and file-dialog seams, for as long as the test runs.
+   TTroca<AvisoFn> aviso{DefineAviso, [this](const std::string& t) { avisos.push_back(t); }};
+   TTroca<DialogoFn> salvar{DefineDialogoSalvar, [this](const DialogoArquivo& d) {
+                               dialogos.push_back(d);
+                               return respostaDialogo;
+                            }};
+   TTroca<DialogoFn> abrir{DefineDialogoAbrir, [this](const DialogoArquivo& d) {
+                              dialogos.push_back(d);
+                              return respostaDialogo;
+                           }};
 };
 
 }  // namespace mod04_teste

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormMod04Fixture.h"
-#include "TPosicaoJanela.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -460,15 +459,13 @@ TEST_F(Mod04Form, OpensWithItsWholeFrameInsideTheFreeArea) {
                           QRect(100, 0, 1180, 800)};
    for (const QRect& area : areas) {
       SCOPED_TRACE(area.width());
-      TPosicaoJanela::DefineAreaTeste(area);
-      std::unique_ptr<TFormMod04> janela(
-          static_cast<TFormMod04*>(DLL_NewFormMod04(nullptr, apl.get(), menu.get())));
+      TTroca tela(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
+      std::unique_ptr<TFormMod04> janela = NovaJanela();
       const QSize externo = TPosicaoJanela::TamanhoExterno(janela.get());
       const QRect conversor(janela->pos(), externo);
       EXPECT_TRUE(area.contains(conversor));
       EXPECT_EQ(janela->pos(), TPosicaoJanela::Centrada(area, externo, -250, -90));
    }
-   TPosicaoJanela::DefineAreaTeste(std::nullopt);
 }
 
 // After a conversion the phasor window lies wholly on the screen, beside the
@@ -479,7 +476,7 @@ TEST_F(Mod04Form, ThePhasorWindowLiesOnTheScreenOffTheSequenceEdits) {
    const QSize externo = TPosicaoJanela::TamanhoExterno(form.get());
    for (const QRect& area : telas) {
       SCOPED_TRACE(area.width());
-      TPosicaoJanela::DefineAreaTeste(area);
+      TTroca tela(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
       form->move(TPosicaoJanela::Centrada(area, externo, -250, -90));
       Digita("EditD0A", "13800");
       Digita("EditD1A", "13800");
@@ -502,7 +499,6 @@ TEST_F(Mod04Form, ThePhasorWindowLiesOnTheScreenOffTheSequenceEdits) {
          EXPECT_FALSE(fasor.intersects(conversor));
       }
    }
-   TPosicaoJanela::DefineAreaTeste(std::nullopt);
 }
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "VTMatriz.h"
 
 namespace {

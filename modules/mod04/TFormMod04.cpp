@@ -20,7 +20,6 @@
 #include "VTApl.h"
 #include "VTFasores.h"
 #include "VTInfoset.h"
-#include "VTMatriz.h"
 #include "ui_TFormMod04.h"
 
 namespace {
@@ -41,7 +40,7 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
       infoset(BuscaObjeto<VTInfoset>(apl)),
       objFasores(BuscaObjeto<VTFasores>(apl)),
       pastaEstudos(kPastaEstudos),
-      conversor(std::make_unique<TConversor>()),
+      conversor(&caso.Conversor()),
       protocolo(infoset, NumModulo, NumSubmodulo, pastaEstudos, DadosArquivoMod04::Tamanho) {
    ui->setupUi(this);
 
@@ -200,7 +199,6 @@ void TFormMod04::IniciaDados() {
    rgSeqR->SetItemIndex(TConversor::Polar);
    rgMatD->SetItemIndex(TConversor::Retangular);
    rgMatR->SetItemIndex(TConversor::Retangular);
-   conversor->fmtNumero = "%12.6f";
    LimpaTEdit();
    AtualizaLabelsComponentes();
    AtualizaCabecalhosPares();
@@ -352,48 +350,28 @@ void TFormMod04::AtualizaCabecalhosPares() {
    AtualizaNomesAcessiveis();
 }
 
-void TFormMod04::EscreveEdits(QLineEdit* primeiro, QLineEdit* segundo, TConversor::Complexo valor,
-                              int forma) {
-   const auto [a, b] = conversor->EscrevePar(valor, forma);
-   primeiro->setText(QString::fromStdString(a));
-   segundo->setText(QString::fromStdString(b));
+void TFormMod04::TomaEntrada() {
+   caso.sequencia = ui->CheckBoxSeq->isChecked();
+   caso.matriz = ui->CheckBoxMat->isChecked();
+   caso.formaSeqD = rgSeqD->ItemIndex();
+   caso.formaSeqR = rgSeqR->ItemIndex();
+   caso.formaMatD = rgMatD->ItemIndex();
+   caso.formaMatR = rgMatR->ItemIndex();
+   caso.compD = rgCompD->ItemIndex();
+   caso.compR = rgCompR->ItemIndex();
+   for (size_t p = 0; p < NumEdits; ++p)
+      caso.origem[p] = Texto(editOrigem[p]);
 }
 
-void TFormMod04::LeSequencia() {
-   for (int k = 0; k < 3; ++k) {
-      const auto p = static_cast<size_t>(PosSeq(k));
-      conversor->vetOrigem[k] =
-          TConversor::LePar(Texto(editOrigem[p]), Texto(editOrigem[p + 1]), rgSeqD->ItemIndex());
-   }
-}
-
-void TFormMod04::EscreveSequencia() {
-   for (int k = 0; k < 3; ++k) {
-      const auto p = static_cast<size_t>(PosSeq(k));
-      EscreveEdits(editDestino[p], editDestino[p + 1], conversor->vetDestino[k],
-                   rgSeqR->ItemIndex());
-   }
-}
-
-void TFormMod04::LeMatriz() {
-   for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-         const auto p = static_cast<size_t>(PosMat(i, j));
-         conversor->MatOrigem()->PM_SetC2(
-             i, j,
-             TConversor::LePar(Texto(editOrigem[p]), Texto(editOrigem[p + 1]),
-                               rgMatD->ItemIndex()));
-      }
-   }
-}
-
-void TFormMod04::EscreveMatriz() {
-   for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-         const auto p = static_cast<size_t>(PosMat(i, j));
-         EscreveEdits(editDestino[p], editDestino[p + 1], conversor->MatDestino()->PM_GetC2(i, j),
-                      rgMatR->ItemIndex());
-      }
+// Only the texts of one section: the other's edits keep their texts, and
+// what the student may undo in them.
+void TFormMod04::MostraTextos(const std::array<QLineEdit*, NumEdits>& edits,
+                              const TCasoConversao::Textos& textos, bool matriz) {
+   const int de = matriz ? TCasoConversao::InicioMatriz : 0;
+   const int ate = matriz ? NumEdits : TCasoConversao::InicioMatriz;
+   for (int p = de; p < ate; ++p) {
+      const auto k = static_cast<size_t>(p);
+      edits[k]->setText(QString::fromStdString(textos[k]));
    }
 }
 
@@ -411,8 +389,8 @@ void TFormMod04::DesenhaFasores() {
       int sistema;
       const TConversor::Complexo* valores;
       const char* sufixo;
-   } conjuntos[] = {{rgCompD->ItemIndex(), conversor->vetOrigem, " (origem)"},
-                    {rgCompR->ItemIndex(), conversor->vetDestino, " (destino)"}};
+   } conjuntos[] = {{caso.compD, conversor->vetOrigem, " (origem)"},
+                    {caso.compR, conversor->vetDestino, " (destino)"}};
    for (const auto& c : conjuntos) {
       std::copy(c.valores, c.valores + 3, vetFasores);
       vetFasores[3] = {};
@@ -425,21 +403,16 @@ void TFormMod04::DesenhaFasores() {
 }
 
 void TFormMod04::ActionConverterExecute() {
-   const int origem = rgCompD->ItemIndex();
-   const int destino = rgCompR->ItemIndex();
-   if (ui->CheckBoxSeq->isChecked()) {
-      LeSequencia();
-      conversor->ConverteSequencia(origem, destino);
-      EscreveSequencia();
+   TomaEntrada();
+   caso.Converte();
+   if (caso.sequencia) {
+      MostraTextos(editDestino, caso.destino, false);
       DesenhaFasores();
    } else if (formFasor) {
       formFasor->close();
    }
-   if (ui->CheckBoxMat->isChecked()) {
-      LeMatriz();
-      conversor->ConverteMatriz(origem, destino);
-      EscreveMatriz();
-   }
+   if (caso.matriz)
+      MostraTextos(editDestino, caso.destino, true);
 }
 
 void TFormMod04::ActionLimparCamposExecute() {
@@ -503,35 +476,9 @@ void TFormMod04::ActionSalvarArquivoExecute() {
    activateWindow();
 }
 
-// Every origin edit is read, whatever the section boxes say, so a section that
-// is switched off is saved with the texts its edits hold.
 bool TFormMod04::GravaArquivo(const std::string& path) {
-   DadosArquivoMod04 d;
-   d.NumModulo = NumModulo;
-   d.NumSubmodulo = NumSubmodulo;
-   d.sequencia = ui->CheckBoxSeq->isChecked() ? 1 : 0;
-   d.matriz = ui->CheckBoxMat->isChecked() ? 1 : 0;
-   d.formaSeqD = rgSeqD->ItemIndex();
-   d.formaSeqR = rgSeqR->ItemIndex();
-   d.formaMatD = rgMatD->ItemIndex();
-   d.formaMatR = rgMatR->ItemIndex();
-   d.compD = rgCompD->ItemIndex();
-   d.compR = rgCompR->ItemIndex();
-   VTMatriz* mat = conversor->MatOrigem();
-   for (int i = 0; i < 3; ++i) {
-      const auto p = static_cast<size_t>(PosSeq(i));
-      conversor->vetOrigem[i] =
-          TConversor::LePar(Texto(editOrigem[p]), Texto(editOrigem[p + 1]), rgSeqD->ItemIndex());
-      d.seq[i] = conversor->vetOrigem[i];
-      for (int j = 0; j < 3; ++j) {
-         const auto q = static_cast<size_t>(PosMat(i, j));
-         mat->PM_SetC2(i, j,
-                       TConversor::LePar(Texto(editOrigem[q]), Texto(editOrigem[q + 1]),
-                                         rgMatD->ItemIndex()));
-         d.mat[i][j] = mat->PM_GetC2(i, j);
-      }
-   }
-   return protocolo.Grava(d.MontaRegistro(), path);
+   TomaEntrada();
+   return protocolo.Grava(caso.GravaRegistro(), path);
 }
 
 void TFormMod04::ActionLerArquivoExecute() {
@@ -547,39 +494,29 @@ void TFormMod04::ActionLerArquivoExecute() {
 // module shows its message here and changes nothing.
 bool TFormMod04::LeArquivo(const std::string& path) {
    return protocolo.LeArquivo(path, [this](const TRegistroCaso& registro) {
-      DadosArquivoMod04 d;
-      if (!d.LeRegistro(registro))
+      if (!caso.LeRegistro(registro))
          return false;
-      AplicaRegistro(d);
+      MostraCaso();
       return true;
    });
 }
 
-// The choices go through the same handling as the student's clicks; the
-// destination stays empty until the next conversion.
-void TFormMod04::AplicaRegistro(const DadosArquivoMod04& d) {
+// The choices go through the same handling as the student's clicks (two
+// equal systems in the record are parted as a click parts them, an index
+// outside the items leaves none chosen); the destination stays empty until
+// the next conversion, which takes the choices from the controls again.
+void TFormMod04::MostraCaso() {
    LimpaTEdit();
-   ui->CheckBoxSeq->setChecked(d.sequencia != 0);
-   ui->CheckBoxMat->setChecked(d.matriz != 0);
-   rgSeqD->SetItemIndex(d.formaSeqD);
-   rgSeqR->SetItemIndex(d.formaSeqR);
-   rgMatD->SetItemIndex(d.formaMatD);
-   rgMatR->SetItemIndex(d.formaMatR);
-   rgCompD->SetItemIndex(d.compD);
-   rgCompR->SetItemIndex(d.compR);
-   VTMatriz* mat = conversor->MatOrigem();
-   for (int i = 0; i < 3; ++i) {
-      if (d.sequencia != 0) {
-         const auto p = static_cast<size_t>(PosSeq(i));
-         conversor->vetOrigem[i] = d.seq[i];
-         EscreveEdits(editOrigem[p], editOrigem[p + 1], d.seq[i], d.formaSeqD);
-      }
-      if (d.matriz != 0) {
-         for (int j = 0; j < 3; ++j) {
-            const auto q = static_cast<size_t>(PosMat(i, j));
-            mat->PM_SetC2(i, j, d.mat[i][j]);
-            EscreveEdits(editOrigem[q], editOrigem[q + 1], mat->PM_GetC2(i, j), d.formaMatD);
-         }
-      }
-   }
+   ui->CheckBoxSeq->setChecked(caso.sequencia);
+   ui->CheckBoxMat->setChecked(caso.matriz);
+   rgSeqD->SetItemIndex(caso.formaSeqD);
+   rgSeqR->SetItemIndex(caso.formaSeqR);
+   rgMatD->SetItemIndex(caso.formaMatD);
+   rgMatR->SetItemIndex(caso.formaMatR);
+   rgCompD->SetItemIndex(caso.compD);
+   rgCompR->SetItemIndex(caso.compR);
+   if (caso.sequencia)
+      MostraTextos(editOrigem, caso.origem, false);
+   if (caso.matriz)
+      MostraTextos(editOrigem, caso.origem, true);
 }

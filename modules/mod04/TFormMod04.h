@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Forms.h"
+#include "TCasoConversao.h"
 #include "TConversor.h"
 #include "TProtocoloCaso.h"
 
@@ -23,7 +24,6 @@ class TRadioGroup;
 class VTApl;
 class VTFasores;
 class VTInfoset;
-struct DadosArquivoMod04;
 
 namespace Ui {
 class TFormMod04;
@@ -33,7 +33,7 @@ class TFormMod04 : public QWidget {
    Q_OBJECT
 
 public:
-   static constexpr int NumEdits = 24;
+   static constexpr int NumEdits = TCasoConversao::NumTextos;
 
    // menu may be null: the window then has no menu item.
    TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu);
@@ -43,7 +43,8 @@ public:
    bool GravaArquivo(const std::string& path);
    bool LeArquivo(const std::string& path);
 
-   TConversor& PM_GetConversor() { return *conversor; }
+   TCasoConversao& PM_GetCaso() { return caso; }
+   TConversor& PM_GetConversor() { return caso.Conversor(); }
    QWidget* PM_GetFormFasor() const { return formFasor; }
    TProtocoloCaso& PM_GetProtocolo() { return protocolo; }
 
@@ -74,18 +75,18 @@ private:
    void AtualizaCabecalhosPares();
    // Every value's accessible name, from the headings it stands under.
    void AtualizaNomesAcessiveis();
-   void LeSequencia();
-   void EscreveSequencia();
+   // The switches, the choices and the origin's texts into the case.
+   void TomaEntrada();
+   // The case's texts of the sequence or of the matrix into those edits.
+   void MostraTextos(const std::array<QLineEdit*, NumEdits>& edits,
+                     const TCasoConversao::Textos& textos, bool matriz);
+   // The case just read: its switches, choices and origin texts.
+   void MostraCaso();
    void DesenhaFasores();
-   void LeMatriz();
-   void EscreveMatriz();
    void LimpaTEdit();
    void CopiaMatrizDestinoNaOrigem();
-   void AplicaRegistro(const DadosArquivoMod04& dados);
-   void EscreveEdits(QLineEdit* primeiro, QLineEdit* segundo, TConversor::Complexo valor,
-                     int forma);
-   static int PosSeq(int k) { return 2 * k; }
-   static int PosMat(int i, int j) { return 6 + 6 * i + 2 * j; }
+   static int PosSeq(int k) { return TCasoConversao::PosSeq(k); }
+   static int PosMat(int i, int j) { return TCasoConversao::PosMat(i, j); }
 
    std::unique_ptr<Ui::TFormMod04> ui;
    const int32_t NumModulo;
@@ -98,7 +99,10 @@ private:
    std::array<QLineEdit*, NumEdits> editOrigem{};
    std::array<QLineEdit*, NumEdits> editDestino{};
    std::complex<double> vetFasores[4] = {};
-   std::unique_ptr<TConversor> conversor;
+   TCasoConversao caso;
+   // The case's converter, which the case owns: the edits are sized for its
+   // number format.
+   const TConversor* const conversor;
    TProtocoloCaso protocolo;
    TRadioGroup* rgCompD = nullptr;
    TRadioGroup* rgCompR = nullptr;

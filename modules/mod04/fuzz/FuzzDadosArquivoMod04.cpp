@@ -6,13 +6,15 @@
 // holds finite sequence and matrix values, shows those of the sections
 // switched on in both display forms as texts no wider than the edits' 14
 // characters (never "---"), and saves back the same bytes in every field,
-// with blanks in the gaps (bytes 10, 11 and 36 to 39).
+// with blanks in the gaps (bytes 10, 11 and 36 to 39). The converter's case
+// takes the records the data take, and leaves itself as it was on the others.
 
 #include <cmath>
 #include <cstdint>
 
 #include "DadosArquivoMod04.h"
 #include "FuzzApoio.h"
+#include "TCasoConversao.h"
 #include "TConversor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
@@ -23,8 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    d.formaSeqD = 7;
    d.seq[1] = {1.5, -2.0};
    const std::string antes = d.MontaRegistro().Bytes();
-   if (!d.LeRegistro(registro)) {
+   TCasoConversao caso;
+   caso.origem[0] = "1.5";
+   const TCasoConversao::Textos textosAntes = caso.origem;
+   const bool aceito = d.LeRegistro(registro);
+   QV_PROMESSA(caso.LeRegistro(registro) == aceito);
+   if (!aceito) {
       QV_PROMESSA(d.MontaRegistro().Bytes() == antes);
+      QV_PROMESSA(caso.origem == textosAntes && caso.sequencia && !caso.matriz);
       return 0;
    }
    for (int i = 0; i < 3; ++i) {

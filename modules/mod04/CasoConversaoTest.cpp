@@ -15,6 +15,7 @@
 
 #include "CasoTestApoio.h"
 #include "DadosArquivoMod04.h"
+#include "RegistroDigitadoTeste.h"
 #include "TCasoConversao.h"
 #include "VTMatriz.h"
 
@@ -132,15 +133,7 @@ TEST(Mod04Caso, SavesEveryOriginTextInItsDisplayForm) {
    caso.origem[static_cast<size_t>(TCasoConversao::PosMat(2, 2)) + 1] = "10";
    const TCasoConversao::Textos textos = caso.origem;
    const TRegistroCaso r = caso.GravaRegistro();
-   EXPECT_EQ(HexBytes(r.Bytes()),
-             "0400000001000000010020200100000000000000010000000100000002000000"
-             "0000000020202020000000000000f83f00000000000000c00000000000000000"
-             "000000000000d03f00000000000000000000000000000000000000000000f03f"
-             "0000000000000040000000000000000000000000000000000000000000000000"
-             "0000000000000000000000000000000000000000000000000000000000000000"
-             "00000000000000000000000000000cc000000000000000000000000000000000"
-             "0000000000000000000000000000000000000000000000000000000000000000"
-             "0000000000002440");
+   EXPECT_EQ(HexBytes(r.Bytes()), mod04_teste::kRegistroDigitadoHex);
    EXPECT_EQ(caso.origem, textos);
    // The converter keeps what was saved, the matrix switched off too.
    EXPECT_EQ(caso.Conversor().vetOrigem[0], C(1.5, -2.0));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormMod04Fixture.h"
+#include "RegistroDigitadoTeste.h"
 
 #include <cfloat>
 #include <utility>
@@ -24,16 +25,8 @@ TEST_F(Mod04Form, SavedRecordMatchesItsBytes) {
    form->ActionSalvarArquivoExecute();
    EXPECT_EQ(avisos, std::vector<std::string>{kGravado});
 
-   const std::string golden =
-       "0400000001000000010020200100000000000000010000000100000002000000"
-       "0000000020202020000000000000f83f00000000000000c00000000000000000"
-       "000000000000d03f00000000000000000000000000000000000000000000f03f"
-       "0000000000000040000000000000000000000000000000000000000000000000"
-       "0000000000000000000000000000000000000000000000000000000000000000"
-       "00000000000000000000000000000cc000000000000000000000000000000000"
-       "0000000000000000000000000000000000000000000000000000000000000000"
-       "0000000000002440";
-   EXPECT_EQ(Hex(LeBytes(Caso())), golden);
+   const std::string golden = kRegistroDigitadoHex;
+   EXPECT_EQ(HexBytes(LeBytes(Caso())), golden);
    // Nothing but the record is left in the folder.
    std::vector<std::string> nomes;
    for (const auto& e : fs::directory_iterator(base + "/Estudos/Conversao"))
@@ -140,7 +133,7 @@ TEST_F(Mod04Form, SectionSwitchedOffIsSavedButNotReadBack) {
    ASSERT_TRUE(r.Le(Caso()));
    EXPECT_EQ(r.GetDouble(88 + 16), 4.0);
    EXPECT_EQ(r.GetDouble(88 + 16 + 8), -1.0);
-   EXPECT_EQ(Hex(r.Bytes().substr(8, 4)), "01002020");
+   EXPECT_EQ(HexBytes(r.Bytes().substr(8, 4)), "01002020");
 
    VTMatriz* mat = form->PM_GetConversor().MatOrigem();
    mat->PM_SetC2(0, 1, {8.0, 8.0});

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "CasoTestApoio.h"
 #include "Fasor.h"
 #include "Funcao.h"
 #include "RegistroCaso.h"
@@ -59,16 +60,6 @@ inline std::vector<std::string> NomesEdits(char lado, bool sequencia, bool matri
             for (char ab : {'A', 'B'})
                nomes.push_back(prefixo + std::to_string(i) + std::to_string(j) + ab);
    return nomes;
-}
-
-inline std::string Hex(const std::string& bytes) {
-   static const char* d = "0123456789abcdef";
-   std::string h;
-   for (unsigned char c : bytes) {
-      h += d[c >> 4];
-      h += d[c & 15];
-   }
-   return h;
 }
 
 inline std::string LeBytes(const std::string& path) {

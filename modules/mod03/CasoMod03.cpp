@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "Complexo.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace CasoMod03 {

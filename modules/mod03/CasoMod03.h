@@ -67,6 +67,22 @@ bool LinhasCabem(const std::array<double, N>& valores, const std::array<TLinhaEx
    return true;
 }
 
+// How every case of the module reads its record: a record too short or with
+// a double that is no finite number is refused; otherwise le fills a new
+// case from it and answers whether that case may be shown (its data, its
+// computed values, what fits the window). Only then does the new case take
+// the place of this one: a refused record leaves it as it was.
+template <class Caso, class Le>
+bool LeCaso(Caso& caso, const TRegistroCaso& registro, Le le) {
+   if (registro.Tamanho() < Caso::TamanhoRegistro || !DoublesFinitos(registro, Caso::Campos))
+      return false;
+   Caso lido;
+   if (!le(lido))
+      return false;
+   caso = lido;
+   return true;
+}
+
 // The case's whole record: its module and submodule, then its own fields.
 template <class Caso>
 TRegistroCaso RegistroCompleto(const Caso& caso) {

@@ -7,8 +7,8 @@
 #include "CasoMod03.h"
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 using CasoMod03::kTol;
@@ -75,7 +75,7 @@ void TCasoChoqueBases::IniciaExercicio() {
 }
 
 void TCasoChoqueBases::CalculaRespostas() {
-   delta = seqFase == 0 ? 30.0 : -30.0;
+   delta = AngulosSequencia(seqFase).estrelaTriangulo;
    Sb = SnomT1;
    Vbp = VnomPriT1;
    Vbs = VnomSecT1;
@@ -159,35 +159,27 @@ void TCasoChoqueBases::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoChoqueBases::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
-      return false;
-   TCasoChoqueBases lido;
-   LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVaplic, lido.VabAplic, lido.Pcarga,
-                    lido.Qcarga, lido.SnomT1, lido.VnomPriT1, lido.VnomSecT1, lido.ResistT1,
-                    lido.ReatT1, lido.SnomT2, lido.VnomPriT2, lido.VnomSecT2, lido.ResistT2,
-                    lido.ReatT2);
-   if (!CasoMod03::NenhumZero({lido.SnomT1, lido.SnomT2, lido.VnomPriT1, lido.VnomSecT1,
-                               lido.VnomPriT2, lido.VnomSecT2}))
-      return false;
-   lido.CalculaRespostas();
-   if (!std::isfinite(lido.VanSecMod) || !std::isfinite(lido.t) ||
-       !CasoMod03::Finitos(lido.valorCalculado))
-      return false;
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoChoqueBases& lido) {
+      LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVaplic, lido.VabAplic, lido.Pcarga,
+                       lido.Qcarga, lido.SnomT1, lido.VnomPriT1, lido.VnomSecT1, lido.ResistT1,
+                       lido.ReatT1, lido.SnomT2, lido.VnomPriT2, lido.VnomSecT2, lido.ResistT2,
+                       lido.ReatT2);
+      if (!CasoMod03::NenhumZero({lido.SnomT1, lido.SnomT2, lido.VnomPriT1, lido.VnomSecT1,
+                                  lido.VnomPriT2, lido.VnomSecT2}))
+         return false;
+      lido.CalculaRespostas();
+      return std::isfinite(lido.VanSecMod) && std::isfinite(lido.t) &&
+             CasoMod03::Finitos(lido.valorCalculado) && lido.Cabe();
+   });
 }
 
-bool TCasoChoqueBases::Cabe() const {
+std::array<CasoMod03::TLinhaExibida, TCasoChoqueBases::numLinhas>
+TCasoChoqueBases::LinhasExibidas() {
    const std::string& kV = g_fmt_tensao_kv;
    const std::string& grau = g_fmt_angulo_grau;
    const std::string& kA = g_fmt_corrente_ka;
    const std::string& MVA = g_fmt_pot_carga_mva;
-   const std::string& pu = g_fmt_imped_pu;
-   // The secondary's phase voltage beside the rows, in per unit.
-   static const std::string formatoVanSec = "%8.6f";
-   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{
+   return {{
        {&kV, 888.888},
        {&grau, -888.88},
        {&kA, 888.88888},
@@ -204,8 +196,14 @@ bool TCasoChoqueBases::Cabe() const {
        {&MVA, -8888.888},
        {&MVA, -8888.888},
    }};
-   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
-          CabemNosFormatos({{VanSecMod, formatoVanSec},
+}
+
+bool TCasoChoqueBases::Cabe() const {
+   const std::string& kV = g_fmt_tensao_kv;
+   const std::string& MVA = g_fmt_pot_carga_mva;
+   const std::string& pu = g_fmt_imped_pu;
+   return CasoMod03::LinhasCabem(valorCalculado, LinhasExibidas()) &&
+          CabemNosFormatos({{VanSecMod, FormatoVanSec},
                             {SnomT1, g_fmt_snom_mva},
                             {VnomPriT1, kV},
                             {VnomSecT1, kV},

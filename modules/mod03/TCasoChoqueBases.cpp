@@ -14,18 +14,13 @@
 using CasoMod03::kTol;
 using CasoMod03::Unitario;
 
-namespace {
-
-constexpr int kMaxSorteios = 1000;
-}  // namespace
-
 double TCasoChoqueBases::QuocienteRelacoes(double vp1, double vs1, double vp2, double vs2) {
    return (vp1 * vs2) / (vs1 * vp2);
 }
 
 std::pair<double, double> TCasoChoqueBases::SorteiaTensoesT2(
     double vpT1, double vsT1, const std::function<double(double)>& sorteio) {
-   for (int k = 0; k < kMaxSorteios; ++k) {
+   for (int k = 0; k < CasoMod03::kMaxSorteios; ++k) {
       const double a = sorteio(0.1) + 0.95;
       const double b = sorteio(0.1) + 0.95;
       const double vp2 = a * vpT1;
@@ -53,7 +48,7 @@ void TCasoChoqueBases::SorteiaDadosTransformadores() {
 void TCasoChoqueBases::SorteiaDadosCaso() {
    seqFase = RandomInt(1);
    EnrolVaplic = 0;
-   VabAplic = RoundTo((RandomDouble(0.1) + 0.95) * VnomPriT1, -g_round_tensao_kv);
+   VabAplic = CasoMod03::SorteiaTensao(VnomPriT1, 0.95, 0.1);
    const double s = (RandomDouble(0.4) + 0.6) * (SnomT1 + SnomT2);
    const double f = RandomDouble(0.2) + 0.8;
    double p = s;
@@ -61,7 +56,7 @@ void TCasoChoqueBases::SorteiaDadosCaso() {
    if (f <= 0.9899) {
       p = f * s;
       q = std::sqrt(s * s - p * p);
-      if (RandomDouble(1.0) > 0.65)
+      if (CasoMod03::SorteiaCapacitiva())
          q = -q;
    }
    Pcarga = RoundTo(p, -g_round_pot_carga_mva);

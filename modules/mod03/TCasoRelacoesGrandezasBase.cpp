@@ -10,8 +10,6 @@
 #include "Nucleo.h"
 
 namespace {
-constexpr int kMaxSorteios = 1000;
-
 double Arredonda(double valor) {
    return RoundToString(valor, g_fmt_floating_point);
 }
@@ -32,7 +30,7 @@ bool TCasoRelacoesGrandezasBase::ParValido(int32_t primeira, int32_t segunda) {
 
 int32_t TCasoRelacoesGrandezasBase::SorteiaSegundaFornecida(
     int32_t primeira, const std::function<int(int)>& sorteio) {
-   for (int n = 0; n < kMaxSorteios; ++n) {
+   for (int n = 0; n < CasoMod03::kMaxSorteios; ++n) {
       const int32_t segunda = sorteio(numLinhas - 1);
       if (ParValido(primeira, segunda))
          return segunda;

@@ -14,15 +14,10 @@
 using CasoMod03::kTol;
 using CasoMod03::Unitario;
 
-namespace {
-
-constexpr int kMaxSorteios = 1000;
-}  // namespace
-
 int TCasoTrafo2Carga::SorteiaIndiceSecundario(int indicePrimario,
                                               const std::function<int(int)>& sorteio) {
    const int n = static_cast<int>(TensaoNominal.size());
-   for (int k = 0; k < kMaxSorteios; ++k) {
+   for (int k = 0; k < CasoMod03::kMaxSorteios; ++k) {
       const int j = sorteio(n - 1);
       if (j != indicePrimario && j >= 0 && j < n)
          return j;
@@ -43,21 +38,19 @@ void TCasoTrafo2Carga::SorteiaDadosCaso() {
    seqFase = RandomInt(1);
    Sbase = RoundTo(RandomDouble(99.0) + 1.0, 0);
    EnrolVbase = RandomInt(1);
-   const double k = RandomDouble(0.7) + 0.5;
-   const int kv = -g_round_tensao_kv;
    if (VbaseDadaNoPrimario()) {
-      VbasePri = RoundTo(k * VnomPri, kv);
-      VbaseSec = RoundTo(VbasePri * VnomSec / VnomPri, kv);
+      VbasePri = CasoMod03::SorteiaTensao(VnomPri, 0.5, 0.7);
+      VbaseSec = CasoMod03::VbaseRefletida(VbasePri, VnomPri, VnomSec);
    } else {
-      VbaseSec = RoundTo(k * VnomSec, kv);
-      VbasePri = RoundTo(VbaseSec * VnomPri / VnomSec, kv);
+      VbaseSec = CasoMod03::SorteiaTensao(VnomSec, 0.5, 0.7);
+      VbasePri = CasoMod03::VbaseRefletida(VbaseSec, VnomSec, VnomPri);
    }
    CasoMod03::SorteiaCarga(Snom, 0.7, Pcarga, Qcarga);
    EnrolVaplic = RandomInt(1);
    if (AplicadaNoSecundario())
-      VabAplic = RoundTo((RandomDouble(0.35) + 0.7) * VnomSec, kv);
+      VabAplic = CasoMod03::SorteiaTensao(VnomSec, 0.7, 0.35);
    else
-      VabAplic = RoundTo((RandomDouble(0.4) + 0.7) * VnomPri, kv);
+      VabAplic = CasoMod03::SorteiaTensao(VnomPri, 0.7, 0.4);
 }
 
 void TCasoTrafo2Carga::IniciaExercicio() {

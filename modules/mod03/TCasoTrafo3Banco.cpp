@@ -3,16 +3,13 @@
 #include "TCasoTrafo3Banco.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "CasoMod03.h"
 #include "FormatoValor.h"
 #include "Globais.h"
 #include "Nucleo.h"
 #include "Rtl.h"
-
-namespace {
-constexpr int kMaxSorteios = 1000;
-}  // namespace
 
 const std::array<TCasoTrafo3Banco::TLinhaTabela, TCasoTrafo3Banco::TamanhoTabela>
     TCasoTrafo3Banco::Tabela = {{
@@ -50,12 +47,10 @@ bool TCasoTrafo3Banco::EstrelaPositiva(const TEnsaios& ensaios) {
 
 TCasoTrafo3Banco::TEnsaios TCasoTrafo3Banco::SorteiaEnsaios(
     const std::function<double(double)>& sorteio) {
-   for (int n = 0; n < kMaxSorteios; ++n) {
+   for (int n = 0; n < CasoMod03::kMaxSorteios; ++n) {
       TEnsaios e;
-      for (int par : {PS, ST, TP}) {
-         e.r[par] = sorteio(0.015) + 0.005;
-         e.x[par] = sorteio(0.06) + 0.02;
-      }
+      for (int par : {PS, ST, TP})
+         std::tie(e.r[par], e.x[par]) = CasoMod03::ImpedanciaSorteada(sorteio);
       if (!EstrelaPositiva(e))
          continue;
       for (int par : {PS, ST, TP}) {

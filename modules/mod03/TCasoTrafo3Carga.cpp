@@ -33,15 +33,14 @@ void TCasoTrafo3Carga::SorteiaDadosCaso() {
    seqFase = RandomInt(1);
    Sbase = RoundTo((RandomDouble(0.7) + 0.5) * SnomPri, 0);
    EnrolVbase = 0;
-   const int kv = -g_round_tensao_kv;
-   VbasePri = RoundTo((RandomDouble(0.3) + 0.9) * VnomPri, kv);
-   VbaseSec = RoundTo(VbasePri * VnomSec / VnomPri, kv);
-   VbaseTer = RoundTo(VbasePri * VnomTer / VnomPri, kv);
+   VbasePri = CasoMod03::SorteiaTensao(VnomPri, 0.9, 0.3);
+   VbaseSec = CasoMod03::VbaseRefletida(VbasePri, VnomPri, VnomSec);
+   VbaseTer = CasoMod03::VbaseRefletida(VbasePri, VnomPri, VnomTer);
    CargaPri = {0.0, 0.0};
    CasoMod03::SorteiaCarga(SnomSec, 0.6, PcargaSec, QcargaSec);
    CasoMod03::SorteiaCarga(SnomTer, 0.6, PcargaTer, QcargaTer);
    EnrolVaplic = 0;
-   VabAplic = RoundTo((RandomDouble(0.1) + 0.95) * VnomPri, kv);
+   VabAplic = CasoMod03::SorteiaTensao(VnomPri, 0.95, 0.1);
 }
 
 void TCasoTrafo3Carga::IniciaExercicio() {

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window tests of module 3 share: the cases of
-// Mod03CasoTestApoio.h, the module window in a main window's menu bar, closing the modal window
-// a handler opens, the fixture on module 3's study folder, writing a case's record as a file and
-// reading it through "   Ler de Arquivo", and the check that every edit shows its text whole
-// (measured as VerificaEditsValor.h measures it).
+// What the window tests of module 3 share: the cases of Mod03CasoTestApoio.h,
+// the module window in a main window's menu bar, closing the modal window a
+// handler opens, the fixture on module 3's study folder, writing a case's
+// record as a file and reading it through "   Ler de Arquivo", and the check
+// that every edit shows its text whole (measured as VerificaEditsValor.h
+// measures it). The case tests include Mod03CasoTestApoio.h alone.
 
 #include <gtest/gtest.h>
 

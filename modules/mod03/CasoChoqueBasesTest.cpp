@@ -2,15 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoChoqueBases.h"
 
 namespace {
+
+// The shift from a star quantity to its delta one, by the phase sequence:
+// +30 degrees in direct sequence (0), -30 in inverse (1).
+constexpr std::array<std::pair<int32_t, double>, 2> kDeltas{{{0, 30.0}, {1, -30.0}}};
 
 // Two transformers of 100 MVA on 13.8 kV primaries with the same j0.1 pu;
 // T1's secondary 138 kV, T2's t times that, so that t is the off-nominal
@@ -65,11 +71,10 @@ double Graus(std::complex<double> z) {
 TEST(CasoChoqueBases, SameRatiosCirculateNothing) {
    // t = 1: the open secondary stands at Vp, VAB0 = VabAplic Vbs / Vbp at
    // +delta, and no current flows, whatever the impedances.
-   for (int32_t seq : {0, 1}) {
+   for (const auto& [seq, delta] : kDeltas) {
       TCasoChoqueBases c = Golden();
       c.seqFase = seq;
       c.CalculaRespostas();
-      const double delta = seq == 0 ? 30.0 : -30.0;
       EXPECT_DOUBLE_EQ(c.t, 1.0);
       EXPECT_DOUBLE_EQ(c.valorCalculado[0], RoundTo(13.8 * 1.2 / 13.8, -3));
       EXPECT_DOUBLE_EQ(c.valorCalculado[1], delta);
@@ -82,10 +87,9 @@ TEST(CasoChoqueBases, OffNominalRatioOnTheOpenSecondary) {
    // With equal impedances the open secondary stands at Vp t (t + 1) /
    // (t^2 + 1); T1 carries (Vp - Vs0) / z and the generator (1 - t) of it.
    for (double t : {1.05, 0.95, 1.02}) {
-      for (int32_t seq : {0, 1}) {
+      for (const auto& [seq, delta] : kDeltas) {
          SCOPED_TRACE(testing::Message() << t << " seq " << seq);
          const TCasoChoqueBases c = Paralelo(t, seq, 50.0, 20.0);
-         const double delta = seq == 0 ? 30.0 : -30.0;
          EXPECT_NEAR(c.t, t, 1e-12);
          const std::complex<double> vp = Polar(1.0, -delta);
          const std::complex<double> vs0 = vp * t * (t + 1.0) / (t * t + 1.0);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "Complexo.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace CasoMod03 {
@@ -15,16 +15,35 @@ std::complex<double> Unitario(double graus) {
    return Fasor(1.0, graus);
 }
 
+std::pair<double, double> ImpedanciaSorteada(const std::function<double(double)>& sorteio) {
+   const double resist = sorteio(0.015) + 0.005;
+   const double reat = sorteio(0.06) + 0.02;
+   return {resist, reat};
+}
+
 void SorteiaImpedancia(double& resist, double& reat) {
    const int pu = -g_round_imped_pu;
-   resist = RoundTo(RandomDouble(0.015) + 0.005, pu);
-   reat = RoundTo(RandomDouble(0.06) + 0.02, pu);
+   const auto [r, x] = ImpedanciaSorteada(RandomDouble);
+   resist = RoundTo(r, pu);
+   reat = RoundTo(x, pu);
+}
+
+double SorteiaTensao(double vnom, double fatorMinimo, double faixa) {
+   return RoundTo((RandomDouble(faixa) + fatorMinimo) * vnom, -g_round_tensao_kv);
+}
+
+double VbaseRefletida(double vbase, double vnomDe, double vnomPara) {
+   return RoundTo(vbase * vnomPara / vnomDe, -g_round_tensao_kv);
+}
+
+bool SorteiaCapacitiva() {
+   return RandomDouble(1.0) > 0.65;
 }
 
 void SorteiaCarga(double snom, double fatorMinimo, double& p, double& q) {
    const double pp = (RandomDouble(0.5) + fatorMinimo) * snom;
    double qq = (RandomDouble(1.0) + 0.15) * pp;
-   if (RandomDouble(1.0) > 0.65)
+   if (SorteiaCapacitiva())
       qq = -qq;
    p = RoundTo(pp, -g_round_pot_carga_mva);
    q = RoundTo(qq, -g_round_pot_carga_mva);

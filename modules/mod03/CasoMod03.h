@@ -10,8 +10,10 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "FormatoValor.h"
 #include "RegistroCaso.h"
@@ -22,12 +24,31 @@ namespace CasoMod03 {
 // Below this a complex is zero, an angle of nothing is 0.
 inline constexpr double kTol = 1e-10;
 
+// How many times a draw is tried before it takes its fallback, so that a
+// draw always ends.
+inline constexpr int kMaxSorteios = 1000;
+
 // The unit phasor at an angle in degrees.
 std::complex<double> Unitario(double graus);
 
-// A transformer's resistance and reactance, in pu of its ratings, drawn
-// and rounded: resistance first.
+// A transformer's resistance and reactance, in pu of its ratings, drawn with
+// sorteio (a value from 0 up to x), not rounded: resistance first, from
+// 0.005 to 0.02, then reactance, from 0.02 to 0.08.
+std::pair<double, double> ImpedanciaSorteada(const std::function<double(double)>& sorteio);
+
+// The same drawn with the program's generator and rounded as pu is shown.
 void SorteiaImpedancia(double& resist, double& reat);
+
+// A voltage drawn from fatorMinimo to fatorMinimo + faixa times a rated
+// one, rounded as kV is shown.
+double SorteiaTensao(double vnom, double fatorMinimo, double faixa);
+
+// The base voltage on a transformer's other winding: the given one carried
+// through the rated ratio (vnomPara / vnomDe), rounded as kV is shown.
+double VbaseRefletida(double vbase, double vnomDe, double vnomPara);
+
+// Whether a drawn load is capacitive, at times (about a third of them).
+bool SorteiaCapacitiva();
 
 // A load at nominal voltage drawn from the winding's rated power: P from
 // fatorMinimo to fatorMinimo + 0.5 of it, Q inductive or, at times,
@@ -64,6 +85,22 @@ bool LinhasCabem(const std::array<double, N>& valores, const std::array<TLinhaEx
    for (std::size_t i = 0; i < N; ++i)
       if (!CabeNoFormato(valores[i], *linhas[i].formato, linhas[i].maisLargo))
          return false;
+   return true;
+}
+
+// How every case of the module reads its record: a record too short or with
+// a double that is no finite number is refused; otherwise le fills a new
+// case from it and answers whether that case may be shown (its data, its
+// computed values, what fits the window). Only then does the new case take
+// the place of this one: a refused record leaves it as it was.
+template <class Caso, class Le>
+bool LeCaso(Caso& caso, const TRegistroCaso& registro, Le le) {
+   if (registro.Tamanho() < Caso::TamanhoRegistro || !DoublesFinitos(registro, Caso::Campos))
+      return false;
+   Caso lido;
+   if (!le(lido))
+      return false;
+   caso = lido;
    return true;
 }
 

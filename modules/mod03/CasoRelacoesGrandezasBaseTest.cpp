@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "TCasoRelacoesGrandezasBase.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
 #include "Globais.h"
-#include "Mod03TestApoio.h"
+#include "Mod03CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoTrafo2Banco.h"
 
 namespace {

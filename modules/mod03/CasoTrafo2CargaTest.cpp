@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoTrafo2Carga.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "TCasoTrafo3Banco.h"
 
 namespace {

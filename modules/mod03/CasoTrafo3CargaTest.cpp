@@ -2,15 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoTrafo3Carga.h"
 
 namespace {
+
+// The shift from a star quantity to its delta one, by the phase sequence:
+// +30 degrees in direct sequence (0), -30 in inverse (1).
+constexpr std::array<std::pair<int32_t, double>, 2> kDeltas{{{0, 30.0}, {1, -30.0}}};
 
 // Every winding on 1 MVA and 1 kV, rated and base: the star equivalent is
 // already in the system base and a load's admittance is P - jQ.
@@ -60,12 +66,11 @@ TEST(CasoTrafo3Carga, StarEquivalentWithTheSecondaryLoadOnly) {
    // 0.1 pu of resistance in the primary branch, 1 pu of resistive load on
    // the secondary, nothing on the tertiary: Ip = 1 / 1.1, and the star
    // point, the secondary and the tertiary all stand at 1 / 1.1 pu.
-   for (int32_t seq : {0, 1}) {
+   for (const auto& [seq, delta] : kDeltas) {
       TCasoTrafo3Carga c = Unitario(seq);
       c.ResistPri = 0.1;
       c.PcargaSec = 1.0;
       c.CalculaRespostas();
-      const double delta = seq == 0 ? 30.0 : -30.0;
       const double esperado[] = {1.0,        1.0,     1.0, 1.0, -delta, 0.909, -delta, 0.909,
                                  -2 * delta, 0.08264, 0.0, 0.0, 0.0,    0.0,   0.0};
       for (int k = 0; k < 15; ++k)
@@ -102,7 +107,7 @@ TEST(CasoTrafo3Carga, PrimaryVanAtMinusDeltaAndTheTertiaryShownShifted) {
       SCOPED_TRACE(n);
       TCasoTrafo3Carga c;
       c.IniciaExercicio();
-      const double delta = c.seqFase == 0 ? 30.0 : -30.0;
+      const double delta = kDeltas.at(static_cast<size_t>(c.seqFase)).second;
       ASSERT_EQ(c.valorCalculado[4], -delta);
       ASSERT_NEAR(c.valorCalculado[3], c.VabAplic / c.VbasePri, 5e-4 + 1e-12);
       ASSERT_DOUBLE_EQ(c.valorCalculado[8], RoundTo(std::arg(c.Vt) * 180.0 / M_PI - delta, -2));

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
-#include "Mod03TestApoio.h"
+#include "CasoTestApoio.h"
+#include "Mod03CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoValoresBaseImpedancias.h"
 
 namespace {

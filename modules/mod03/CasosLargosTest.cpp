@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CasoMod03.h"
-#include "Funcao.h"
+#include "Nucleo.h"
 #include "TCasoChoqueBases.h"
 #include "TCasoRelacoesGrandezasBase.h"
 #include "TCasoTrafo2Banco.h"

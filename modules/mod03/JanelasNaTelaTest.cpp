@@ -23,6 +23,7 @@
 #include "TFormTrafo3Carga.h"
 #include "TFormValoresBaseImpedancias.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ QRect Externa(const QWidget* w) {
    return QRect(w->frameGeometry().topLeft(), TPosicaoJanela::TamanhoExterno(w));
 }
 
+// The screen area of the parameter while the test runs, and the one there
+// was before back after it.
 class JanelasNaTela : public ::testing::TestWithParam<QRect> {
 protected:
-   void SetUp() override { TPosicaoJanela::DefineAreaTeste(GetParam()); }
-   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
+   TTroca<std::optional<QRect>> area{TPosicaoJanela::DefineAreaTeste,
+                                     std::optional<QRect>(GetParam())};
 };
 
 TEST_P(JanelasNaTela, EveryWindowStaysInside) {

@@ -7,17 +7,12 @@
 #include "CasoMod03.h"
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 using CasoMod03::kTol;
 using CasoMod03::Unitario;
-
-namespace {
-
-constexpr int kMaxSorteios = 1000;
-}  // namespace
 
 double TCasoChoqueBases::QuocienteRelacoes(double vp1, double vs1, double vp2, double vs2) {
    return (vp1 * vs2) / (vs1 * vp2);
@@ -25,7 +20,7 @@ double TCasoChoqueBases::QuocienteRelacoes(double vp1, double vs1, double vp2, d
 
 std::pair<double, double> TCasoChoqueBases::SorteiaTensoesT2(
     double vpT1, double vsT1, const std::function<double(double)>& sorteio) {
-   for (int k = 0; k < kMaxSorteios; ++k) {
+   for (int k = 0; k < CasoMod03::kMaxSorteios; ++k) {
       const double a = sorteio(0.1) + 0.95;
       const double b = sorteio(0.1) + 0.95;
       const double vp2 = a * vpT1;
@@ -53,7 +48,7 @@ void TCasoChoqueBases::SorteiaDadosTransformadores() {
 void TCasoChoqueBases::SorteiaDadosCaso() {
    seqFase = RandomInt(1);
    EnrolVaplic = 0;
-   VabAplic = RoundTo((RandomDouble(0.1) + 0.95) * VnomPriT1, -g_round_tensao_kv);
+   VabAplic = CasoMod03::SorteiaTensao(VnomPriT1, 0.95, 0.1);
    const double s = (RandomDouble(0.4) + 0.6) * (SnomT1 + SnomT2);
    const double f = RandomDouble(0.2) + 0.8;
    double p = s;
@@ -61,7 +56,7 @@ void TCasoChoqueBases::SorteiaDadosCaso() {
    if (f <= 0.9899) {
       p = f * s;
       q = std::sqrt(s * s - p * p);
-      if (RandomDouble(1.0) > 0.65)
+      if (CasoMod03::SorteiaCapacitiva())
          q = -q;
    }
    Pcarga = RoundTo(p, -g_round_pot_carga_mva);
@@ -75,7 +70,7 @@ void TCasoChoqueBases::IniciaExercicio() {
 }
 
 void TCasoChoqueBases::CalculaRespostas() {
-   delta = seqFase == 0 ? 30.0 : -30.0;
+   delta = AngulosSequencia(seqFase).estrelaTriangulo;
    Sb = SnomT1;
    Vbp = VnomPriT1;
    Vbs = VnomSecT1;
@@ -159,35 +154,27 @@ void TCasoChoqueBases::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoChoqueBases::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
-      return false;
-   TCasoChoqueBases lido;
-   LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVaplic, lido.VabAplic, lido.Pcarga,
-                    lido.Qcarga, lido.SnomT1, lido.VnomPriT1, lido.VnomSecT1, lido.ResistT1,
-                    lido.ReatT1, lido.SnomT2, lido.VnomPriT2, lido.VnomSecT2, lido.ResistT2,
-                    lido.ReatT2);
-   if (!CasoMod03::NenhumZero({lido.SnomT1, lido.SnomT2, lido.VnomPriT1, lido.VnomSecT1,
-                               lido.VnomPriT2, lido.VnomSecT2}))
-      return false;
-   lido.CalculaRespostas();
-   if (!std::isfinite(lido.VanSecMod) || !std::isfinite(lido.t) ||
-       !CasoMod03::Finitos(lido.valorCalculado))
-      return false;
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoChoqueBases& lido) {
+      LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVaplic, lido.VabAplic, lido.Pcarga,
+                       lido.Qcarga, lido.SnomT1, lido.VnomPriT1, lido.VnomSecT1, lido.ResistT1,
+                       lido.ReatT1, lido.SnomT2, lido.VnomPriT2, lido.VnomSecT2, lido.ResistT2,
+                       lido.ReatT2);
+      if (!CasoMod03::NenhumZero({lido.SnomT1, lido.SnomT2, lido.VnomPriT1, lido.VnomSecT1,
+                                  lido.VnomPriT2, lido.VnomSecT2}))
+         return false;
+      lido.CalculaRespostas();
+      return std::isfinite(lido.VanSecMod) && std::isfinite(lido.t) &&
+             CasoMod03::Finitos(lido.valorCalculado) && lido.Cabe();
+   });
 }
 
-bool TCasoChoqueBases::Cabe() const {
+std::array<CasoMod03::TLinhaExibida, TCasoChoqueBases::numLinhas>
+TCasoChoqueBases::LinhasExibidas() {
    const std::string& kV = g_fmt_tensao_kv;
    const std::string& grau = g_fmt_angulo_grau;
    const std::string& kA = g_fmt_corrente_ka;
    const std::string& MVA = g_fmt_pot_carga_mva;
-   const std::string& pu = g_fmt_imped_pu;
-   // The secondary's phase voltage beside the rows, in per unit.
-   static const std::string formatoVanSec = "%8.6f";
-   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{
+   return {{
        {&kV, 888.888},
        {&grau, -888.88},
        {&kA, 888.88888},
@@ -204,8 +191,14 @@ bool TCasoChoqueBases::Cabe() const {
        {&MVA, -8888.888},
        {&MVA, -8888.888},
    }};
-   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
-          CabemNosFormatos({{VanSecMod, formatoVanSec},
+}
+
+bool TCasoChoqueBases::Cabe() const {
+   const std::string& kV = g_fmt_tensao_kv;
+   const std::string& MVA = g_fmt_pot_carga_mva;
+   const std::string& pu = g_fmt_imped_pu;
+   return CasoMod03::LinhasCabem(valorCalculado, LinhasExibidas()) &&
+          CabemNosFormatos({{VanSecMod, FormatoVanSec},
                             {SnomT1, g_fmt_snom_mva},
                             {VnomPriT1, kV},
                             {VnomSecT1, kV},

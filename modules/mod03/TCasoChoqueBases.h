@@ -14,8 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "CasoMod03.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
@@ -73,6 +75,8 @@ public:
    double Sb = 0.0, Vbp = 0.0, Vbs = 0.0;  // the system base: T1's ratings
    double t = 0.0;                         // T2's off-nominal ratio
    double VanSecMod = 0.0;  // |VAN| on the loaded secondary, pu; given to the student
+   // The format of VanSecMod beside the rows.
+   inline static const std::string FormatoVanSec = "%8.6f";
    std::array<double, numLinhas> valorCalculado{};
 
    // T2's candidate voltages, unrounded: a = sorteio(0.1) + 0.95 then
@@ -96,6 +100,10 @@ public:
    // values come out not finite (a zero impedance). A load of 0 MW and
    // 0 MVAr is no load.
    bool LeRegistro(const TRegistroCaso& registro);
+
+   // The answer rows as the window sizes their edits, in row order: each
+   // one's format and the widest value its cases hold (CasoMod03::LinhasCabem).
+   static std::array<CasoMod03::TLinhaExibida, numLinhas> LinhasExibidas();
 
 private:
    // Every value the window shows fits its edit: the rows, as the window

@@ -6,12 +6,10 @@
 
 #include "CasoMod03.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 
 namespace {
-constexpr int kMaxSorteios = 1000;
-
 double Arredonda(double valor) {
    return RoundToString(valor, g_fmt_floating_point);
 }
@@ -32,7 +30,7 @@ bool TCasoRelacoesGrandezasBase::ParValido(int32_t primeira, int32_t segunda) {
 
 int32_t TCasoRelacoesGrandezasBase::SorteiaSegundaFornecida(
     int32_t primeira, const std::function<int(int)>& sorteio) {
-   for (int n = 0; n < kMaxSorteios; ++n) {
+   for (int n = 0; n < CasoMod03::kMaxSorteios; ++n) {
       const int32_t segunda = sorteio(numLinhas - 1);
       if (ParValido(primeira, segunda))
          return segunda;
@@ -77,33 +75,18 @@ void TCasoRelacoesGrandezasBase::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoRelacoesGrandezasBase::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro)
-      return false;
-   TCasoRelacoesGrandezasBase lido;
-   LeCampos<Campos>(registro, lido.tipoSistema, lido.linhaFornecida, lido.sBase, lido.vBase);
-   // Another type would show "TRIFÁSICO" beside a single-phase current.
-   if (lido.tipoSistema != Monofasico && lido.tipoSistema != Trifasico)
-      return false;
-   // Both divide: the current by the voltage, the impedance by the power.
-   if (!std::isfinite(lido.sBase) || !std::isfinite(lido.vBase) || lido.sBase == 0.0 ||
-       lido.vBase == 0.0)
-      return false;
-   lido.CalculaGrandezasDerivadas();
-   if (!lido.Finito())
-      return false;
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
-}
-
-bool TCasoRelacoesGrandezasBase::Finito() const {
-   for (double v : valorCalculado) {
-      if (!std::isfinite(v))
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoRelacoesGrandezasBase& lido) {
+      LeCampos<Campos>(registro, lido.tipoSistema, lido.linhaFornecida, lido.sBase, lido.vBase);
+      // Another type would show "TRIFÁSICO" beside a single-phase current.
+      if (lido.tipoSistema != Monofasico && lido.tipoSistema != Trifasico)
          return false;
-   }
-   // The admittance divides by the impedance as shown.
-   return zBase != 0.0;
+      // Both divide: the current by the voltage, the impedance by the power.
+      if (!CasoMod03::NenhumZero({lido.sBase, lido.vBase}))
+         return false;
+      lido.CalculaGrandezasDerivadas();
+      // The admittance divides by the impedance as shown.
+      return CasoMod03::Finitos(lido.valorCalculado) && lido.zBase != 0.0 && lido.Cabe();
+   });
 }
 
 bool TCasoRelacoesGrandezasBase::Cabe() const {

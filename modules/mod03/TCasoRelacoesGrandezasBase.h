@@ -72,9 +72,6 @@ public:
    bool LeRegistro(const TRegistroCaso& registro);
 
 private:
-   bool Finito() const;
-
-private:
    // Every value the window shows fits its edit: the rows, as the window
    // sizes them, and the given data.
    bool Cabe() const;

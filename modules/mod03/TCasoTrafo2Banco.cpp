@@ -6,8 +6,8 @@
 
 #include "CasoMod03.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 const std::array<double, TCasoTrafo2Banco::TamanhoTabela> TCasoTrafo2Banco::PotenciaUnidade = {
@@ -26,8 +26,7 @@ void TCasoTrafo2Banco::IniciaExercicio() {
    vnomPriUnidade = (ligacao == TrianguloEstrela ? TensaoLinha : TensaoFase)[RandomInt(n)];
    vnomSecUnidade = (ligacao == TrianguloEstrela ? TensaoFase : TensaoLinha)[RandomInt(n)];
    snomUnidade = PotenciaUnidade[RandomInt(n)];
-   resistencia = RoundTo(RandomDouble(0.015) + 0.005, -g_round_imped_pu);
-   reatancia = RoundTo(RandomDouble(0.06) + 0.02, -g_round_imped_pu);
+   CasoMod03::SorteiaImpedancia(resistencia, reatancia);
 }
 
 void TCasoTrafo2Banco::CalculaRespostas() {
@@ -52,33 +51,27 @@ void TCasoTrafo2Banco::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoTrafo2Banco::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
-      return false;
-   TCasoTrafo2Banco lido;
-   LeCampos<Campos>(registro, lido.ligacao, lido.snomUnidade, lido.vnomPriUnidade,
-                    lido.vnomSecUnidade, lido.resistencia, lido.reatancia);
-   lido.CalculaRespostas();
-   for (double v : lido.valorCalculado) {
-      if (!std::isfinite(v))
-         return false;
-   }
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoTrafo2Banco& lido) {
+      LeCampos<Campos>(registro, lido.ligacao, lido.snomUnidade, lido.vnomPriUnidade,
+                       lido.vnomSecUnidade, lido.resistencia, lido.reatancia);
+      lido.CalculaRespostas();
+      return CasoMod03::Finitos(lido.valorCalculado) && lido.Cabe();
+   });
+}
+
+std::array<CasoMod03::TLinhaExibida, TCasoTrafo2Banco::numLinhas>
+TCasoTrafo2Banco::LinhasExibidas() {
+   return {{{&g_fmt_tensao_kv, MaisLargoKV},
+            {&g_fmt_tensao_kv, MaisLargoKV},
+            {&g_fmt_snom_mva, MaisLargoMVA},
+            {&g_fmt_imped_pu},
+            {&g_fmt_imped_pu}}};
 }
 
 bool TCasoTrafo2Banco::Cabe() const {
-   // The voltages and the rating are widened for thousands of kV and MVA.
-   const double kV = -8888.888, MVA = -8888.8;
-   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{{&g_fmt_tensao_kv, kV},
-                                                                    {&g_fmt_tensao_kv, kV},
-                                                                    {&g_fmt_snom_mva, MVA},
-                                                                    {&g_fmt_imped_pu},
-                                                                    {&g_fmt_imped_pu}}};
-   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
-          CabeNoFormato(vnomPriUnidade, g_fmt_tensao_kv, kV) &&
-          CabeNoFormato(vnomSecUnidade, g_fmt_tensao_kv, kV) &&
-          CabeNoFormato(snomUnidade, g_fmt_snom_mva, MVA) &&
+   return CasoMod03::LinhasCabem(valorCalculado, LinhasExibidas()) &&
+          CabeNoFormato(vnomPriUnidade, g_fmt_tensao_kv, MaisLargoKV) &&
+          CabeNoFormato(vnomSecUnidade, g_fmt_tensao_kv, MaisLargoKV) &&
+          CabeNoFormato(snomUnidade, g_fmt_snom_mva, MaisLargoMVA) &&
           CabemNosFormatos({{resistencia, g_fmt_imped_pu}, {reatancia, g_fmt_imped_pu}});
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "CasoMod03.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
@@ -28,6 +29,11 @@ public:
                                         {"reatancia", 48, TTipoCampo::Double}});
    static constexpr int numLinhas = 5;
    static constexpr int TamanhoTabela = 10;
+   // The widest voltage and rating its edits show: a drawn bank reaches
+   // 119.512 kV and 300.0 MVA, wider than the formats' own widths; a
+   // thousand kV and MVA, sign included, leaves room for any stored case.
+   static constexpr double MaisLargoKV = -8888.888;
+   static constexpr double MaisLargoMVA = -8888.8;
 
    // 0: primary in delta, secondary in star; any other value: primary in
    // star, secondary in delta (1 when drawn).
@@ -69,6 +75,10 @@ public:
    // not, is refused and leaves this case as it was. Any connection other
    // than 0 is star-delta, as a drawn 1.
    bool LeRegistro(const TRegistroCaso& registro);
+
+   // The answer rows as the window sizes their edits, in row order: each
+   // one's format and the widest value its cases hold (CasoMod03::LinhasCabem).
+   static std::array<CasoMod03::TLinhaExibida, numLinhas> LinhasExibidas();
 
 private:
    // Every value the window shows fits its edit: the rows, as the window

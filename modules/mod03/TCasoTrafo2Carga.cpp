@@ -7,22 +7,17 @@
 #include "CasoMod03.h"
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 using CasoMod03::kTol;
 using CasoMod03::Unitario;
 
-namespace {
-
-constexpr int kMaxSorteios = 1000;
-}  // namespace
-
 int TCasoTrafo2Carga::SorteiaIndiceSecundario(int indicePrimario,
                                               const std::function<int(int)>& sorteio) {
    const int n = static_cast<int>(TensaoNominal.size());
-   for (int k = 0; k < kMaxSorteios; ++k) {
+   for (int k = 0; k < CasoMod03::kMaxSorteios; ++k) {
       const int j = sorteio(n - 1);
       if (j != indicePrimario && j >= 0 && j < n)
          return j;
@@ -43,21 +38,19 @@ void TCasoTrafo2Carga::SorteiaDadosCaso() {
    seqFase = RandomInt(1);
    Sbase = RoundTo(RandomDouble(99.0) + 1.0, 0);
    EnrolVbase = RandomInt(1);
-   const double k = RandomDouble(0.7) + 0.5;
-   const int kv = -g_round_tensao_kv;
    if (VbaseDadaNoPrimario()) {
-      VbasePri = RoundTo(k * VnomPri, kv);
-      VbaseSec = RoundTo(VbasePri * VnomSec / VnomPri, kv);
+      VbasePri = CasoMod03::SorteiaTensao(VnomPri, 0.5, 0.7);
+      VbaseSec = CasoMod03::VbaseRefletida(VbasePri, VnomPri, VnomSec);
    } else {
-      VbaseSec = RoundTo(k * VnomSec, kv);
-      VbasePri = RoundTo(VbaseSec * VnomPri / VnomSec, kv);
+      VbaseSec = CasoMod03::SorteiaTensao(VnomSec, 0.5, 0.7);
+      VbasePri = CasoMod03::VbaseRefletida(VbaseSec, VnomSec, VnomPri);
    }
    CasoMod03::SorteiaCarga(Snom, 0.7, Pcarga, Qcarga);
    EnrolVaplic = RandomInt(1);
    if (AplicadaNoSecundario())
-      VabAplic = RoundTo((RandomDouble(0.35) + 0.7) * VnomSec, kv);
+      VabAplic = CasoMod03::SorteiaTensao(VnomSec, 0.7, 0.35);
    else
-      VabAplic = RoundTo((RandomDouble(0.4) + 0.7) * VnomPri, kv);
+      VabAplic = CasoMod03::SorteiaTensao(VnomPri, 0.7, 0.4);
 }
 
 void TCasoTrafo2Carga::IniciaExercicio() {
@@ -67,8 +60,8 @@ void TCasoTrafo2Carga::IniciaExercicio() {
 }
 
 void TCasoTrafo2Carga::CalculaRespostas() {
-   delta = seqFase == 0 ? 30.0 : -30.0;
-   const bool dy = Ligacao == 0;
+   delta = AngulosSequencia(seqFase).estrelaTriangulo;
+   const bool dy = LigacaoDY();
    const double zb = VbaseSec * VbaseSec / Sbase;
    const double zn = VnomSec * VnomSec / Snom;
    Rs = Resist * zn / zb;
@@ -126,30 +119,28 @@ void TCasoTrafo2Carga::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoTrafo2Carga::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
-      return false;
-   TCasoTrafo2Carga lido;
-   LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVbase, lido.EnrolVaplic, lido.Sbase,
-                    lido.VbasePri, lido.VbaseSec, lido.VabAplic, lido.Pcarga, lido.Qcarga,
-                    lido.Ligacao, lido.Snom, lido.VnomPri, lido.VnomSec, lido.Resist, lido.Reat);
-   if (!CasoMod03::NenhumZero({lido.Sbase, lido.VbasePri, lido.VbaseSec, lido.Snom, lido.VnomSec}))
-      return false;
-   lido.CalculaRespostas();
-   if (!CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Ip, lido.Is}) ||
-       !CasoMod03::Finitos(lido.valorCalculado))
-      return false;
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoTrafo2Carga& lido) {
+      LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVbase, lido.EnrolVaplic, lido.Sbase,
+                       lido.VbasePri, lido.VbaseSec, lido.VabAplic, lido.Pcarga, lido.Qcarga,
+                       lido.Ligacao, lido.Snom, lido.VnomPri, lido.VnomSec, lido.Resist, lido.Reat);
+      if (!CasoMod03::NenhumZero(
+              {lido.Sbase, lido.VbasePri, lido.VbaseSec, lido.Snom, lido.VnomSec}))
+         return false;
+      lido.CalculaRespostas();
+      return CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Ip, lido.Is}) &&
+             CasoMod03::Finitos(lido.valorCalculado) && lido.Cabe();
+   });
 }
 
-bool TCasoTrafo2Carga::Cabe() const {
+std::array<CasoMod03::TLinhaExibida, TCasoTrafo2Carga::numLinhas>
+TCasoTrafo2Carga::LinhasExibidas() {
    const std::string& kV = g_fmt_tensao_kv;
    const std::string& grau = g_fmt_angulo_grau;
    const std::string& pu = g_fmt_imped_pu;
    const std::string& kA = g_fmt_corrente_ka;
-   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{
+   // The widest values: a 225 MVA rating on a 0.22 kV secondary draws
+   // thousands of kA, and a small rating on a large base gives tens of pu.
+   return {{
        {&kV, 888.888},
        {&pu, 888.88888},
        {&pu, 888.88888},
@@ -166,7 +157,12 @@ bool TCasoTrafo2Carga::Cabe() const {
        {&kA, 8888.88888},
        {&grau, -888.88},
    }};
-   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+}
+
+bool TCasoTrafo2Carga::Cabe() const {
+   const std::string& kV = g_fmt_tensao_kv;
+   const std::string& pu = g_fmt_imped_pu;
+   return CasoMod03::LinhasCabem(valorCalculado, LinhasExibidas()) &&
           CabemNosFormatos({{Snom, g_fmt_snom_mva},
                             {VnomPri, kV},
                             {VnomSec, kV},

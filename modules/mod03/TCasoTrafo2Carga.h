@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "CasoMod03.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
@@ -69,8 +70,11 @@ public:
    std::complex<double> Vp, Vs, Ip, Is;  // per unit
    std::array<double, numLinhas> valorCalculado{};
 
+   bool LigacaoDY() const { return Ligacao == 0; }
    bool AplicadaNoSecundario() const { return EnrolVaplic != 0; }
    bool VbaseDadaNoPrimario() const { return EnrolVbase == 0; }
+   // The base voltage given to the student, of the winding EnrolVbase names.
+   double VbaseDada() const { return VbaseDadaNoPrimario() ? VbasePri : VbaseSec; }
    // The rows of the applied VAB: 5 and 6 on the secondary, else 9 and 10.
    int LinhaVabAplicada() const { return AplicadaNoSecundario() ? 5 : 9; }
 
@@ -94,6 +98,10 @@ public:
    // zero secondary rated voltage (a load of no impedance), or a case whose
    // values come out not finite.
    bool LeRegistro(const TRegistroCaso& registro);
+
+   // The answer rows as the window sizes their edits, in row order: each
+   // one's format and the widest value its cases hold (CasoMod03::LinhasCabem).
+   static std::array<CasoMod03::TLinhaExibida, numLinhas> LinhasExibidas();
 
 private:
    // Every value the window shows fits its edit: the rows, as the window

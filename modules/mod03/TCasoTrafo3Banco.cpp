@@ -3,16 +3,13 @@
 #include "TCasoTrafo3Banco.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "CasoMod03.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
-
-namespace {
-constexpr int kMaxSorteios = 1000;
-}  // namespace
 
 const std::array<TCasoTrafo3Banco::TLinhaTabela, TCasoTrafo3Banco::TamanhoTabela>
     TCasoTrafo3Banco::Tabela = {{
@@ -50,12 +47,10 @@ bool TCasoTrafo3Banco::EstrelaPositiva(const TEnsaios& ensaios) {
 
 TCasoTrafo3Banco::TEnsaios TCasoTrafo3Banco::SorteiaEnsaios(
     const std::function<double(double)>& sorteio) {
-   for (int n = 0; n < kMaxSorteios; ++n) {
+   for (int n = 0; n < CasoMod03::kMaxSorteios; ++n) {
       TEnsaios e;
-      for (int par : {PS, ST, TP}) {
-         e.r[par] = sorteio(0.015) + 0.005;
-         e.x[par] = sorteio(0.06) + 0.02;
-      }
+      for (int par : {PS, ST, TP})
+         std::tie(e.r[par], e.x[par]) = CasoMod03::ImpedanciaSorteada(sorteio);
       if (!EstrelaPositiva(e))
          continue;
       for (int par : {PS, ST, TP}) {
@@ -103,36 +98,31 @@ void TCasoTrafo3Banco::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoTrafo3Banco::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
-      return false;
-   TCasoTrafo3Banco lido;
-   LeCampos<Campos>(registro, lido.snomUnidade, lido.vnomUnidade, lido.ensaio.r, lido.ensaio.x);
-   lido.CalculaRespostas();
-   for (double v : lido.valorCalculado) {
-      if (!std::isfinite(v))
-         return false;
-   }
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoTrafo3Banco& lido) {
+      LeCampos<Campos>(registro, lido.snomUnidade, lido.vnomUnidade, lido.ensaio.r, lido.ensaio.x);
+      lido.CalculaRespostas();
+      return CasoMod03::Finitos(lido.valorCalculado) && lido.Cabe();
+   });
 }
 
-bool TCasoTrafo3Banco::Cabe() const {
-   // The voltages and the ratings are widened for thousands of kV and MVA.
-   const double kV = -8888.888, MVA = -8888.8;
+std::array<CasoMod03::TLinhaExibida, TCasoTrafo3Banco::numLinhas>
+TCasoTrafo3Banco::LinhasExibidas() {
    std::array<CasoMod03::TLinhaExibida, numLinhas> linhas{};
    for (size_t k = 0; k < 3; ++k) {
-      linhas[k] = {&g_fmt_tensao_kv, kV};
-      linhas[3 + k] = {&g_fmt_snom_mva, MVA};
+      linhas[k] = {&g_fmt_tensao_kv, MaisLargoKV};
+      linhas[3 + k] = {&g_fmt_snom_mva, MaisLargoMVA};
       linhas[6 + k] = {&g_fmt_imped_ohm};
       linhas[9 + k] = {&g_fmt_imped_ohm};
    }
-   if (!CasoMod03::LinhasCabem(valorCalculado, linhas))
+   return linhas;
+}
+
+bool TCasoTrafo3Banco::Cabe() const {
+   if (!CasoMod03::LinhasCabem(valorCalculado, LinhasExibidas()))
       return false;
    for (size_t k = 0; k < 3; ++k)
-      if (!CabeNoFormato(vnomUnidade[k], g_fmt_tensao_kv, kV) ||
-          !CabeNoFormato(snomUnidade[k], g_fmt_snom_mva, MVA) ||
+      if (!CabeNoFormato(vnomUnidade[k], g_fmt_tensao_kv, MaisLargoKV) ||
+          !CabeNoFormato(snomUnidade[k], g_fmt_snom_mva, MaisLargoMVA) ||
           !CabemNosFormatos({{ensaio.r[k], g_fmt_imped_ohm}, {ensaio.x[k], g_fmt_imped_ohm}}))
          return false;
    return true;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "CasoMod03.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
@@ -29,6 +30,11 @@ public:
                                         {"ensaioX", 80, TTipoCampo::Double, 3}});
    static constexpr int numLinhas = 12;
    static constexpr int TamanhoTabela = 10;
+   // The widest voltage and rating its edits show: a drawn bank reaches
+   // 500.000 kV and 120.0 MVA, wider than the formats' own widths; a
+   // thousand kV and MVA, sign included, leaves room for any stored case.
+   static constexpr double MaisLargoKV = -8888.888;
+   static constexpr double MaisLargoMVA = -8888.8;
 
    // Windings, in the order of every triple below.
    enum Enrolamento { Pri = 0, Sec = 1, Ter = 2 };
@@ -89,6 +95,10 @@ public:
    // not, is refused and leaves this case as it was. Test impedances whose
    // star has a branch at or below zero are taken and shown as they are.
    bool LeRegistro(const TRegistroCaso& registro);
+
+   // The answer rows as the window sizes their edits, in row order: each
+   // one's format and the widest value its cases hold (CasoMod03::LinhasCabem).
+   static std::array<CasoMod03::TLinhaExibida, numLinhas> LinhasExibidas();
 
 private:
    // Every value the window shows fits its edit: the rows, as the window

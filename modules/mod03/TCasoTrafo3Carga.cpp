@@ -7,8 +7,8 @@
 #include "CasoMod03.h"
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 using CasoMod03::CargaPu;
@@ -33,15 +33,14 @@ void TCasoTrafo3Carga::SorteiaDadosCaso() {
    seqFase = RandomInt(1);
    Sbase = RoundTo((RandomDouble(0.7) + 0.5) * SnomPri, 0);
    EnrolVbase = 0;
-   const int kv = -g_round_tensao_kv;
-   VbasePri = RoundTo((RandomDouble(0.3) + 0.9) * VnomPri, kv);
-   VbaseSec = RoundTo(VbasePri * VnomSec / VnomPri, kv);
-   VbaseTer = RoundTo(VbasePri * VnomTer / VnomPri, kv);
+   VbasePri = CasoMod03::SorteiaTensao(VnomPri, 0.9, 0.3);
+   VbaseSec = CasoMod03::VbaseRefletida(VbasePri, VnomPri, VnomSec);
+   VbaseTer = CasoMod03::VbaseRefletida(VbasePri, VnomPri, VnomTer);
    CargaPri = {0.0, 0.0};
    CasoMod03::SorteiaCarga(SnomSec, 0.6, PcargaSec, QcargaSec);
    CasoMod03::SorteiaCarga(SnomTer, 0.6, PcargaTer, QcargaTer);
    EnrolVaplic = 0;
-   VabAplic = RoundTo((RandomDouble(0.1) + 0.95) * VnomPri, kv);
+   VabAplic = CasoMod03::SorteiaTensao(VnomPri, 0.95, 0.1);
 }
 
 void TCasoTrafo3Carga::IniciaExercicio() {
@@ -51,7 +50,7 @@ void TCasoTrafo3Carga::IniciaExercicio() {
 }
 
 void TCasoTrafo3Carga::CalculaRespostas() {
-   delta = seqFase == 0 ? 30.0 : -30.0;
+   delta = AngulosSequencia(seqFase).estrelaTriangulo;
    // Every branch is given on the primary's rated power.
    auto ramo = [&](double r, double x, double vnom, double vbase) {
       const double fator = (Sbase / (vbase * vbase)) * (vnom * vnom / SnomPri);
@@ -106,36 +105,29 @@ void TCasoTrafo3Carga::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoTrafo3Carga::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro || !DoublesFinitos(registro, Campos))
-      return false;
-   TCasoTrafo3Carga lido;
-   LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVbase, lido.EnrolVaplic, lido.Sbase,
-                    lido.VabAplic, lido.VbasePri, lido.VbaseSec, lido.VbaseTer, lido.CargaPri,
-                    lido.PcargaSec, lido.QcargaSec, lido.PcargaTer, lido.QcargaTer, lido.SnomPri,
-                    lido.SnomSec, lido.SnomTer, lido.VnomPri, lido.VnomSec, lido.VnomTer,
-                    lido.ResistPri, lido.ResistSec, lido.ResistTer, lido.ReatPri, lido.ReatSec,
-                    lido.ReatTer);
-   if (!CasoMod03::NenhumZero(
-           {lido.Sbase, lido.SnomPri, lido.VbasePri, lido.VbaseSec, lido.VbaseTer}))
-      return false;
-   lido.CalculaRespostas();
-   if (!CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Vt, lido.Ip, lido.Is, lido.It}) ||
-       !CasoMod03::Finitos(lido.valorCalculado))
-      return false;
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoTrafo3Carga& lido) {
+      LeCampos<Campos>(registro, lido.seqFase, lido.EnrolVbase, lido.EnrolVaplic, lido.Sbase,
+                       lido.VabAplic, lido.VbasePri, lido.VbaseSec, lido.VbaseTer, lido.CargaPri,
+                       lido.PcargaSec, lido.QcargaSec, lido.PcargaTer, lido.QcargaTer, lido.SnomPri,
+                       lido.SnomSec, lido.SnomTer, lido.VnomPri, lido.VnomSec, lido.VnomTer,
+                       lido.ResistPri, lido.ResistSec, lido.ResistTer, lido.ReatPri, lido.ReatSec,
+                       lido.ReatTer);
+      if (!CasoMod03::NenhumZero(
+              {lido.Sbase, lido.SnomPri, lido.VbasePri, lido.VbaseSec, lido.VbaseTer}))
+         return false;
+      lido.CalculaRespostas();
+      return CasoMod03::Finitos({lido.Vp, lido.Vs, lido.Vt, lido.Ip, lido.Is, lido.It}) &&
+             CasoMod03::Finitos(lido.valorCalculado) && lido.Cabe();
+   });
 }
 
-bool TCasoTrafo3Carga::Cabe() const {
+std::array<CasoMod03::TLinhaExibida, TCasoTrafo3Carga::numLinhas>
+TCasoTrafo3Carga::LinhasExibidas() {
    const std::string& kV = g_fmt_tensao_kv;
    const std::string& grau = g_fmt_angulo_grau;
    const std::string& vpu = g_fmt_tensao_pu;
    const std::string& MVA = g_fmt_perda_mva;
-   const std::string& zpu = g_fmt_imped_pu;
-   const std::string& carga = g_fmt_pot_carga_mva;
-   const std::array<CasoMod03::TLinhaExibida, numLinhas> linhas = {{
+   return {{
        {&kV, 888.888},
        {&kV, 888.888},
        {&kV, 888.888},
@@ -152,7 +144,13 @@ bool TCasoTrafo3Carga::Cabe() const {
        {&MVA, 888.88888},
        {&MVA, 888.88888},
    }};
-   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+}
+
+bool TCasoTrafo3Carga::Cabe() const {
+   const std::string& kV = g_fmt_tensao_kv;
+   const std::string& zpu = g_fmt_imped_pu;
+   const std::string& carga = g_fmt_pot_carga_mva;
+   return CasoMod03::LinhasCabem(valorCalculado, LinhasExibidas()) &&
           CabemNosFormatos({{VnomPri, kV},
                             {VnomSec, kV},
                             {VnomTer, kV},

@@ -6,8 +6,8 @@
 
 #include "CasoMod03.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
@@ -123,44 +123,41 @@ void TCasoValoresBaseImpedancias::GravaRegistro(TRegistroCaso& registro) const {
 }
 
 bool TCasoValoresBaseImpedancias::LeRegistro(const TRegistroCaso& registro) {
-   if (registro.Tamanho() < TamanhoRegistro)
-      return false;
-   TCasoValoresBaseImpedancias lido;
-   LeCampos<Campos>(registro, lido.Sbase, lido.PontoFixo, lido.GerSnom, lido.GerVnom, lido.GerReat,
-                    lido.T1Snom, lido.T1Vnom1, lido.T1Vnom2, lido.T1Reat, lido.LinhaSnom,
-                    lido.LinhaVnom, lido.LinhaReat, lido.T2Snom, lido.T2Vnom1, lido.T2Vnom2,
-                    lido.T2Reat);
-   if (!PontoValido(lido.PontoFixo))
-      return false;
-   if (!DoublesFinitos(registro, Campos) || lido.Sbase == 0.0)
-      return false;
-   for (int k = 0; k < NumPontos; ++k)
-      if (lido.TensaoPonto(k) == 0.0 || lido.PotenciaPonto(k) == 0.0)
+   return CasoMod03::LeCaso(*this, registro, [&registro](TCasoValoresBaseImpedancias& lido) {
+      LeCampos<Campos>(registro, lido.Sbase, lido.PontoFixo, lido.GerSnom, lido.GerVnom,
+                       lido.GerReat, lido.T1Snom, lido.T1Vnom1, lido.T1Vnom2, lido.T1Reat,
+                       lido.LinhaSnom, lido.LinhaVnom, lido.LinhaReat, lido.T2Snom, lido.T2Vnom1,
+                       lido.T2Vnom2, lido.T2Reat);
+      if (!PontoValido(lido.PontoFixo) || lido.Sbase == 0.0)
          return false;
-   lido.CalculaRespostas();
-   for (int k = 0; k < NumPontos; ++k)
-      // A base voltage that rounds to 0 kV would divide the per-unit value.
-      if (lido.valorCalculado[static_cast<size_t>(k)] == 0.0)
-         return false;
-   for (double v : lido.valorCalculado)
-      if (!std::isfinite(v))
-         return false;
-   if (!lido.Cabe())
-      return false;
-   *this = lido;
-   return true;
+      for (int k = 0; k < NumPontos; ++k)
+         if (lido.TensaoPonto(k) == 0.0 || lido.PotenciaPonto(k) == 0.0)
+            return false;
+      lido.CalculaRespostas();
+      for (int k = 0; k < NumPontos; ++k)
+         // A base voltage that rounds to 0 kV would divide the per-unit value.
+         if (lido.valorCalculado[static_cast<size_t>(k)] == 0.0)
+            return false;
+      return CasoMod03::Finitos(lido.valorCalculado) && lido.Cabe();
+   });
+}
+
+std::array<CasoMod03::TLinhaExibida, TCasoValoresBaseImpedancias::numLinhas>
+TCasoValoresBaseImpedancias::LinhasExibidas() {
+   // Six base voltages, six reactances in ohm, six in per unit, each group
+   // widened for what a network of the drawn ranges gives: ohms reach tens
+   // of thousands on a line of hundreds of kV and a small rating.
+   std::array<CasoMod03::TLinhaExibida, numLinhas> linhas{};
+   for (size_t k = 0; k < NumPontos; ++k) {
+      linhas[k] = {&g_fmt_tensao_kv, 8888.888};
+      linhas[NumPontos + k] = {&g_fmt_imped_ohm, 88888.88888};
+      linhas[2 * NumPontos + k] = {&g_fmt_imped_ohm, 8888.88888};
+   }
+   return linhas;
 }
 
 bool TCasoValoresBaseImpedancias::Cabe() const {
-   // Six base voltages, six reactances in ohm, six in per unit, each group
-   // widened for what a network of the drawn ranges gives.
-   std::array<CasoMod03::TLinhaExibida, numLinhas> linhas{};
-   for (size_t k = 0; k < 6; ++k) {
-      linhas[k] = {&g_fmt_tensao_kv, 8888.888};
-      linhas[6 + k] = {&g_fmt_imped_ohm, 88888.88888};
-      linhas[12 + k] = {&g_fmt_imped_ohm, 8888.88888};
-   }
-   return CasoMod03::LinhasCabem(valorCalculado, linhas) &&
+   return CasoMod03::LinhasCabem(valorCalculado, LinhasExibidas()) &&
           CabemNosFormatos({{GerSnom, g_fmt_snom_mva},
                             {GerVnom, g_fmt_tensao_kv},
                             {GerReat, g_fmt_imped_pu},

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "CasoMod03.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
@@ -95,6 +96,10 @@ public:
    // or at the fixed point leaves every base at 0 kV), or a case whose
    // values come out not finite.
    bool LeRegistro(const TRegistroCaso& registro);
+
+   // The answer rows as the window sizes their edits, in row order: each
+   // one's format and the widest value its cases hold (CasoMod03::LinhasCabem).
+   static std::array<CasoMod03::TLinhaExibida, numLinhas> LinhasExibidas();
 
 private:
    // Every value the window shows fits its edit: the rows, as the window

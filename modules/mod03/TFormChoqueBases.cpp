@@ -11,8 +11,6 @@
 
 namespace {
 
-const std::string kFormatoVanSec = "%8.6f";
-
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
    c.numSubmodulo = TCasoChoqueBases::NumSubmodulo;
@@ -30,23 +28,24 @@ TFormChoqueBases::TFormChoqueBases(TComponent* owner, VTApl* apl, const std::str
       ui(std::make_unique<Ui::TFormChoqueBases>()) {
    setObjectName(QStringLiteral("FormChoqueBases"));
    ui->setupUi(AreaCaso());
-   InsereLinhasLargas({
-       {ui->EditUVabSecMod, ui->EditCVabSecMod, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVabSecFas, ui->EditCVabSecFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUIaT1Mod, ui->EditCIaT1Mod, g_fmt_corrente_ka, 888.88888},
-       {ui->EditUIaT1Fas, ui->EditCIaT1Fas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUIaGerMod, ui->EditCIaGerMod, g_fmt_corrente_ka, 888.88888},
-       {ui->EditUIaGerFas, ui->EditCIaGerFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUPT1, ui->EditCPT1, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUQT1, ui->EditCQT1, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUST1, ui->EditCST1, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUPT2, ui->EditCPT2, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUQT2, ui->EditCQT2, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUST2, ui->EditCST2, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUPcarga, ui->EditCPcarga, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUQcarga, ui->EditCQcarga, g_fmt_pot_carga_mva, -8888.888},
-       {ui->EditUScarga, ui->EditCScarga, g_fmt_pot_carga_mva, -8888.888},
-   });
+   InsereLinhasLargas(std::array<TEditsLinha, TCasoChoqueBases::numLinhas>{{
+                          {ui->EditUVabSecMod, ui->EditCVabSecMod},
+                          {ui->EditUVabSecFas, ui->EditCVabSecFas},
+                          {ui->EditUIaT1Mod, ui->EditCIaT1Mod},
+                          {ui->EditUIaT1Fas, ui->EditCIaT1Fas},
+                          {ui->EditUIaGerMod, ui->EditCIaGerMod},
+                          {ui->EditUIaGerFas, ui->EditCIaGerFas},
+                          {ui->EditUPT1, ui->EditCPT1},
+                          {ui->EditUQT1, ui->EditCQT1},
+                          {ui->EditUST1, ui->EditCST1},
+                          {ui->EditUPT2, ui->EditCPT2},
+                          {ui->EditUQT2, ui->EditCQT2},
+                          {ui->EditUST2, ui->EditCST2},
+                          {ui->EditUPcarga, ui->EditCPcarga},
+                          {ui->EditUQcarga, ui->EditCQcarga},
+                          {ui->EditUScarga, ui->EditCScarga},
+                      }},
+                      TCasoChoqueBases::LinhasExibidas());
    for (QLineEdit* e : {ui->EditSnomT1, ui->EditSnomT2})
       AjustaEditValor(e, g_fmt_snom_mva);
    for (QLineEdit* e : {ui->EditVnomPriT1, ui->EditVnomSecT1, ui->EditVnomPriT2, ui->EditVnomSecT2})
@@ -56,7 +55,7 @@ TFormChoqueBases::TFormChoqueBases(TComponent* owner, VTApl* apl, const std::str
    for (QLineEdit* e : {ui->EditPcarga, ui->EditQcarga})
       AjustaEditValor(e, g_fmt_pot_carga_mva);
    AjustaEditsVabAplicada(ui->EditVABAplicMod, ui->EditVABAplicFas);
-   AjustaEditValor(ui->EditVanSecMod, kFormatoVanSec);
+   AjustaEditValor(ui->EditVanSecMod, TCasoChoqueBases::FormatoVanSec);
    AjustaEditSequencia(ui->EditSequencia);
    AjustaEditTexto(ui->EditEnrolVaplic, "primário");
    // Hidden load rows keep their place, so the window keeps its size.
@@ -89,7 +88,7 @@ void TFormChoqueBases::CalculaCaso() {
    caso.CalculaRespostas();
    seqFase = caso.seqFase;
    DefineCalculados(caso.valorCalculado);
-   Mostra(ui->EditVanSecMod, kFormatoVanSec, caso.VanSecMod);
+   Mostra(ui->EditVanSecMod, TCasoChoqueBases::FormatoVanSec, caso.VanSecMod);
 }
 
 void TFormChoqueBases::PreencheDados() {

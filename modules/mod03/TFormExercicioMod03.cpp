@@ -12,13 +12,22 @@ void TFormExercicioMod03::Mostra(QLineEdit* edit, const std::string& formato, do
    edit->setText(QString::fromStdString(TextoValor(formato, valor)));
 }
 
-void TFormExercicioMod03::InsereLinhasLargas(std::initializer_list<TLinhaLarga> linhas) {
-   for (const TLinhaLarga& l : linhas) {
-      InsereLinhaValor(l.usuario, l.calculo, l.formato,
-                       &l.formato == &g_fmt_angulo_grau ? TTipoValor::Angulo : TTipoValor::Valor);
-      for (QLineEdit* e : {l.usuario, l.calculo})
-         AjustaEditTexto(e, DoubleToStr(l.formato, l.maisLargo, '.'));
-   }
+void TFormExercicioMod03::InsereLinhaLarga(const TEditsLinha& edits,
+                                           const CasoMod03::TLinhaExibida& linha) {
+   const std::string& formato = *linha.formato;
+   InsereLinhaValor(edits.usuario, edits.calculo, formato,
+                    &formato == &g_fmt_angulo_grau ? TTipoValor::Angulo : TTipoValor::Valor);
+   // No widest value: the format's own width, as the frame sized it.
+   if (linha.maisLargo == 0.0)
+      return;
+   for (QLineEdit* e : {edits.usuario, edits.calculo})
+      AjustaEditTexto(e, DoubleToStr(formato, linha.maisLargo, '.'));
+}
+
+void TFormExercicioMod03::AjustaEditLargo(QLineEdit* edit, const std::string& formato,
+                                          double maisLargo) {
+   AjustaEditValor(edit, formato);
+   AjustaEditTexto(edit, DoubleToStr(formato, maisLargo, '.'));
 }
 
 void TFormExercicioMod03::ConcluiMontagem() {

@@ -8,9 +8,9 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 
+#include "CasoMod03.h"
 #include "TFormExercicio.h"
 
 class QLineEdit;
@@ -25,18 +25,21 @@ protected:
    // A value as the case-data panel shows it ("---" when not finite).
    static void Mostra(QLineEdit* edit, const std::string& formato, double valor);
 
-   // One answer row: its two edits, its format and the widest value its
-   // cases hold. A row in degrees is judged as an angle.
-   struct TLinhaLarga {
+   // One answer row's edits: the student's and the computed one.
+   struct TEditsLinha {
       QLineEdit* usuario;
       QLineEdit* calculo;
-      const std::string& formato;
-      double maisLargo;
    };
-   // The rows in row order. Their cases hold values wider than the format's
-   // own width: both edits of a row are widened for the widest of them (the
-   // frame sized them for the format).
-   void InsereLinhasLargas(std::initializer_list<TLinhaLarga> linhas);
+   // The rows in row order, each sized as the case's table of rows says
+   // (its LinhasExibidas): for its format and, where its cases hold values
+   // wider than the format's own width, for the widest of them. A row in
+   // degrees is judged as an angle.
+   template <std::size_t N>
+   void InsereLinhasLargas(const std::array<TEditsLinha, N>& edits,
+                           const std::array<CasoMod03::TLinhaExibida, N>& linhas) {
+      for (std::size_t i = 0; i < N; ++i)
+         InsereLinhaLarga(edits[i], linhas[i]);
+   }
 
    // The frame's ConcluiMontagem, after the edits of each column of every grid
    // are given one width (the widest they were sized for): the windows call it
@@ -56,4 +59,10 @@ protected:
    // The applied VAB: its magnitude and its angle, always 0.
    static void AjustaEditsVabAplicada(QLineEdit* modulo, QLineEdit* fase);
    static void MostraVabAplicada(QLineEdit* modulo, QLineEdit* fase, double vabAplic);
+   // An edit of the case's data sized for its format and for the widest value
+   // (maisLargo) it shows.
+   static void AjustaEditLargo(QLineEdit* edit, const std::string& formato, double maisLargo);
+
+private:
+   void InsereLinhaLarga(const TEditsLinha& edits, const CasoMod03::TLinhaExibida& linha);
 };

@@ -27,24 +27,18 @@ TFormTrafo2Banco::TFormTrafo2Banco(TComponent* owner, VTApl* apl, const std::str
       ui(std::make_unique<Ui::TFormTrafo2Banco>()) {
    setObjectName(QStringLiteral("FormTrafo2Banco"));
    ui->setupUi(AreaCaso());
-   InsereLinhaValor(ui->EditUVnomPri, ui->EditCVnomPri, g_fmt_tensao_kv);
-   InsereLinhaValor(ui->EditUVnomSec, ui->EditCVnomSec, g_fmt_tensao_kv);
-   InsereLinhaValor(ui->EditUSnom, ui->EditCSnom, g_fmt_snom_mva);
-   InsereLinhaValor(ui->EditUResist, ui->EditCResist, g_fmt_imped_pu);
-   InsereLinhaValor(ui->EditUReat, ui->EditCReat, g_fmt_imped_pu);
-   // A drawn bank reaches 119.512 kV and 300.0 MVA, wider than the formats'
-   // own widths: the answer and data edits are widened for a thousand kV and
-   // MVA, sign included, which leaves room for any stored case that fits them.
-   for (QLineEdit* e : {ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec})
-      AjustaEditTexto(e, "-8888.888");
-   for (QLineEdit* e : {ui->EditUSnom, ui->EditCSnom})
-      AjustaEditTexto(e, "-8888.8");
-   for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec}) {
-      AjustaEditValor(e, g_fmt_tensao_kv);
-      AjustaEditTexto(e, "-8888.888");
-   }
-   AjustaEditValor(ui->EditSnom, g_fmt_snom_mva);
-   AjustaEditTexto(ui->EditSnom, "-8888.8");
+   InsereLinhasLargas(std::array<TEditsLinha, TCasoTrafo2Banco::numLinhas>{{
+                          {ui->EditUVnomPri, ui->EditCVnomPri},
+                          {ui->EditUVnomSec, ui->EditCVnomSec},
+                          {ui->EditUSnom, ui->EditCSnom},
+                          {ui->EditUResist, ui->EditCResist},
+                          {ui->EditUReat, ui->EditCReat},
+                      }},
+                      TCasoTrafo2Banco::LinhasExibidas());
+   // The unit's data as wide as the bank's answers.
+   for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec})
+      AjustaEditLargo(e, g_fmt_tensao_kv, TCasoTrafo2Banco::MaisLargoKV);
+   AjustaEditLargo(ui->EditSnom, g_fmt_snom_mva, TCasoTrafo2Banco::MaisLargoMVA);
    for (QLineEdit* e : {ui->EditResist, ui->EditReat})
       AjustaEditValor(e, g_fmt_imped_pu);
    for (QLineEdit* e : {ui->EditLigPri, ui->EditLigSec})

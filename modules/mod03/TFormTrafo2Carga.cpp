@@ -30,25 +30,24 @@ TFormTrafo2Carga::TFormTrafo2Carga(TComponent* owner, VTApl* apl, const std::str
       ui(std::make_unique<Ui::TFormTrafo2Carga>()) {
    setObjectName(QStringLiteral("FormTrafo2Carga"));
    ui->setupUi(AreaCaso());
-   // The widest values: a 225 MVA rating on a 0.22 kV secondary draws
-   // thousands of kA, and a small rating on a large base gives tens of pu.
-   InsereLinhasLargas({
-       {ui->EditUVbaseR, ui->EditCVbaseR, g_fmt_tensao_kv, 888.888},
-       {ui->EditUResist, ui->EditCResist, g_fmt_imped_pu, 888.88888},
-       {ui->EditUReat, ui->EditCReat, g_fmt_imped_pu, 888.88888},
-       {ui->EditUVANSecMod, ui->EditCVANSecMod, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVANSecFas, ui->EditCVANSecFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUVABSecMod, ui->EditCVABSecMod, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVABSecFas, ui->EditCVABSecFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUVANPriMod, ui->EditCVANPriMod, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVANPriFas, ui->EditCVANPriFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUVABPriMod, ui->EditCVABPriMod, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVABPriFas, ui->EditCVABPriFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUIASecMod, ui->EditCIASecMod, g_fmt_corrente_ka, 8888.88888},
-       {ui->EditUIASecFas, ui->EditCIASecFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUIAPriMod, ui->EditCIAPriMod, g_fmt_corrente_ka, 8888.88888},
-       {ui->EditUIAPriFas, ui->EditCIAPriFas, g_fmt_angulo_grau, -888.88},
-   });
+   InsereLinhasLargas(std::array<TEditsLinha, TCasoTrafo2Carga::numLinhas>{{
+                          {ui->EditUVbaseR, ui->EditCVbaseR},
+                          {ui->EditUResist, ui->EditCResist},
+                          {ui->EditUReat, ui->EditCReat},
+                          {ui->EditUVANSecMod, ui->EditCVANSecMod},
+                          {ui->EditUVANSecFas, ui->EditCVANSecFas},
+                          {ui->EditUVABSecMod, ui->EditCVABSecMod},
+                          {ui->EditUVABSecFas, ui->EditCVABSecFas},
+                          {ui->EditUVANPriMod, ui->EditCVANPriMod},
+                          {ui->EditUVANPriFas, ui->EditCVANPriFas},
+                          {ui->EditUVABPriMod, ui->EditCVABPriMod},
+                          {ui->EditUVABPriFas, ui->EditCVABPriFas},
+                          {ui->EditUIASecMod, ui->EditCIASecMod},
+                          {ui->EditUIASecFas, ui->EditCIASecFas},
+                          {ui->EditUIAPriMod, ui->EditCIAPriMod},
+                          {ui->EditUIAPriFas, ui->EditCIAPriFas},
+                      }},
+                      TCasoTrafo2Carga::LinhasExibidas());
    AjustaEditValor(ui->EditSnom, g_fmt_snom_mva);
    AjustaEditValor(ui->EditSbase, g_fmt_snom_mva);
    for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec, ui->EditVbaseD})
@@ -74,7 +73,7 @@ void TFormTrafo2Carga::CalculaCaso() {
 }
 
 void TFormTrafo2Carga::PreencheDados() {
-   ui->EditLigacao->setText(caso.Ligacao == 0 ? QStringLiteral("DY") : QStringLiteral("YD"));
+   ui->EditLigacao->setText(caso.LigacaoDY() ? QStringLiteral("DY") : QStringLiteral("YD"));
    Mostra(ui->EditSnom, g_fmt_snom_mva, caso.Snom);
    Mostra(ui->EditVnomPri, g_fmt_tensao_kv, caso.VnomPri);
    Mostra(ui->EditVnomSec, g_fmt_tensao_kv, caso.VnomSec);
@@ -84,7 +83,7 @@ void TFormTrafo2Carga::PreencheDados() {
    MostraSequencia(ui->EditSequencia, caso.seqFase);
    const bool primario = caso.VbaseDadaNoPrimario();
    ui->EditEnrolVbaseD->setText(Enrolamento(primario));
-   Mostra(ui->EditVbaseD, g_fmt_tensao_kv, primario ? caso.VbasePri : caso.VbaseSec);
+   Mostra(ui->EditVbaseD, g_fmt_tensao_kv, caso.VbaseDada());
    // Row 0 asks for the other winding's base voltage.
    ui->EditEnrolVbaseR->setText(Enrolamento(!primario));
    Mostra(ui->EditPcarga, g_fmt_pot_carga_mva, caso.Pcarga);

@@ -26,35 +26,26 @@ TFormTrafo3Banco::TFormTrafo3Banco(TComponent* owner, VTApl* apl, const std::str
       ui(std::make_unique<Ui::TFormTrafo3Banco>()) {
    setObjectName(QStringLiteral("FormTrafo3Banco"));
    ui->setupUi(AreaCaso());
-   InsereLinhaValor(ui->EditUVnomPri, ui->EditCVnomPri, g_fmt_tensao_kv);
-   InsereLinhaValor(ui->EditUVnomSec, ui->EditCVnomSec, g_fmt_tensao_kv);
-   InsereLinhaValor(ui->EditUVnomTer, ui->EditCVnomTer, g_fmt_tensao_kv);
-   InsereLinhaValor(ui->EditUSnomPri, ui->EditCSnomPri, g_fmt_snom_mva);
-   InsereLinhaValor(ui->EditUSnomSec, ui->EditCSnomSec, g_fmt_snom_mva);
-   InsereLinhaValor(ui->EditUSnomTer, ui->EditCSnomTer, g_fmt_snom_mva);
-   InsereLinhaValor(ui->EditUResistPri, ui->EditCResistPri, g_fmt_imped_ohm);
-   InsereLinhaValor(ui->EditUResistSec, ui->EditCResistSec, g_fmt_imped_ohm);
-   InsereLinhaValor(ui->EditUResistTer, ui->EditCResistTer, g_fmt_imped_ohm);
-   InsereLinhaValor(ui->EditUReatPri, ui->EditCReatPri, g_fmt_imped_ohm);
-   InsereLinhaValor(ui->EditUReatSec, ui->EditCReatSec, g_fmt_imped_ohm);
-   InsereLinhaValor(ui->EditUReatTer, ui->EditCReatTer, g_fmt_imped_ohm);
-   // A drawn bank reaches 500.000 kV and 120.0 MVA, wider than the formats'
-   // own widths: the answer and data edits are widened for a thousand kV and
-   // MVA, sign included, which leaves room for any stored case that fits them.
-   for (QLineEdit* e : {ui->EditUVnomPri, ui->EditCVnomPri, ui->EditUVnomSec, ui->EditCVnomSec,
-                        ui->EditUVnomTer, ui->EditCVnomTer})
-      AjustaEditTexto(e, "-8888.888");
-   for (QLineEdit* e : {ui->EditUSnomPri, ui->EditCSnomPri, ui->EditUSnomSec, ui->EditCSnomSec,
-                        ui->EditUSnomTer, ui->EditCSnomTer})
-      AjustaEditTexto(e, "-8888.8");
-   for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer}) {
-      AjustaEditValor(e, g_fmt_tensao_kv);
-      AjustaEditTexto(e, "-8888.888");
-   }
-   for (QLineEdit* e : {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer}) {
-      AjustaEditValor(e, g_fmt_snom_mva);
-      AjustaEditTexto(e, "-8888.8");
-   }
+   InsereLinhasLargas(std::array<TEditsLinha, TCasoTrafo3Banco::numLinhas>{{
+                          {ui->EditUVnomPri, ui->EditCVnomPri},
+                          {ui->EditUVnomSec, ui->EditCVnomSec},
+                          {ui->EditUVnomTer, ui->EditCVnomTer},
+                          {ui->EditUSnomPri, ui->EditCSnomPri},
+                          {ui->EditUSnomSec, ui->EditCSnomSec},
+                          {ui->EditUSnomTer, ui->EditCSnomTer},
+                          {ui->EditUResistPri, ui->EditCResistPri},
+                          {ui->EditUResistSec, ui->EditCResistSec},
+                          {ui->EditUResistTer, ui->EditCResistTer},
+                          {ui->EditUReatPri, ui->EditCReatPri},
+                          {ui->EditUReatSec, ui->EditCReatSec},
+                          {ui->EditUReatTer, ui->EditCReatTer},
+                      }},
+                      TCasoTrafo3Banco::LinhasExibidas());
+   // The unit's data as wide as the bank's answers.
+   for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer})
+      AjustaEditLargo(e, g_fmt_tensao_kv, TCasoTrafo3Banco::MaisLargoKV);
+   for (QLineEdit* e : {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer})
+      AjustaEditLargo(e, g_fmt_snom_mva, TCasoTrafo3Banco::MaisLargoMVA);
    for (QLineEdit* e : {ui->EditResistPS, ui->EditResistST, ui->EditResistTP, ui->EditReatPS,
                         ui->EditReatST, ui->EditReatTP})
       AjustaEditValor(e, g_fmt_imped_ohm);

@@ -26,23 +26,24 @@ TFormTrafo3Carga::TFormTrafo3Carga(TComponent* owner, VTApl* apl, const std::str
       ui(std::make_unique<Ui::TFormTrafo3Carga>()) {
    setObjectName(QStringLiteral("FormTrafo3Carga"));
    ui->setupUi(AreaCaso());
-   InsereLinhasLargas({
-       {ui->EditUVbasePri, ui->EditCVbasePri, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVbaseSec, ui->EditCVbaseSec, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVbaseTer, ui->EditCVbaseTer, g_fmt_tensao_kv, 888.888},
-       {ui->EditUVANPriMod, ui->EditCVANPriMod, g_fmt_tensao_pu, 8.888},
-       {ui->EditUVANPriFas, ui->EditCVANPriFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUVANSecMod, ui->EditCVANSecMod, g_fmt_tensao_pu, 8.888},
-       {ui->EditUVANSecFas, ui->EditCVANSecFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUVANTerMod, ui->EditCVANTerMod, g_fmt_tensao_pu, 8.888},
-       {ui->EditUVANTerFas, ui->EditCVANTerFas, g_fmt_angulo_grau, -888.88},
-       {ui->EditUPPri, ui->EditCPPri, g_fmt_perda_mva, 888.88888},
-       {ui->EditUPSec, ui->EditCPSec, g_fmt_perda_mva, 888.88888},
-       {ui->EditUPTer, ui->EditCPTer, g_fmt_perda_mva, 888.88888},
-       {ui->EditUQPri, ui->EditCQPri, g_fmt_perda_mva, 888.88888},
-       {ui->EditUQSec, ui->EditCQSec, g_fmt_perda_mva, 888.88888},
-       {ui->EditUQTer, ui->EditCQTer, g_fmt_perda_mva, 888.88888},
-   });
+   InsereLinhasLargas(std::array<TEditsLinha, TCasoTrafo3Carga::numLinhas>{{
+                          {ui->EditUVbasePri, ui->EditCVbasePri},
+                          {ui->EditUVbaseSec, ui->EditCVbaseSec},
+                          {ui->EditUVbaseTer, ui->EditCVbaseTer},
+                          {ui->EditUVANPriMod, ui->EditCVANPriMod},
+                          {ui->EditUVANPriFas, ui->EditCVANPriFas},
+                          {ui->EditUVANSecMod, ui->EditCVANSecMod},
+                          {ui->EditUVANSecFas, ui->EditCVANSecFas},
+                          {ui->EditUVANTerMod, ui->EditCVANTerMod},
+                          {ui->EditUVANTerFas, ui->EditCVANTerFas},
+                          {ui->EditUPPri, ui->EditCPPri},
+                          {ui->EditUPSec, ui->EditCPSec},
+                          {ui->EditUPTer, ui->EditCPTer},
+                          {ui->EditUQPri, ui->EditCQPri},
+                          {ui->EditUQSec, ui->EditCQSec},
+                          {ui->EditUQTer, ui->EditCQTer},
+                      }},
+                      TCasoTrafo3Carga::LinhasExibidas());
    for (QLineEdit* e : {ui->EditVnomPri, ui->EditVnomSec, ui->EditVnomTer, ui->EditVbaseD})
       AjustaEditValor(e, g_fmt_tensao_kv);
    for (QLineEdit* e : {ui->EditSnomPri, ui->EditSnomSec, ui->EditSnomTer, ui->EditSbase})

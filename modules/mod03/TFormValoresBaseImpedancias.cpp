@@ -27,26 +27,27 @@ TFormValoresBaseImpedancias::TFormValoresBaseImpedancias(TComponent* owner, VTAp
       ui(std::make_unique<Ui::TFormValoresBaseImpedancias>()) {
    setObjectName(QStringLiteral("FormValoresBaseImpedancias"));
    ui->setupUi(AreaCaso());
-   QLineEdit* u[3][6] = {{ui->EditUGerVbase, ui->EditUT1PriVbase, ui->EditUT1SecVbase,
-                          ui->EditULinhaVbase, ui->EditUT2PriVbase, ui->EditUT2SecVbase},
-                         {ui->EditUGerReatOhm, ui->EditUT1PriReatOhm, ui->EditUT1SecReatOhm,
-                          ui->EditULinhaReatOhm, ui->EditUT2PriReatOhm, ui->EditUT2SecReatOhm},
-                         {ui->EditUGerReatPu, ui->EditUT1PriReatPu, ui->EditUT1SecReatPu,
-                          ui->EditULinhaReatPu, ui->EditUT2PriReatPu, ui->EditUT2SecReatPu}};
-   QLineEdit* c[3][6] = {{ui->EditCGerVbase, ui->EditCT1PriVbase, ui->EditCT1SecVbase,
-                          ui->EditCLinhaVbase, ui->EditCT2PriVbase, ui->EditCT2SecVbase},
-                         {ui->EditCGerReatOhm, ui->EditCT1PriReatOhm, ui->EditCT1SecReatOhm,
-                          ui->EditCLinhaReatOhm, ui->EditCT2PriReatOhm, ui->EditCT2SecReatOhm},
-                         {ui->EditCGerReatPu, ui->EditCT1PriReatPu, ui->EditCT1SecReatPu,
-                          ui->EditCLinhaReatPu, ui->EditCT2PriReatPu, ui->EditCT2SecReatPu}};
-   const std::string* formato[3] = {&g_fmt_tensao_kv, &g_fmt_imped_ohm, &g_fmt_imped_ohm};
-   // Ohms reach tens of thousands on a line of hundreds of kV and a small rating.
-   const double maisLargo[3] = {8888.888, 88888.88888, 8888.88888};
-   for (int g = 0; g < 3; ++g) {
-      for (int k = 0; k < 6; ++k) {
-         InsereLinhasLargas({{u[g][k], c[g][k], *formato[g], maisLargo[g]}});
-      }
-   }
+   InsereLinhasLargas(std::array<TEditsLinha, TCasoValoresBaseImpedancias::numLinhas>{{
+                          {ui->EditUGerVbase, ui->EditCGerVbase},
+                          {ui->EditUT1PriVbase, ui->EditCT1PriVbase},
+                          {ui->EditUT1SecVbase, ui->EditCT1SecVbase},
+                          {ui->EditULinhaVbase, ui->EditCLinhaVbase},
+                          {ui->EditUT2PriVbase, ui->EditCT2PriVbase},
+                          {ui->EditUT2SecVbase, ui->EditCT2SecVbase},
+                          {ui->EditUGerReatOhm, ui->EditCGerReatOhm},
+                          {ui->EditUT1PriReatOhm, ui->EditCT1PriReatOhm},
+                          {ui->EditUT1SecReatOhm, ui->EditCT1SecReatOhm},
+                          {ui->EditULinhaReatOhm, ui->EditCLinhaReatOhm},
+                          {ui->EditUT2PriReatOhm, ui->EditCT2PriReatOhm},
+                          {ui->EditUT2SecReatOhm, ui->EditCT2SecReatOhm},
+                          {ui->EditUGerReatPu, ui->EditCGerReatPu},
+                          {ui->EditUT1PriReatPu, ui->EditCT1PriReatPu},
+                          {ui->EditUT1SecReatPu, ui->EditCT1SecReatPu},
+                          {ui->EditULinhaReatPu, ui->EditCLinhaReatPu},
+                          {ui->EditUT2PriReatPu, ui->EditCT2PriReatPu},
+                          {ui->EditUT2SecReatPu, ui->EditCT2SecReatPu},
+                      }},
+                      TCasoValoresBaseImpedancias::LinhasExibidas());
    for (QLineEdit* e :
         {ui->EditGerSnom, ui->EditT1Snom, ui->EditLinhaSnom, ui->EditT2Snom, ui->EditSbase})
       AjustaEditValor(e, g_fmt_snom_mva);

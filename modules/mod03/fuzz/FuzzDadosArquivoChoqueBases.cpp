@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "FuzzCaso.h"
+#include "Nucleo.h"
 #include "TCasoChoqueBases.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
    for (double v : caso.valorCalculado)
       QV_PROMESSA(std::isfinite(v));
    QV_PROMESSA(std::isfinite(caso.VanSecMod) && std::isfinite(caso.t));
-   QV_PROMESSA(caso.delta == (caso.seqFase == 0 ? 30.0 : -30.0));
+   QV_PROMESSA(caso.delta == AngulosSequencia(caso.seqFase).estrelaTriangulo);
    QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCaso::Campos));
    return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "FuzzCaso.h"
+#include "Nucleo.h"
 #include "TCasoTrafo2Carga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
    for (double v : caso.valorCalculado)
       QV_PROMESSA(std::isfinite(v));
    // The shift follows the sequence; the applied side's rows are the given voltage.
-   QV_PROMESSA(caso.delta == (caso.seqFase == 0 ? 30.0 : -30.0));
+   QV_PROMESSA(caso.delta == AngulosSequencia(caso.seqFase).estrelaTriangulo);
    const auto linha = static_cast<size_t>(caso.LinhaVabAplicada());
    QV_PROMESSA(caso.valorCalculado[linha] == caso.VabAplic &&
                caso.valorCalculado[linha + 1] == 0.0);

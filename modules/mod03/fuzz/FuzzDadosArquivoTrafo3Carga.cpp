@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "FuzzCaso.h"
+#include "Nucleo.h"
 #include "TCasoTrafo3Carga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
    for (double v : caso.valorCalculado)
       QV_PROMESSA(std::isfinite(v));
    QV_PROMESSA(caso.valorCalculado[0] == caso.VbasePri);
-   QV_PROMESSA(caso.delta == (caso.seqFase == 0 ? 30.0 : -30.0));
+   QV_PROMESSA(caso.delta == AngulosSequencia(caso.seqFase).estrelaTriangulo);
    QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCaso::Campos));
    return 0;
 }

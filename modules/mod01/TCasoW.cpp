@@ -7,8 +7,8 @@
 
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
@@ -55,7 +55,7 @@ int32_t TCasoW::SorteiaSegundaBobina(int32_t primeira, const std::function<int(i
 }
 
 void TCasoW::Monta() {
-   passoFase = seqFase == 0 ? -120.0 : 120.0;
+   passoFase = AngulosSequencia(seqFase).passoFase;
    tensaoFase[0] = Fasor(vanMod, vanFas);
    tensaoFase[1] = Fasor(vanMod, vanFas + passoFase);
    tensaoFase[2] = Fasor(vanMod, vanFas - passoFase);
@@ -135,6 +135,17 @@ bool TCasoW::LeRegistro(const TRegistroCaso& registro) {
    return true;
 }
 
+TCasoW::TPainelDados TCasoW::PainelDados() const {
+   TPainelDados painel;
+   for (size_t i = 0; i < 3; ++i) {
+      painel.tensaoMod[i] = Abs(tensaoLinha[i], kTolFasor);
+      painel.tensaoFas[i] = ArgGrau(tensaoLinha[i], kTolFasor);
+      painel.correnteMod[i] = Abs(correnteLinha[i], kTolFasor);
+      painel.correnteFas[i] = ArgGrau(correnteLinha[i], kTolFasor);
+   }
+   return painel;
+}
+
 bool TCasoW::Finito() const {
    const double entrada[] = {vanMod, vanFas, iaMod, iaFas};
    for (double v : entrada)
@@ -157,11 +168,12 @@ bool TCasoW::Cabe() const {
    for (int linha = 0; linha < NumLinhas; ++linha)
       if (!CabeNoFormato(valorCalculado[linha], *formatos[linha]))
          return false;
-   for (int i = 0; i < 3; ++i)
-      if (!CabemNosFormatos({{Abs(tensaoLinha[i], kTolFasor), g_fmt_tensao_v},
-                             {ArgGrau(tensaoLinha[i], kTolFasor), g_fmt_angulo_grau},
-                             {Abs(correnteLinha[i], kTolFasor), g_fmt_corrente_a},
-                             {ArgGrau(correnteLinha[i], kTolFasor), g_fmt_angulo_grau}}))
+   const TPainelDados painel = PainelDados();
+   for (size_t i = 0; i < 3; ++i)
+      if (!CabemNosFormatos({{painel.tensaoMod[i], g_fmt_tensao_v},
+                             {painel.tensaoFas[i], g_fmt_angulo_grau},
+                             {painel.correnteMod[i], g_fmt_corrente_a},
+                             {painel.correnteFas[i], g_fmt_angulo_grau}}))
          return false;
    return true;
 }

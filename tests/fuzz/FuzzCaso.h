@@ -5,7 +5,7 @@
 // read as a record of the case's own exercise into a case drawn from a fixed
 // seed, with the promise of a refused record (fuzz::LeCaso). The case class
 // gives NumModulo, NumSubmodulo, IniciaExercicio and its whole record,
-// Registro(). Apart from FuzzApoio.h, as the draw needs QV_Funcao.
+// Registro(). Apart from FuzzApoio.h, as the draw needs QV_Nucleo.
 //
 //    TCasoW caso;
 //    const auto registro = fuzz::LeCasoSorteado(caso, dados, n);
@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Funcao.h"
 #include "FuzzApoio.h"
+#include "Nucleo.h"
 
 namespace fuzz {
 

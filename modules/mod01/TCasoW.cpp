@@ -135,17 +135,6 @@ bool TCasoW::LeRegistro(const TRegistroCaso& registro) {
    return true;
 }
 
-TCasoW::TPainelDados TCasoW::PainelDados() const {
-   TPainelDados painel;
-   for (size_t i = 0; i < 3; ++i) {
-      painel.tensaoMod[i] = Abs(tensaoLinha[i], kTolFasor);
-      painel.tensaoFas[i] = ArgGrau(tensaoLinha[i], kTolFasor);
-      painel.correnteMod[i] = Abs(correnteLinha[i], kTolFasor);
-      painel.correnteFas[i] = ArgGrau(correnteLinha[i], kTolFasor);
-   }
-   return painel;
-}
-
 bool TCasoW::Finito() const {
    const double entrada[] = {vanMod, vanFas, iaMod, iaFas};
    for (double v : entrada)
@@ -168,12 +157,11 @@ bool TCasoW::Cabe() const {
    for (int linha = 0; linha < NumLinhas; ++linha)
       if (!CabeNoFormato(valorCalculado[linha], *formatos[linha]))
          return false;
-   const TPainelDados painel = PainelDados();
-   for (size_t i = 0; i < 3; ++i)
-      if (!CabemNosFormatos({{painel.tensaoMod[i], g_fmt_tensao_v},
-                             {painel.tensaoFas[i], g_fmt_angulo_grau},
-                             {painel.correnteMod[i], g_fmt_corrente_a},
-                             {painel.correnteFas[i], g_fmt_angulo_grau}}))
+   for (int i = 0; i < 3; ++i)
+      if (!CabemNosFormatos({{Abs(tensaoLinha[i], kTolFasor), g_fmt_tensao_v},
+                             {ArgGrau(tensaoLinha[i], kTolFasor), g_fmt_angulo_grau},
+                             {Abs(correnteLinha[i], kTolFasor), g_fmt_corrente_a},
+                             {ArgGrau(correnteLinha[i], kTolFasor), g_fmt_angulo_grau}}))
          return false;
    return true;
 }

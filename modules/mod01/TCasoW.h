@@ -53,13 +53,6 @@ public:
    // Power factor, nature, P, Q, S, W1, W2 and W1 + W2: one value per row.
    std::array<double, NumLinhas> valorCalculado{};
 
-   // The given data's panel as the window shows it and the reader checks it:
-   // magnitude and angle (degrees) of Vab, Vbc, Vca and of Ia, Ib, Ic.
-   struct TPainelDados {
-      std::array<double, 3> tensaoMod, tensaoFas, correnteMod, correnteFas;
-   };
-   TPainelDados PainelDados() const;
-
    // A new random case, derived at once.
    void IniciaExercicio();
    // The current of phase a from the drawn voltage (part of IniciaExercicio).

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <algorithm>
 
+#include "Complexo.h"
 #include "Cores.h"
 #include "Funcao.h"
 #include "Globais.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+constexpr double kTolFasor = 1e-10;
 constexpr int kItemSemResposta = 3;  // "      ---"
 constexpr int kAlturaProjeto = 581;  // the designed client area's height
 
@@ -97,12 +99,11 @@ void TFormW::PreencheDados() {
    QLineEdit* vFas[] = {ui->EditVabFas, ui->EditVbcFas, ui->EditVcaFas};
    QLineEdit* iMod[] = {ui->EditIaMod, ui->EditIbMod, ui->EditIcMod};
    QLineEdit* iFas[] = {ui->EditIaFas, ui->EditIbFas, ui->EditIcFas};
-   const TCasoW::TPainelDados painel = caso.PainelDados();
-   for (size_t i = 0; i < 3; ++i) {
-      Mostra(vMod[i], g_fmt_tensao_v, painel.tensaoMod[i]);
-      Mostra(vFas[i], g_fmt_angulo_grau, painel.tensaoFas[i]);
-      Mostra(iMod[i], g_fmt_corrente_a, painel.correnteMod[i]);
-      Mostra(iFas[i], g_fmt_angulo_grau, painel.correnteFas[i]);
+   for (int i = 0; i < 3; ++i) {
+      Mostra(vMod[i], g_fmt_tensao_v, Abs(caso.tensaoLinha[i], kTolFasor));
+      Mostra(vFas[i], g_fmt_angulo_grau, ArgGrau(caso.tensaoLinha[i], kTolFasor));
+      Mostra(iMod[i], g_fmt_corrente_a, Abs(caso.correnteLinha[i], kTolFasor));
+      Mostra(iFas[i], g_fmt_angulo_grau, ArgGrau(caso.correnteLinha[i], kTolFasor));
    }
    ui->EditFaseBobIW1->setText(Fase(caso.faseBobina[0]));
    ui->EditFaseBobIW2->setText(Fase(caso.faseBobina[1]));

@@ -114,28 +114,16 @@ bool TCasoPotencia::LeRegistro(const TRegistroCaso& registro) {
    return true;
 }
 
-TCasoPotencia::TPainelDados TCasoPotencia::PainelDados() const {
-   TPainelDados painel;
-   for (size_t k = 0; k < 3; ++k) {
-      painel.tensaoMod[k] = Abs(Vseq[k], kTolFasor);
-      painel.tensaoFas[k] = ArgGrau(Vseq[k], kTolFasor);
-      painel.correnteMod[k] = Abs(Iseq[k], kTolFasor);
-      painel.correnteFas[k] = ArgGrau(Iseq[k], kTolFasor);
-   }
-   return painel;
-}
-
 bool TCasoPotencia::Cabe() const {
    // Every power is shown with the voltage's format.
    for (double v : valorCalculado)
       if (!CabeNoFormato(v, g_fmt_tensao_v))
          return false;
-   const TPainelDados painel = PainelDados();
    for (size_t k = 0; k < 3; ++k)
-      if (!CabemNosFormatos({{painel.tensaoMod[k], g_fmt_tensao_v},
-                             {painel.tensaoFas[k], g_fmt_angulo_grau},
-                             {painel.correnteMod[k], g_fmt_corrente_a},
-                             {painel.correnteFas[k], g_fmt_angulo_grau}}))
+      if (!CabemNosFormatos({{Abs(Vseq[k], kTolFasor), g_fmt_tensao_v},
+                             {ArgGrau(Vseq[k], kTolFasor), g_fmt_angulo_grau},
+                             {Abs(Iseq[k], kTolFasor), g_fmt_corrente_a},
+                             {ArgGrau(Iseq[k], kTolFasor), g_fmt_angulo_grau}}))
          return false;
    return true;
 }

@@ -49,13 +49,6 @@ public:
    // P0, P1, P2, Ptot, Q0, Q1, Q2, Qtot, S0, S1, S2, Stot; each rounded once.
    std::array<double, numLinhas> valorCalculado{};
 
-   // The given data's panel as the window shows it and the reader checks it:
-   // magnitude and angle (degrees) of V0, V1, V2 and of I0, I1, I2.
-   struct TPainelDados {
-      std::array<double, 3> tensaoMod, tensaoFas, correnteMod, correnteFas;
-   };
-   TPainelDados PainelDados() const;
-
    // A new random case, derived at once.
    void IniciaExercicio();
    // Derives every value from the input data; draws nothing.

@@ -4,12 +4,15 @@
 
 #include <QLineEdit>
 
+#include "Complexo.h"
 #include "Funcao.h"
 #include "Globais.h"
 #include "Mod02Config.h"
 #include "ui_TFormPotencia.h"
 
 namespace {
+
+constexpr double kTolFasor = 1e-10;
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod02();
@@ -73,11 +76,10 @@ void TFormPotencia::PreencheDados() {
    QLineEdit* vFas[] = {ui->EditV0Fas, ui->EditV1Fas, ui->EditV2Fas};
    QLineEdit* iMod[] = {ui->EditI0fMod, ui->EditI1fMod, ui->EditI2fMod};
    QLineEdit* iFas[] = {ui->EditI0fFas, ui->EditI1fFas, ui->EditI2fFas};
-   const TCasoPotencia::TPainelDados painel = caso.PainelDados();
    for (size_t k = 0; k < 3; ++k) {
-      Mostra(vMod[k], g_fmt_tensao_v, painel.tensaoMod[k]);
-      Mostra(vFas[k], g_fmt_angulo_grau, painel.tensaoFas[k]);
-      Mostra(iMod[k], g_fmt_corrente_a, painel.correnteMod[k]);
-      Mostra(iFas[k], g_fmt_angulo_grau, painel.correnteFas[k]);
+      Mostra(vMod[k], g_fmt_tensao_v, Abs(caso.Vseq[k], kTolFasor));
+      Mostra(vFas[k], g_fmt_angulo_grau, ArgGrau(caso.Vseq[k], kTolFasor));
+      Mostra(iMod[k], g_fmt_corrente_a, Abs(caso.Iseq[k], kTolFasor));
+      Mostra(iFas[k], g_fmt_angulo_grau, ArgGrau(caso.Iseq[k], kTolFasor));
    }
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoEst_VI.h"
 #include "TCasoTri_VI.h"
 
@@ -226,8 +226,11 @@ TYPED_TEST(CasoCargaEquilibrada, DrawnCasesAreConsistent) {
       const std::complex<double> resposta =
           std::polar(respostaMod, caso.valorCalculado[3] * std::acos(-1.0) / 180.0);
       ASSERT_LT(std::abs(resposta - TypeParam::Resposta(caso)), 1e-9 * respostaMod);
-      const double passo = caso.seqFase == 0 ? -120.0 : 120.0;
-      const double desvio = caso.seqFase == 0 ? TypeParam::desvioLinha : -TypeParam::desvioLinha;
+      // The sequence step and the line quantity's shift, by drawn sequence.
+      const double kPasso[] = {-120.0, 120.0};
+      const double kDesvio[] = {TypeParam::desvioLinha, -TypeParam::desvioLinha};
+      const double passo = kPasso[caso.seqFase];
+      const double desvio = kDesvio[caso.seqFase];
       for (int i = 0; i < 3; ++i) {
          ASSERT_DOUBLE_EQ(caso.valorCalculado[2 + 2 * i], respostaMod);
          ASSERT_GT(caso.valorCalculado[3 + 2 * i], -180.0);

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoW.h"
 
 namespace {

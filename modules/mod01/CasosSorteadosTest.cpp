@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "FormatoValor.h"
-#include "Funcao.h"
-#include "Globais.h"
+#include "Nucleo.h"
 #include "TCasoEst_VI.h"
 #include "TCasoFaseLinha.h"
 #include "TCasoTri_VI.h"
@@ -34,8 +32,7 @@ TEST(CasosSorteados, EveryDrawnCaseLoadsAgain) {
       TCasoTri_VI trianguloLido;
       EXPECT_TRUE(trianguloLido.LeRegistro(triangulo.Registro())) << "Tri_VI " << n;
 
-      for (auto ligacao :
-           {TCasoFaseLinha::TLigacao::Estrela, TCasoFaseLinha::TLigacao::Triangulo}) {
+      for (auto ligacao : {TLigacaoCarga::EstrelaIsolada, TLigacaoCarga::Triangulo}) {
          TCasoFaseLinha caso(ligacao);
          caso.Sorteia();
          TRegistroCaso r(TCasoFaseLinha::TamanhoRegistro);
@@ -44,17 +41,6 @@ TEST(CasosSorteados, EveryDrawnCaseLoadsAgain) {
          EXPECT_TRUE(lido.LeRegistro(r)) << "FaseLinha " << n;
       }
    }
-}
-
-// The readers judge a value by the width of its format's widest text; the
-// edits are sized by TextoMaisLargo: both agree on every display format.
-TEST(CasosSorteados, WidestTextsAgreeWithTheEdits) {
-   for (const std::string* f :
-        {&g_fmt_angulo_grau, &g_fmt_corrente_a, &g_fmt_corrente_ka, &g_fmt_fpot, &g_fmt_imped_ohm,
-         &g_fmt_imped_pu, &g_fmt_perda_mva, &g_fmt_pot_carga_va, &g_fmt_pot_carga_mva,
-         &g_fmt_snom_mva, &g_fmt_tensao_kv, &g_fmt_tensao_pu, &g_fmt_tensao_pu_5_casas,
-         &g_fmt_tensao_v, &g_fmt_floating_point})
-      EXPECT_EQ(LarguraMaisLarga(*f), TextoMaisLargo(*f).size()) << *f;
 }
 
 }  // namespace

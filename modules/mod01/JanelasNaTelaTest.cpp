@@ -23,6 +23,7 @@
 #include "TFormTri_VI.h"
 #include "TFormW.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST(WWindow, ShortScreenDrawsTheRowsCloser) {
    const QRect areas[] = {QRect(0, 0, 1920, 1080), QRect(0, 32, 1280, 688)};
    int alturas[2] = {};
    for (int k = 0; k < 2; ++k) {
-      TPosicaoJanela::DefineAreaTeste(areas[k]);
+      const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(areas[k]));
       TFormW form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr);
       form.GeraCasoInicial();
       form.show();
@@ -171,7 +172,6 @@ TEST(WWindow, ShortScreenDrawsTheRowsCloser) {
              << k << " " << w->objectName().toStdString();
       }
    }
-   TPosicaoJanela::DefineAreaTeste(std::nullopt);
    EXPECT_LT(alturas[1], alturas[0]);
 }
 

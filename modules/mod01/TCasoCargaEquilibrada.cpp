@@ -6,8 +6,8 @@
 
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
@@ -36,7 +36,7 @@ void TCasoCargaEquilibrada::IniciaExercicio() {
 }
 
 void TCasoCargaEquilibrada::MontaSequencia(TFasores& fasores) {
-   passoFase = seqFase == 0 ? -120.0 : 120.0;
+   passoFase = AngulosSequencia(seqFase).passoFase;
    const double modulo = ModuloFornecido();
    const double fase = FaseFornecida();
    fasores[0] = Fasor(modulo, fase);
@@ -112,13 +112,24 @@ bool TCasoCargaEquilibrada::Cabe() const {
    return DadosCabem();
 }
 
-bool TCasoCargaEquilibrada::CabemDados(const TFasores& fase, const TValores& linhaMod,
-                                       const TValores& linhaFas, const std::string& formatoModulo) {
+TCasoCargaEquilibrada::TPainelDados TCasoCargaEquilibrada::MontaPainel(const TFasores& fase,
+                                                                       const TValores& linhaMod,
+                                                                       const TValores& linhaFas) {
+   TPainelDados painel{{}, {}, linhaMod, linhaFas};
+   for (size_t i = 0; i < 3; ++i) {
+      painel.faseMod[i] = Abs(fase[i], kTolFasor);
+      painel.faseFas[i] = ArgGrau(fase[i], kTolFasor);
+   }
+   return painel;
+}
+
+bool TCasoCargaEquilibrada::CabemDados(const TPainelDados& painel,
+                                       const std::string& formatoModulo) {
    for (size_t i = 0; i < 3; ++i)
-      if (!CabemNosFormatos({{Abs(fase[i], kTolFasor), formatoModulo},
-                             {ArgGrau(fase[i], kTolFasor), g_fmt_angulo_grau},
-                             {linhaMod[i], formatoModulo},
-                             {linhaFas[i], g_fmt_angulo_grau}}))
+      if (!CabemNosFormatos({{painel.faseMod[i], formatoModulo},
+                             {painel.faseFas[i], g_fmt_angulo_grau},
+                             {painel.linhaMod[i], formatoModulo},
+                             {painel.linhaFas[i], g_fmt_angulo_grau}}))
          return false;
    return true;
 }

@@ -66,6 +66,14 @@ public:
    // The phasor sets of the diagram, in display order.
    virtual std::vector<ConjuntoFasores> Conjuntos() const = 0;
 
+   // The data panel as the window shows it and the reader checks it:
+   // magnitude and angle (degrees) of the three phase phasors and of the
+   // three line quantities.
+   struct TPainelDados {
+      std::array<double, 3> faseMod, faseFas, linhaMod, linhaFas;
+   };
+   virtual TPainelDados PainelDados() const = 0;
+
 protected:
    using TFasores = std::array<std::complex<double>, 3>;
    using TValores = std::array<double, 3>;
@@ -106,10 +114,11 @@ protected:
 
    static bool Finitos(const TFasores& fasores);
    static bool Finitos(const TValores& valores);
-   // The panel of the given data: the magnitudes and angles of the phase set
-   // and of the line set, the magnitudes with formatoModulo.
-   static bool CabemDados(const TFasores& fase, const TValores& linhaMod, const TValores& linhaFas,
-                          const std::string& formatoModulo);
+   // The data panel of the phase set and the line set.
+   static TPainelDados MontaPainel(const TFasores& fase, const TValores& linhaMod,
+                                   const TValores& linhaFas);
+   // Whether the data panel fits its edits, the magnitudes with formatoModulo.
+   static bool CabemDados(const TPainelDados& painel, const std::string& formatoModulo);
 
    // The phase set, the line set and the answers' set, in display order.
    std::vector<ConjuntoFasores> MontaConjuntos(const std::array<TRotuloConjunto, 3>& rotulos,

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoEst_VI.h"
 
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 void TCasoEst_VI::Monta() {
@@ -38,7 +38,7 @@ bool TCasoEst_VI::GrandezasFinitas() const {
 }
 
 bool TCasoEst_VI::DadosCabem() const {
-   return CabemDados(tensaoFase, tensaoLinhaMod, tensaoLinhaFas, g_fmt_tensao_v);
+   return CabemDados(PainelDados(), g_fmt_tensao_v);
 }
 
 std::vector<ConjuntoFasores> TCasoEst_VI::Conjuntos() const {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 void TCasoFaseLinha::Sorteia() {
@@ -22,7 +22,7 @@ void TCasoFaseLinha::SorteiaComLinha(int linha) {
 }
 
 void TCasoFaseLinha::SorteiaValorFornecido() {
-   if (ligacao_ == TLigacao::Estrela) {
+   if (Estrela()) {
       moduloFornecido = RoundTo(RandomDouble(900.0) + 100.0, -g_round_tensao_v);
    } else {
       moduloFornecido = RoundTo(RandomDouble(90.0) + 10.0, -g_round_corrente_a);
@@ -31,20 +31,19 @@ void TCasoFaseLinha::SorteiaValorFornecido() {
 }
 
 int TCasoFaseLinha::DecimaisModulo() const {
-   return ligacao_ == TLigacao::Estrela ? g_round_tensao_v : g_round_corrente_a;
+   return Estrela() ? g_round_tensao_v : g_round_corrente_a;
 }
 
 const std::string& TCasoFaseLinha::FormatoModulo() const {
-   return ligacao_ == TLigacao::Estrela ? g_fmt_tensao_v : g_fmt_corrente_a;
+   return Estrela() ? g_fmt_tensao_v : g_fmt_corrente_a;
 }
 
 void TCasoFaseLinha::Calcula() {
-   const bool direta = seqFase == 0;
-   passoFase = direta ? -120.0 : 120.0;
+   const TAngulosSequencia angulos = AngulosSequencia(seqFase);
+   passoFase = angulos.passoFase;
    // A star's line voltage leads its phase voltage in direct sequence; a
    // delta's line current lags its phase current.
-   const double passoEstrela = direta ? 30.0 : -30.0;
-   passoLinha = ligacao_ == TLigacao::Estrela ? passoEstrela : -passoEstrela;
+   passoLinha = Estrela() ? angulos.estrelaTriangulo : -angulos.estrelaTriangulo;
 
    const double A = passoFase;
    const double B = passoLinha;

@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "Nucleo.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
 class TCasoFaseLinha {
 public:
-   enum class TLigacao { Estrela, Triangulo };
-
    static constexpr int NumLinhas = 6;
    static constexpr size_t TamanhoRegistro = 32;
    // The record after the two numbers.
@@ -25,9 +24,12 @@ public:
                                         {"moduloFornecido", 16, TTipoCampo::Double},
                                         {"faseFornecida", 24, TTipoCampo::Double}});
 
-   explicit TCasoFaseLinha(TLigacao ligacao) : ligacao_(ligacao) {}
+   // A star (either: grounded or not, its voltages relate alike) gives the
+   // voltage exercise, a delta the current one.
+   explicit TCasoFaseLinha(TLigacaoCarga ligacao) : ligacao_(ligacao) {}
 
-   TLigacao Ligacao() const { return ligacao_; }
+   TLigacaoCarga Ligacao() const { return ligacao_; }
+   bool Estrela() const { return ligacao_ != TLigacaoCarga::Triangulo; }
 
    // ---- input data (the record's fields) -------------------------------------
    int32_t seqFase = 0;            // 0 direct, any other value inverse
@@ -69,5 +71,5 @@ private:
    // Every row's magnitude and angle fits its edit.
    bool Cabe() const;
 
-   TLigacao ligacao_;
+   TLigacaoCarga ligacao_;
 };

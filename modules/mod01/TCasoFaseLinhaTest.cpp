@@ -7,13 +7,15 @@
 #include <cmath>
 #include <ostream>
 
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
 
-using L = TCasoFaseLinha::TLigacao;
+using L = TLigacaoCarga;
+// The voltage exercise's star; a grounded one gives the same case.
+constexpr L kEstrela = L::EstrelaIsolada;
 
 struct Exemplo {
    const char* nome;
@@ -29,14 +31,14 @@ struct Exemplo {
 
 const Exemplo kExemplos[] = {
     // Given VAB 380 V at 30 degrees, direct sequence.
-    {"estrela_VAB", L::Estrela, 0, 3, 380.0, 30.0, 219.393, 380.0, {0, -120, 120, 30, -90, 150}},
+    {"estrela_VAB", kEstrela, 0, 3, 380.0, 30.0, 219.393, 380.0, {0, -120, 120, 30, -90, 150}},
     // Given IA 10 A at 0 degrees, direct sequence.
     {"triangulo_IA", L::Triangulo, 0, 3, 10.0, 0.0, 5.774, 10.0, {30, -90, 150, 0, -120, 120}},
     // A given phase voltage: the line magnitude is root 3 times it, rounded.
-    {"estrela_VAN", L::Estrela, 0, 0, 100.0, 0.0, 100.0, 173.205, {0, -120, 120, 30, -90, 150}},
+    {"estrela_VAN", kEstrela, 0, 0, 100.0, 0.0, 100.0, 173.205, {0, -120, 120, 30, -90, 150}},
     // Inverse sequence: the phases turn the other way and the shift changes sign.
     {"estrela_inversa_VAN",
-     L::Estrela,
+     kEstrela,
      1,
      0,
      100.0,
@@ -54,7 +56,7 @@ const Exemplo kExemplos[] = {
      17.321,
      {0, 120, -120, 30, 150, -90}},
     // Given VBC: phi = theta - B - A.
-    {"estrela_VBC", L::Estrela, 0, 4, 100.0, -90.0, 57.735, 100.0, {0, -120, 120, 30, -90, 150}},
+    {"estrela_VBC", kEstrela, 0, 4, 100.0, -90.0, 57.735, 100.0, {0, -120, 120, 30, -90, 150}},
     // Given ICA in inverse sequence: phi = theta + A.
     {"triangulo_inversa_ICA",
      L::Triangulo,
@@ -66,21 +68,13 @@ const Exemplo kExemplos[] = {
      34.641,
      {120, -120, 0, 150, -90, 30}},
     // A sequence value other than 0 counts as inverse.
-    {"seq_7_inversa", L::Estrela, 7, 0, 100.0, 0.0, 100.0, 173.205, {0, 120, -120, -30, 90, -150}},
+    {"seq_7_inversa", kEstrela, 7, 0, 100.0, 0.0, 100.0, 173.205, {0, 120, -120, -30, 90, -150}},
     // A row outside 0..5 follows the rule of row 5 for the angle and that of a
     // line quantity for the magnitude; below 0 that of a phase quantity.
-    {"linha_9", L::Estrela, 0, 9, 100.0, 150.0, 57.735, 100.0, {0, -120, 120, 30, -90, 150}},
-    {"linha_negativa",
-     L::Estrela,
-     0,
-     -1,
-     100.0,
-     150.0,
-     100.0,
-     173.205,
-     {0, -120, 120, 30, -90, 150}},
+    {"linha_9", kEstrela, 0, 9, 100.0, 150.0, 57.735, 100.0, {0, -120, 120, 30, -90, 150}},
+    {"linha_negativa", kEstrela, 0, -1, 100.0, 150.0, 100.0, 173.205, {0, -120, 120, 30, -90, 150}},
     // Angles land in (-180, 180]: 180 stays 180.
-    {"angulo_180", L::Estrela, 0, 0, 100.0, 180.0, 100.0, 173.205, {180, 60, -60, -150, 90, -30}},
+    {"angulo_180", kEstrela, 0, 0, 100.0, 180.0, 100.0, 173.205, {180, 60, -60, -150, 90, -30}},
 };
 
 void PrintTo(const Exemplo& e, std::ostream* os) {
@@ -108,13 +102,47 @@ TEST_P(CaseExamples, DerivesTheSixRows) {
 INSTANTIATE_TEST_SUITE_P(Examples, CaseExamples, ::testing::ValuesIn(kExemplos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// A grounded star relates its voltages as an isolated one does: the same
+// rows, rounding and format, and the same draw from the same seed.
+TEST(CasoFaseLinha, EitherStarGivesTheSameCase) {
+   for (const Exemplo& e : kExemplos) {
+      if (e.ligacao == L::Triangulo)
+         continue;
+      TCasoFaseLinha isolada(L::EstrelaIsolada);
+      TCasoFaseLinha aterrada(L::EstrelaAterrada);
+      for (TCasoFaseLinha* caso : {&isolada, &aterrada}) {
+         caso->seqFase = e.seq;
+         caso->grandezaFornecida = e.g;
+         caso->moduloFornecido = e.modulo;
+         caso->faseFornecida = e.fase;
+         caso->Calcula();
+      }
+      EXPECT_TRUE(aterrada.Estrela()) << e.nome;
+      EXPECT_EQ(aterrada.FormatoModulo(), isolada.FormatoModulo()) << e.nome;
+      EXPECT_EQ(aterrada.DecimaisModulo(), isolada.DecimaisModulo()) << e.nome;
+      for (int i = 0; i < 6; ++i) {
+         EXPECT_EQ(aterrada.modulo[i], isolada.modulo[i]) << e.nome << " row " << i;
+         EXPECT_EQ(aterrada.angulo[i], isolada.angulo[i]) << e.nome << " row " << i;
+      }
+   }
+   TCasoFaseLinha isolada(L::EstrelaIsolada);
+   TCasoFaseLinha aterrada(L::EstrelaAterrada);
+   RandSeed(5);
+   isolada.Sorteia();
+   RandSeed(5);
+   aterrada.Sorteia();
+   EXPECT_EQ(aterrada.moduloFornecido, isolada.moduloFornecido);
+   EXPECT_EQ(aterrada.faseFornecida, isolada.faseFornecida);
+   EXPECT_FALSE(TCasoFaseLinha(L::Triangulo).Estrela());
+}
+
 // Thousands of drawn cases: the draw stays in range, is rounded as shown, and
 // the given row's computed values are the given ones.
 TEST(CasoFaseLinha, DrawnCasesAreConsistent) {
-   for (L ligacao : {L::Estrela, L::Triangulo}) {
+   for (L ligacao : {kEstrela, L::Triangulo}) {
       RandSeed(12345);
-      const double minimo = ligacao == L::Estrela ? 100.0 : 10.0;
-      const double maximo = ligacao == L::Estrela ? 1000.0 : 100.0;
+      const double minimo = ligacao == kEstrela ? 100.0 : 10.0;
+      const double maximo = ligacao == kEstrela ? 1000.0 : 100.0;
       TCasoFaseLinha caso(ligacao);
       for (int n = 0; n < 5000; ++n) {
          caso.Sorteia();
@@ -151,7 +179,7 @@ TEST(CasoFaseLinha, DrawWithAFixedRow) {
 }
 
 TEST(CasoFaseLinha, RecordsWithValuesThatAreNoNumbersAreRefused) {
-   TCasoFaseLinha caso(L::Estrela);
+   TCasoFaseLinha caso(kEstrela);
    caso.seqFase = 1;
    caso.grandezaFornecida = 2;
    caso.moduloFornecido = 220.0;
@@ -175,7 +203,7 @@ TEST(CasoFaseLinha, RecordsWithValuesThatAreNoNumbersAreRefused) {
 // A finite but huge magnitude derives an infinite line magnitude; the
 // window shows it as no value (see the window tests), the case must not fail.
 TEST(CasoFaseLinha, AHugeMagnitudeBreaksNothing) {
-   TCasoFaseLinha caso(L::Estrela);
+   TCasoFaseLinha caso(kEstrela);
    caso.grandezaFornecida = 0;
    caso.moduloFornecido = 1e308;
    caso.Calcula();

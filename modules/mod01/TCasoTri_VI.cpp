@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoTri_VI.h"
 
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 void TCasoTri_VI::Monta() {
@@ -33,7 +33,7 @@ bool TCasoTri_VI::GrandezasFinitas() const {
 }
 
 bool TCasoTri_VI::DadosCabem() const {
-   return CabemDados(correnteFase, correnteLinhaMod, correnteLinhaFas, g_fmt_corrente_a);
+   return CabemDados(PainelDados(), g_fmt_corrente_a);
 }
 
 std::vector<ConjuntoFasores> TCasoTri_VI::Conjuntos() const {

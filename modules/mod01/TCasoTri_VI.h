@@ -32,6 +32,9 @@ public:
    bool LeRegistro(const TRegistroCaso& registro) override { return LeRegistroEm(*this, registro); }
 
    std::vector<ConjuntoFasores> Conjuntos() const override;
+   TPainelDados PainelDados() const override {
+      return MontaPainel(correnteFase, correnteLinhaMod, correnteLinhaFas);
+   }
 
 protected:
    int32_t Submodulo() const override { return NumSubmodulo; }

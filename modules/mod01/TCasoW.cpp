@@ -7,8 +7,8 @@
 
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
@@ -55,7 +55,7 @@ int32_t TCasoW::SorteiaSegundaBobina(int32_t primeira, const std::function<int(i
 }
 
 void TCasoW::Monta() {
-   passoFase = seqFase == 0 ? -120.0 : 120.0;
+   passoFase = AngulosSequencia(seqFase).passoFase;
    tensaoFase[0] = Fasor(vanMod, vanFas);
    tensaoFase[1] = Fasor(vanMod, vanFas + passoFase);
    tensaoFase[2] = Fasor(vanMod, vanFas - passoFase);

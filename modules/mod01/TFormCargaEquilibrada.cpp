@@ -6,13 +6,10 @@
 
 #include <QLineEdit>
 
-#include "Complexo.h"
 #include "Funcao.h"
 #include "Globais.h"
 
 namespace {
-
-constexpr double kTolFasor = 1e-10;
 
 void Mostra(QLineEdit* edit, const std::string& formato, double valor) {
    edit->setText(QString::fromStdString(TFormExercicio::TextoValor(formato, valor)));
@@ -49,14 +46,12 @@ void TFormCargaEquilibrada::AjustaEdits(const TEditsDados& edits,
 }
 
 void TFormCargaEquilibrada::MostraDados(const TEditsDados& edits, const std::string& formatoModulo,
-                                        const std::array<std::complex<double>, 3>& fase,
-                                        const std::array<double, 3>& linhaMod,
-                                        const std::array<double, 3>& linhaFas) {
-   for (int i = 0; i < 3; ++i) {
-      Mostra(edits.faseMod[i], formatoModulo, Abs(fase[i], kTolFasor));
-      Mostra(edits.faseFas[i], g_fmt_angulo_grau, ArgGrau(fase[i], kTolFasor));
-      Mostra(edits.linhaMod[i], formatoModulo, linhaMod[i]);
-      Mostra(edits.linhaFas[i], g_fmt_angulo_grau, linhaFas[i]);
+                                        const TCasoCargaEquilibrada::TPainelDados& painel) {
+   for (size_t i = 0; i < 3; ++i) {
+      Mostra(edits.faseMod[i], formatoModulo, painel.faseMod[i]);
+      Mostra(edits.faseFas[i], g_fmt_angulo_grau, painel.faseFas[i]);
+      Mostra(edits.linhaMod[i], formatoModulo, painel.linhaMod[i]);
+      Mostra(edits.linhaFas[i], g_fmt_angulo_grau, painel.linhaFas[i]);
    }
 }
 

@@ -8,7 +8,6 @@
 // case and the formats of its quantities.
 
 #include <array>
-#include <complex>
 #include <memory>
 #include <string>
 
@@ -54,8 +53,7 @@ protected:
    // answer edits).
    void AjustaEdits(const TEditsDados& edits, const std::string& formatoModulo);
    void MostraDados(const TEditsDados& edits, const std::string& formatoModulo,
-                    const std::array<std::complex<double>, 3>& fase,
-                    const std::array<double, 3>& linhaMod, const std::array<double, 3>& linhaFas);
+                    const TCasoCargaEquilibrada::TPainelDados& painel);
 
    void CalculaCaso() override;
    void PreencheFornecidos() override;

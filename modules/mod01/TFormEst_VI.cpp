@@ -48,6 +48,5 @@ TFormCargaEquilibrada::TEditsDados TFormEst_VI::Dados() const {
 }
 
 void TFormEst_VI::PreencheDados() {
-   MostraDados(Dados(), g_fmt_tensao_v, PM_GetCaso().tensaoFase, PM_GetCaso().tensaoLinhaMod,
-               PM_GetCaso().tensaoLinhaFas);
+   MostraDados(Dados(), g_fmt_tensao_v, PM_GetCaso().PainelDados());
 }

@@ -22,7 +22,7 @@ TConfigExercicio Config() {
 
 TFormEst_VV::TFormEst_VV(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                          TWinControl* parent)
-    : TFormFaseLinha(owner, apl, pastaEstudos, parent, Config(), TCasoFaseLinha::TLigacao::Estrela),
+    : TFormFaseLinha(owner, apl, pastaEstudos, parent, Config(), TLigacaoCarga::EstrelaIsolada),
       ui(std::make_unique<Ui::TFormEst_VV>()) {
    setObjectName(QStringLiteral("FormEst_VV"));
    ui->setupUi(AreaCaso());

@@ -10,7 +10,7 @@
 
 TFormFaseLinha::TFormFaseLinha(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                                TWinControl* parent, const TConfigExercicio& config,
-                               TCasoFaseLinha::TLigacao ligacao)
+                               TLigacaoCarga ligacao)
     : TFormCaso(TCasoFaseLinha(ligacao), owner, apl, pastaEstudos, parent, config,
                 TJanelaFasor::Fasor) {}
 

@@ -41,8 +41,7 @@ public slots:
 
 protected:
    TFormFaseLinha(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
-                  TWinControl* parent, const TConfigExercicio& config,
-                  TCasoFaseLinha::TLigacao ligacao);
+                  TWinControl* parent, const TConfigExercicio& config, TLigacaoCarga ligacao);
    // Declares the rows and the drop-downs; called once the form is set up.
    void MontaControles(QComboBox* cboxSeqFase, const std::array<TEditsLinha, 6>& linhas,
                        const TTextos& textos);

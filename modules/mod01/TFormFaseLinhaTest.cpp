@@ -20,6 +20,7 @@
 #include "TFormEst_VV.h"
 #include "TFormTri_II.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 #include "VTFasores.h"
 
 namespace {
@@ -223,11 +224,13 @@ TEST_F(Est_VVJanela, TheGivenRowIsNotColoured) {
 
 TEST_F(Est_VVJanela, PhasorsAreDrawnBeside) {
    DefineCaso(0, 3, 380.0, 30.0);
-   TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080));
-   janela->move(100, 50);
-   janela->show();
-   janela->ActionExibeCalculoExecute();
-   TPosicaoJanela::DefineAreaTeste(std::nullopt);
+   {
+      const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste,
+                             std::optional<QRect>(QRect(0, 0, 1920, 1080)));
+      janela->move(100, 50);
+      janela->show();
+      janela->ActionExibeCalculoExecute();
+   }
    QWidget* fasor = janela->PM_GetFormFasor();
    EXPECT_TRUE(fasor->isVisible());
    EXPECT_EQ(fasor->x(), janela->x() + janela->frameGeometry().width());

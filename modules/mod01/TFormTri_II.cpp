@@ -22,8 +22,7 @@ TConfigExercicio Config() {
 
 TFormTri_II::TFormTri_II(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
                          TWinControl* parent)
-    : TFormFaseLinha(owner, apl, pastaEstudos, parent, Config(),
-                     TCasoFaseLinha::TLigacao::Triangulo),
+    : TFormFaseLinha(owner, apl, pastaEstudos, parent, Config(), TLigacaoCarga::Triangulo),
       ui(std::make_unique<Ui::TFormTri_II>()) {
    setObjectName(QStringLiteral("FormTri_II"));
    ui->setupUi(AreaCaso());

@@ -50,6 +50,5 @@ TFormCargaEquilibrada::TEditsDados TFormTri_VI::Dados() const {
 }
 
 void TFormTri_VI::PreencheDados() {
-   MostraDados(Dados(), g_fmt_corrente_a, PM_GetCaso().correnteFase, PM_GetCaso().correnteLinhaMod,
-               PM_GetCaso().correnteLinhaFas);
+   MostraDados(Dados(), g_fmt_corrente_a, PM_GetCaso().PainelDados());
 }

@@ -10,8 +10,8 @@
 #include <complex>
 #include <limits>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoPotencia.h"
 
 namespace {
@@ -33,7 +33,7 @@ TRegistroCaso Registro(const TCasoPotencia& caso) {
 // V1 = 13.8 kV at 0, I1 = 100 A at -30; V2 = 5 kV at 10, I2 = 50 A at 40.
 TEST(CasoPotencia, ExemploTrabalhado) {
    TCasoPotencia caso;
-   caso.ligacaoCarga = TCasoPotencia::Triangulo;
+   caso.ligacaoCarga = TLigacaoCarga::Triangulo;
    caso.Vseq = {Complexo(), Polar(13.8, 0.0), Polar(5.0, 10.0)};
    caso.Iseq = {Complexo(), Polar(100.0, -30.0), Polar(50.0, 40.0)};
    caso.Monta();
@@ -45,7 +45,7 @@ TEST(CasoPotencia, ExemploTrabalhado) {
    EXPECT_EQ(caso.TextoTipoTensoes(), "linha");
    // No zero carries a sign: the screen never reads "-0.000", also where an
    // isolated star's V0 meets its zero I0.
-   caso.ligacaoCarga = TCasoPotencia::EstrelaIsolada;
+   caso.ligacaoCarga = TLigacaoCarga::EstrelaIsolada;
    caso.Vseq[0] = Polar(1.141, -8.86);
    caso.Monta();
    for (double v : caso.valorCalculado)
@@ -53,7 +53,7 @@ TEST(CasoPotencia, ExemploTrabalhado) {
 }
 
 struct TCasoLigacao {
-   int32_t ligacao;
+   TLigacaoCarga ligacao;
    bool temV0, temI0;
    const char* texto;
    const char* tensoes;
@@ -84,7 +84,7 @@ TEST_P(SorteioPotencia, SequenciaZeroETotais) {
          EXPECT_EQ(v[8], 0.0);
       }
       // |V1| is a table value, divided by root 3 for the stars.
-      const double fator = p.ligacao == TCasoPotencia::Triangulo ? 1.0 : std::sqrt(3.0);
+      const double fator = p.ligacao == TLigacaoCarga::Triangulo ? 1.0 : std::sqrt(3.0);
       const double v1 = std::abs(caso.Vseq[1]) * fator;
       EXPECT_TRUE(std::any_of(TCasoPotencia::tabTensao.begin(), TCasoPotencia::tabTensao.end(),
                               [v1](double t) { return std::fabs(t - v1) < 1e-9 * t; }))
@@ -102,14 +102,36 @@ TEST_P(SorteioPotencia, SequenciaZeroETotais) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ligacoes, SorteioPotencia,
-                         ::testing::Values(TCasoLigacao{0, false, false, "Triângulo", "linha"},
-                                           TCasoLigacao{1, true, false, "Estrela isolada", "fase"},
-                                           TCasoLigacao{2, true, true, "Estrela aterrada",
-                                                        "fase"}));
+                         ::testing::Values(TCasoLigacao{TLigacaoCarga::Triangulo, false, false,
+                                                        "Triângulo", "linha"},
+                                           TCasoLigacao{TLigacaoCarga::EstrelaIsolada, true, false,
+                                                        "Estrela isolada", "fase"},
+                                           TCasoLigacao{TLigacaoCarga::EstrelaAterrada, true, true,
+                                                        "Estrela aterrada", "fase"}));
+
+// The record keeps its own codes of the connections, apart from
+// TLigacaoCarga's values; a code it does not name is saved back as read.
+TEST(CasoPotencia, CodigosDaLigacaoNoRegistro) {
+   const struct {
+      int32_t codigo;
+      TLigacaoCarga ligacao;
+   } codigos[] = {{0, TLigacaoCarga::Triangulo},
+                  {1, TLigacaoCarga::EstrelaIsolada},
+                  {2, TLigacaoCarga::EstrelaAterrada}};
+   for (const auto& c : codigos) {
+      EXPECT_EQ(TCasoPotencia::LigacaoDoRegistro(c.codigo), c.ligacao) << c.codigo;
+      EXPECT_EQ(TCasoPotencia::CodigoRegistro(c.ligacao), c.codigo) << c.codigo;
+   }
+   for (int32_t codigo : {-1, 3, 9, 1 << 30}) {
+      EXPECT_EQ(TCasoPotencia::CodigoRegistro(TCasoPotencia::LigacaoDoRegistro(codigo)), codigo);
+      for (const auto& c : codigos)
+         EXPECT_NE(TCasoPotencia::LigacaoDoRegistro(codigo), c.ligacao) << codigo;
+   }
+}
 
 TEST(CasoPotencia, RegistroDouradoEIdaEVolta) {
    TCasoPotencia caso;
-   caso.ligacaoCarga = TCasoPotencia::EstrelaAterrada;
+   caso.ligacaoCarga = TLigacaoCarga::EstrelaAterrada;
    caso.Iseq = {Complexo(10, -5), Complexo(100, -50), Complexo(20, 10)};
    caso.Vseq = {Complexo(1, 0.5), Complexo(7.967, 0), Complexo(-2, 1)};
    const TRegistroCaso r = Registro(caso);
@@ -129,14 +151,17 @@ TEST(CasoPotencia, RegistroDouradoEIdaEVolta) {
 // A connection outside 0..2 is taken and shown as "*".
 TEST(CasoPotencia, LigacaoForaDaFaixaMostraAsterisco) {
    TCasoPotencia caso;
-   caso.ligacaoCarga = 9;
    caso.Vseq = {Complexo(), Complexo(1, 0), Complexo()};
    caso.Iseq = {Complexo(), Complexo(1000, 0), Complexo()};
+   TRegistroCaso registro = Registro(caso);
+   registro.PutInt32(8, 9);
    TCasoPotencia lido;
-   ASSERT_TRUE(lido.LeRegistro(Registro(caso)));
+   ASSERT_TRUE(lido.LeRegistro(registro));
    EXPECT_EQ(lido.TextoLigacao(), "*");
    EXPECT_EQ(lido.TextoTipoTensoes(), "*");
    EXPECT_DOUBLE_EQ(lido.valorCalculado[3], 3.0);
+   // Saved back, the code is the one read.
+   EXPECT_EQ(Registro(lido).Bytes(), registro.Bytes());
 }
 
 TEST(CasoPotencia, RegistrosRecusados) {
@@ -157,7 +182,7 @@ TEST(CasoPotencia, RegistrosRecusados) {
    };
    for (const Caso& c : casos) {
       TCasoPotencia origem;
-      origem.ligacaoCarga = 1;
+      origem.ligacaoCarga = TLigacaoCarga::EstrelaIsolada;
       origem.Iseq = {Complexo(0, 0), Complexo(100, 0), Complexo(5, 5)};
       origem.Vseq = {Complexo(1, 1), Complexo(2, 0), Complexo(3, 0)};
       TRegistroCaso cheio = Registro(origem);
@@ -167,12 +192,12 @@ TEST(CasoPotencia, RegistrosRecusados) {
          r.PutDouble(i, cheio.GetDouble(i));
 
       TCasoPotencia caso;
-      caso.ligacaoCarga = 0;
+      caso.ligacaoCarga = TLigacaoCarga::Triangulo;
       caso.Iseq[1] = Complexo(7, 0);
       EXPECT_EQ(caso.LeRegistro(r), c.aceito) << c.nome;
       if (c.aceito)
          continue;
-      EXPECT_EQ(caso.ligacaoCarga, 0) << c.nome;
+      EXPECT_EQ(caso.ligacaoCarga, TLigacaoCarga::Triangulo) << c.nome;
       EXPECT_EQ(caso.Iseq[1], Complexo(7, 0)) << c.nome;
    }
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoSimetricas.h"
 
 namespace {
@@ -61,7 +61,9 @@ TEST_P(SorteioSimetricas, IdentidadesDasComponentes) {
          EXPECT_LE(std::abs(drawn[k]), 1.4 * a + 1e-3);
       }
       // The second phasor lags (sequence 0) or leads by about 120 degrees.
-      const double passo = caso.seqFase == 0 ? -120.0 : 120.0;
+      const double kPasso[] = {-120.0, 120.0};  // by drawn sequence
+      ASSERT_TRUE(caso.seqFase == 0 || caso.seqFase == 1);
+      const double passo = kPasso[caso.seqFase];
       const double desvio = Angulo180(std::arg(drawn[1] / drawn[0]) * 180.0 / M_PI - passo);
       EXPECT_LE(std::fabs(desvio), 20.01);
 

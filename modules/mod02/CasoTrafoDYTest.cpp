@@ -11,8 +11,8 @@
 #include <complex>
 #include <limits>
 
-#include "ExercicioTestApoio.h"
-#include "Funcao.h"
+#include "CasoTestApoio.h"
+#include "Nucleo.h"
 #include "TCasoTrafoDY.h"
 
 namespace {

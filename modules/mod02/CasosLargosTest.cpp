@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 #include "TCasoPotencia.h"
 #include "TCasoSimetricas.h"
 #include "TCasoTrafoDY.h"

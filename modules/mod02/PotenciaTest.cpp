@@ -23,9 +23,10 @@ class JanelaPotencia : public TJanelaTeste<TFormPotencia> {
 protected:
    JanelaPotencia() : TJanelaTeste<TFormPotencia>(5, "/Estudos/Lumbrevas") {}
    // V1 = 13.8 kV at 0, I1 = 100 A at -30; V2 = 5 kV at 10, I2 = 50 A at 40.
-   void CasoExemplo(int32_t ligacao = 0) {
+   // The connection by its record code.
+   void CasoExemplo(int32_t codigoLigacao = 0) {
       TCasoPotencia& c = form.PM_GetCaso();
-      c.ligacaoCarga = ligacao;
+      c.ligacaoCarga = TCasoPotencia::LigacaoDoRegistro(codigoLigacao);
       c.Vseq = {Complexo(), std::polar(13.8, 0.0), std::polar(5.0, AngRad(10.0))};
       c.Iseq = {Complexo(), std::polar(100.0, AngRad(-30.0)), std::polar(50.0, AngRad(40.0))};
       form.MontaCaso();
@@ -98,7 +99,7 @@ TEST_F(JanelaPotencia, TotaisNaConferencia) {
 
 TEST_F(JanelaPotencia, SalvaELeOMesmoCaso) {
    TCasoPotencia& c = form.PM_GetCaso();
-   c.ligacaoCarga = 2;
+   c.ligacaoCarga = TLigacaoCarga::EstrelaAterrada;
    c.Iseq = {Complexo(10, -5), Complexo(100, -50), Complexo(20, 10)};
    c.Vseq = {Complexo(1, 0.5), Complexo(7.967, 0), Complexo(-2, 1)};
    form.MontaCaso();

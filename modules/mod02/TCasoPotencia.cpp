@@ -6,8 +6,8 @@
 
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
@@ -22,9 +22,9 @@ double Angulo90() {
 }  // namespace
 
 void TCasoPotencia::IniciaExercicio() {
-   ligacaoCarga = RandomInt(2);
+   ligacaoCarga = LigacaoDoRegistro(RandomInt(2));
    double V = tabTensao[static_cast<size_t>(RandomInt(numTensoes - 1))];
-   if (ligacaoCarga != Triangulo)
+   if (ligacaoCarga != TLigacaoCarga::Triangulo)
       V /= Raiz3();
    const double theta1 = Angulo90();
    Vseq[1] = Fasor(V, theta1);
@@ -33,7 +33,7 @@ void TCasoPotencia::IniciaExercicio() {
    Vseq[2] = Fasor(modV2, theta2);
    double theta0 = 0.0;
    Vseq[0] = Czero();
-   if (ligacaoCarga != Triangulo) {
+   if (ligacaoCarga != TLigacaoCarga::Triangulo) {
       const double modV0 = (RandomDouble(0.6) + 0.4) * V;
       theta0 = Angulo90();
       Vseq[0] = Fasor(modV0, theta0);
@@ -44,7 +44,7 @@ void TCasoPotencia::IniciaExercicio() {
    const double modI2 = (RandomDouble(0.8) + 0.2) * modI1;
    Iseq[2] = Fasor(modI2, Angulo90() + theta2);
    Iseq[0] = Czero();
-   if (ligacaoCarga == EstrelaAterrada) {
+   if (ligacaoCarga == TLigacaoCarga::EstrelaAterrada) {
       const double modI0 = (RandomDouble(0.8) + 0.2) * modI1;
       Iseq[0] = Fasor(modI0, theta0 + Angulo90());
    }
@@ -71,34 +71,38 @@ void TCasoPotencia::Monta() {
 
 std::string TCasoPotencia::TextoLigacao() const {
    switch (ligacaoCarga) {
-      case Triangulo:
+      case TLigacaoCarga::Triangulo:
          return "Triângulo";
-      case EstrelaIsolada:
+      case TLigacaoCarga::EstrelaIsolada:
          return "Estrela isolada";
-      case EstrelaAterrada:
+      case TLigacaoCarga::EstrelaAterrada:
          return "Estrela aterrada";
-      default:
-         return "*";
    }
+   return "*";
 }
 
 std::string TCasoPotencia::TextoTipoTensoes() const {
-   if (ligacaoCarga == Triangulo)
-      return "linha";
-   if (ligacaoCarga == EstrelaIsolada || ligacaoCarga == EstrelaAterrada)
-      return "fase";
+   switch (ligacaoCarga) {
+      case TLigacaoCarga::Triangulo:
+         return "linha";
+      case TLigacaoCarga::EstrelaIsolada:
+      case TLigacaoCarga::EstrelaAterrada:
+         return "fase";
+   }
    return "*";
 }
 
 void TCasoPotencia::GravaRegistro(TRegistroCaso& registro) const {
-   GravaCampos<Campos>(registro, ligacaoCarga, Iseq, Vseq);
+   GravaCampos<Campos>(registro, CodigoRegistro(ligacaoCarga), Iseq, Vseq);
 }
 
 bool TCasoPotencia::LeRegistro(const TRegistroCaso& registro) {
    if (registro.Tamanho() < TamanhoRegistro)
       return false;
    TCasoPotencia lido;
-   LeCampos<Campos>(registro, lido.ligacaoCarga, lido.Iseq, lido.Vseq);
+   int32_t codigo = 0;
+   LeCampos<Campos>(registro, codigo, lido.Iseq, lido.Vseq);
+   lido.ligacaoCarga = LigacaoDoRegistro(codigo);
    for (size_t k = 0; k < 3; ++k) {
       if (!IsComplexFinite(lido.Iseq[k]) || !IsComplexFinite(lido.Vseq[k]))
          return false;

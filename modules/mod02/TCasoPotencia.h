@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Nucleo.h"
 #include "RegistroCaso.h"
 #include "TabelaRegistro.h"
 
@@ -27,14 +28,19 @@ public:
    static constexpr int numLinhas = 12;
    static constexpr int numTensoes = 10;
 
-   enum Ligacao : int32_t { Triangulo = 0, EstrelaIsolada = 1, EstrelaAterrada = 2 };
+   // The record keeps the connection as its own code: 0 a delta, 1 an
+   // isolated star, 2 a grounded star. A code it does not name stands for a
+   // connection of no name (shown as "*"), kept as the same value of
+   // TLigacaoCarga, so that it is saved back as it was read.
+   static constexpr int32_t CodigoRegistro(TLigacaoCarga ligacao);
+   static constexpr TLigacaoCarga LigacaoDoRegistro(int32_t codigo);
 
    // Line voltages in kV; the stars take them divided by root 3.
    static constexpr std::array<double, numTensoes> tabTensao = {0.22, 0.44,  3.8,   13.8,  34.5,
                                                                 69.0, 138.0, 230.0, 345.0, 500.0};
 
    // ---- input data (the record's fields) -------------------------------------
-   int32_t ligacaoCarga = Triangulo;
+   TLigacaoCarga ligacaoCarga = TLigacaoCarga::Triangulo;
    std::array<std::complex<double>, 3> Iseq{};  // I0, I1, I2 (A)
    std::array<std::complex<double>, 3> Vseq{};  // V0, V1, V2 (kV)
 
@@ -60,7 +66,31 @@ public:
    bool LeRegistro(const TRegistroCaso& registro);
 
 private:
+   // The record's code of each connection TLigacaoCarga names.
+   struct TCodigoLigacao {
+      TLigacaoCarga ligacao;
+      int32_t codigo;
+   };
+   static constexpr std::array<TCodigoLigacao, 3> kCodigosLigacao = {
+       {{TLigacaoCarga::Triangulo, 0},
+        {TLigacaoCarga::EstrelaIsolada, 1},
+        {TLigacaoCarga::EstrelaAterrada, 2}}};
+
    // Every value the window shows fits its edit: the twelve powers and the
    // sequence voltages and currents of the given data.
    bool Cabe() const;
 };
+
+constexpr int32_t TCasoPotencia::CodigoRegistro(TLigacaoCarga ligacao) {
+   for (const TCodigoLigacao& c : kCodigosLigacao)
+      if (c.ligacao == ligacao)
+         return c.codigo;
+   return static_cast<int32_t>(ligacao);
+}
+
+constexpr TLigacaoCarga TCasoPotencia::LigacaoDoRegistro(int32_t codigo) {
+   for (const TCodigoLigacao& c : kCodigosLigacao)
+      if (c.codigo == codigo)
+         return c.ligacao;
+   return static_cast<TLigacaoCarga>(codigo);
+}

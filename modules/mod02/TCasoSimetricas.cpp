@@ -6,8 +6,8 @@
 
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
@@ -46,7 +46,7 @@ const std::string& TCasoSimetricas::FormatoModulo() const {
 }
 
 void TCasoSimetricas::SorteiaFasores() {
-   passoFase = seqFase == 0 ? -120.0 : 120.0;
+   passoFase = AngulosSequencia(seqFase).passoFase;
    const bool tensao = grandeza_ == TGrandeza::Tensao;
    const int dec = DecimaisModulo();
    const int decAng = g_round_angulo_grau;
@@ -67,7 +67,7 @@ void TCasoSimetricas::SorteiaFasores() {
 }
 
 void TCasoSimetricas::Monta() {
-   passoFase = seqFase == 0 ? -120.0 : 120.0;
+   passoFase = AngulosSequencia(seqFase).passoFase;
    if (SemSequenciaZero())
       fasorFase[2] = -(fasorFase[0] + fasorFase[1]);
    const bool tensao = grandeza_ == TGrandeza::Tensao;
@@ -78,12 +78,15 @@ void TCasoSimetricas::Monta() {
    }
    CompFaseSim(fasorFase.data(), simFase.data());
    // The line sequence components follow from the phase ones with root 3 and
-   // a fixed 30 degrees, whatever the sequence the case was drawn with.
-   const std::complex<double> mais30 = Raiz3() * Fasor(1.0, 30.0);
-   const std::complex<double> menos30 = Raiz3() * Fasor(1.0, -30.0);
+   // the star-to-delta shift of their own set, whatever the sequence the case
+   // was drawn with: the positive set is a direct one, the negative an
+   // inverse one. A star's line voltages lead; a delta's line currents lag.
    simLinha[0] = Czero();
-   simLinha[1] = (tensao ? mais30 : menos30) * simFase[1];
-   simLinha[2] = (tensao ? menos30 : mais30) * simFase[2];
+   for (size_t k : {size_t{1}, size_t{2}}) {
+      const double desvio =
+          AngulosSequencia(k == 1 ? SequenciaDireta : SequenciaInversa).estrelaTriangulo;
+      simLinha[k] = Raiz3() * Fasor(1.0, tensao ? desvio : -desvio) * simFase[k];
+   }
 
    const std::array<std::complex<double>, 3>* grupos[] = {&fasorFase, &fasorLinha, &simFase,
                                                           &simLinha};

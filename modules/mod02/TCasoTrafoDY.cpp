@@ -6,8 +6,8 @@
 
 #include "Complexo.h"
 #include "FormatoValor.h"
-#include "Funcao.h"
 #include "Globais.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 
 namespace {
@@ -114,8 +114,11 @@ bool TCasoTrafoDY::CalculaRede() {
 
    const double Ibs = Snom / (Raiz3() * Vnoms);
    const double Ibp = Snom / (Raiz3() * Vnomp);
-   const Complexo mais30 = Fasor(1.0, 30.0);
-   const Complexo menos30 = Fasor(1.0, -30.0);
+   // The delta's line current lags its winding current by the star-to-delta
+   // shift of its own set: the positive set is a direct one, the negative
+   // an inverse one.
+   const Complexo atrasoPositiva = Fasor(1.0, -AngulosSequencia(SequenciaDireta).estrelaTriangulo);
+   const Complexo atrasoNegativa = Fasor(1.0, -AngulosSequencia(SequenciaInversa).estrelaTriangulo);
 
    TCasoTrafoDY r = *this;
    r.Iseq = {I0, I1, I2};
@@ -129,7 +132,7 @@ bool TCasoTrafoDY::CalculaRede() {
    const double Ibd = Ibp / Raiz3();
    const Complexo delta[3] = {I0 * Ibd, I1 * Ibd, I2 * Ibd};
    Torvelim(delta, r.Idelta.data());
-   const Complexo linha[3] = {Czero(), I1 * Ibp * menos30, I2 * Ibp * mais30};
+   const Complexo linha[3] = {Czero(), I1 * Ibp * atrasoPositiva, I2 * Ibp * atrasoNegativa};
    Torvelim(linha, r.Ilinha.data());
    r.MontaVetorResultados();
 

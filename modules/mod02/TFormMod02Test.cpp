@@ -19,6 +19,7 @@
 #include "TFormTensao.h"
 #include "TFormTrafoDY.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 #include "Teclado.h"
 
 namespace {
@@ -155,10 +156,7 @@ TEST_F(ModuloMod02, LiberaJanelasNaOrdem) {
 
 // ---- placement and fit ----------------------------------------------------------------------
 
-class PosicaoMod02 : public ::testing::TestWithParam<QRect> {
-protected:
-   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
-};
+class PosicaoMod02 : public ::testing::TestWithParam<QRect> {};
 
 // Each window and its phasor window lie wholly on the screen, the phasor
 // window over none of the window's edits and its labels clear; every edit
@@ -192,7 +190,7 @@ void VerificaJanela(const QRect& area, const char* nome, Prepara prepara) {
 
 TEST_P(PosicaoMod02, JanelasNaTelaEValoresInteiros) {
    const QRect area = GetParam();
-   TPosicaoJanela::DefineAreaTeste(area);
+   const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
    VerificaJanela<TFormTensao>(area, "Tensao", [](TFormTensao& f) { f.GeraCasoInicial(true); });
    VerificaJanela<TFormCorrente>(area, "Corrente",
                                  [](TFormCorrente& f) { f.GeraCasoInicial(true); });
@@ -210,13 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Telas, PosicaoMod02,
 // On a wide screen the twins sit 500 pixels left of the centre and 50 above.
 TEST(PosicaoMod02Largura, GemeasAEsquerdaDoCentro) {
    const QRect area(0, 0, 1920, 1080);
-   TPosicaoJanela::DefineAreaTeste(area);
+   const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
    TAmbienteExercicio amb;
    TFormTensao form(nullptr, amb.apl, "/Estudos/Lumbrevas", nullptr);
    const QSize externo = TPosicaoJanela::TamanhoExterno(&form);
    EXPECT_EQ(form.pos(),
              QPoint((1920 - externo.width()) / 2 - 500, (1080 - externo.height()) / 2 - 50));
-   TPosicaoJanela::DefineAreaTeste(std::nullopt);
 }
 
 // Every exercise window, on cases of several seeds: named values, one Tab

@@ -21,6 +21,7 @@
 #include "Funcao.h"
 #include "TFormTrafoDY.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 #include "VTFasores.h"
 #include "VerificaZeroNegativo.h"
 
@@ -37,8 +38,8 @@ class JanelaTrafoDY : public TJanelaTeste<TFormTrafoDY> {
 protected:
    JanelaTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, "/Estudos/Lumbrevas") {}
    // A tall screen: the designed layout, which a short screen compacts.
-   void SetUp() override { TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080)); }
-   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
+   const TTroca<std::optional<QRect>> telaAlta{TPosicaoJanela::DefineAreaTeste,
+                                               QRect(0, 0, 1920, 1080)};
    void CasoExemplo(int32_t tipo) {
       TCasoTrafoDY& c = form.PM_GetCaso();
       c.tipoCarga = tipo;
@@ -201,31 +202,33 @@ TEST_P(CargasTrafoDY, ShortScreenDrawsTheRowsCloser) {
    CasoExemplo(GetParam().tipo);
    const int alta = form.sizeHint().height();
    const QRect curta(0, 32, 1280, 688);
-   TPosicaoJanela::DefineAreaTeste(curta);
-   CasoExemplo(GetParam().tipo);
-   form.show();
-   QCoreApplication::processEvents();
-   EXPECT_LE(TPosicaoJanela::TamanhoExterno(&form).height(), curta.height());
-   EXPECT_LE(form.height(), alta);
-   EXPECT_GE(form.height(), form.layout()->minimumSize().height());
-   const QRect dentro = form.rect();
-   for (const QWidget* w : form.findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(&form))
-         continue;
-      EXPECT_TRUE(dentro.contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())))
-          << w->objectName().toStdString();
-   }
-   for (const char* quem : {"Usuario", "Calculo"}) {
-      for (int l = 0; l < 12; ++l) {
-         const QLineEdit* e = Edit(Nome(quem, l, "Mod"));
-         if (e->isHidden())
+   {
+      const TTroca telaCurta(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(curta));
+      CasoExemplo(GetParam().tipo);
+      form.show();
+      QCoreApplication::processEvents();
+      EXPECT_LE(TPosicaoJanela::TamanhoExterno(&form).height(), curta.height());
+      EXPECT_LE(form.height(), alta);
+      EXPECT_GE(form.height(), form.layout()->minimumSize().height());
+      const QRect dentro = form.rect();
+      for (const QWidget* w : form.findChildren<QWidget*>()) {
+         if (!w->isVisibleTo(&form))
             continue;
-         EXPECT_EQ(e->mapTo(&form, QPoint(0, 0)).x(),
-                   Edit(Nome(quem, 0, "Mod"))->mapTo(&form, QPoint(0, 0)).x())
-             << Nome(quem, l, "Mod");
+         EXPECT_TRUE(dentro.contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())))
+             << w->objectName().toStdString();
+      }
+      for (const char* quem : {"Usuario", "Calculo"}) {
+         for (int l = 0; l < 12; ++l) {
+            const QLineEdit* e = Edit(Nome(quem, l, "Mod"));
+            if (e->isHidden())
+               continue;
+            EXPECT_EQ(e->mapTo(&form, QPoint(0, 0)).x(),
+                      Edit(Nome(quem, 0, "Mod"))->mapTo(&form, QPoint(0, 0)).x())
+                << Nome(quem, l, "Mod");
+         }
       }
    }
-   TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080));
+   // Back on the fixture's tall screen.
    CasoExemplo(GetParam().tipo);
    EXPECT_EQ(form.sizeHint().height(), alta);
 }

@@ -10,13 +10,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
+#include "FormatoValor.h"
 #include "FuzzApoio.h"
+#include "Nucleo.h"
 #include "TCasoFaseLinha.h"
 
 namespace {
 
-void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const uint8_t* dados, size_t n) {
+void Le(TLigacaoCarga ligacao, int32_t submodulo, const uint8_t* dados, size_t n) {
    TCasoFaseLinha caso(ligacao);
    const auto registro = fuzz::LeCaso(caso, dados, n, 1, submodulo, [](TCasoFaseLinha& c) {
       RandSeed(1);
@@ -31,7 +32,7 @@ void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const uint8_t* dado
       QV_PROMESSA(caso.angulo[i] > -180.0 - 1e-9 && caso.angulo[i] <= 180.0 + 1e-9);
       QV_PROMESSA(!std::isnan(caso.modulo[i]));
       const std::string& formato = caso.FormatoModulo();
-      QV_PROMESSA(DoubleToStr(formato, caso.modulo[i]).size() <= TextoMaisLargo(formato).size());
+      QV_PROMESSA(DoubleToStr(formato, caso.modulo[i]).size() <= LarguraMaisLarga(formato));
    }
    QV_PROMESSA(
        fuzz::MesmosCampos(*registro, fuzz::Gravado(caso, 1, submodulo), TCasoFaseLinha::Campos));
@@ -40,7 +41,7 @@ void Le(TCasoFaseLinha::TLigacao ligacao, int32_t submodulo, const uint8_t* dado
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   Le(TCasoFaseLinha::TLigacao::Estrela, 1, dados, n);
-   Le(TCasoFaseLinha::TLigacao::Triangulo, 3, dados, n);
+   Le(TLigacaoCarga::EstrelaIsolada, 1, dados, n);
+   Le(TLigacaoCarga::Triangulo, 3, dados, n);
    return 0;
 }

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
 #include "FuzzCaso.h"
+#include "Nucleo.h"
 #include "TCasoW.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {

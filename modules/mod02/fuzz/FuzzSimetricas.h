@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
 #include "FuzzApoio.h"
+#include "Nucleo.h"
 #include "TCasoSimetricas.h"
 
 namespace fuzz {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "Funcao.h"
 #include "FuzzApoio.h"
+#include "Nucleo.h"
 #include "TCasoTrafoDY.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {

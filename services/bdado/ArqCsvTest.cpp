@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 #include "PastaTeste.h"
 #include "TArqCsv.h"
 

@@ -116,6 +116,22 @@ TEST_F(InstanciasAjuda, TwoProcessesKeepTheirPagesAndADeadOnesGo) {
    EXPECT_TRUE(NomesEm(PastaTmp()).empty());
 }
 
+// The main window frees its registry before its child windows: the pages'
+// folder and lock go with the registry that owns them, and a viewer still
+// open then has nothing left to remove.
+TEST_F(InstanciasAjuda, PagesGoWithTheRegistryBeforeTheViewers) {
+   Documento("Livro", "Apresentação.qvd", "livro");
+   QPointer<TFormAjuda> livro = Abre(DLL_NewFormLivro);
+   ASSERT_FALSE(livro.isNull());
+   ASSERT_EQ(Conteudo(Tmp() + "/Apresentação.qvd.mht"), "livro");
+   ajuda = nullptr;
+   apl.reset();
+   EXPECT_TRUE(NomesEm(PastaTmp()).empty());
+   principal.reset();
+   EXPECT_TRUE(livro.isNull());
+   EXPECT_TRUE(NomesEm(PastaTmp()).empty());
+}
+
 // What a crash leaves, at each step of making an instance's folder, goes
 // with the next viewer's sweep; a lock that a running process holds, and
 // whatever does not carry an instance's name, stays.

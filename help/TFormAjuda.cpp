@@ -343,9 +343,12 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
 
    // This process's own folder under "Tmp": another instance of the program
    // on the same base directory never takes, nor overwrites, its pages.
+   // Without the pages' owner (the registry has gone: the program is ending)
+   // there is no folder to restore into.
    const std::shared_ptr<TArquivosTmp> instancia = paginas.lock();
-   if (instancia)
-      instancia->PastaInstancia(PastaTmp());
+   if (!instancia)
+      return;
+   instancia->PastaInstancia(PastaTmp());
    const std::string tmp = NomeArquivoTmp(arquivo, p);
    const bool restaurado = cript && cript->UndoFile(documento, tmp);
    std::error_code ec;
@@ -356,7 +359,7 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    if (!texto) {
       const bool gravado = FileExists(tmp);
       // What is left of it goes, unless a viewer still waits for that name.
-      if (gravado && !(instancia && instancia->Reservado(ChaveLocal(tmp))))
+      if (gravado && !instancia->Reservado(ChaveLocal(tmp)))
          std::filesystem::remove(tmp, ec);
       const FalhaDocumento falha = !gravado                    ? FalhaDocumento::SemPastaTmp
                                    : restaurado && tamanho > 0 ? FalhaDocumento::NaoDecifra
@@ -365,7 +368,7 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
       return;
    }
    const std::string chave = ChaveLocal(tmp);
-   if (instancia && pendentes.insert(chave).second)
+   if (pendentes.insert(chave).second)
       instancia->Reserva(chave);
    navegador->Navega(QUrl::fromLocalFile(QString::fromStdString(tmp)));
 }

@@ -41,6 +41,7 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
       apl.reset(NewObjApl(nullptr, nullptr));
       randomize();
       apl->Add(DLL_NewObjInfoset());
+      apl->Add(DLL_NewObjAjuda());  // the help's pages of this run, with the registry
       // What the info set could not make of the user's data folder, told once.
       if (VTInfoset* infoset = BuscaObjeto<VTInfoset>(apl.get())) {
          const std::string aviso = infoset->AvisoPendente();

@@ -6,6 +6,7 @@
 
 #include <exception>
 
+#include "TAjuda.h"
 #include "TFormAutores.h"
 #include "TFormLivro.h"
 #include "TFormManual.h"
@@ -25,6 +26,10 @@ TForm* NovaJanela(TComponent* owner, VTApl* apl, TMainMenu* menu) {
 }
 
 }  // namespace
+
+TObject* DLL_NewObjAjuda() {
+   return new TAjuda();
+}
 
 TForm* DLL_NewFormAutores(TComponent* owner, VTApl* apl, TMainMenu* menu) {
    return NovaJanela<TFormAutores>(owner, apl, menu);

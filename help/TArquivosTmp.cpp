@@ -9,10 +9,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <regex>
-#include <set>
 #include <vector>
 
 #include "ArquivoSeguro.h"
@@ -24,14 +22,6 @@ namespace {
 const char* const kTrava = ".trava";  // the lock of a running process's folder
 const char* const kNova = ".nova";    // the same lock, before it is locked and named
 constexpr int kTentativas = 4;
-
-// This process's folders, by their "Tmp" folder. GUI thread only, like the
-// viewers that use them. A child made by fork starts with none of them.
-struct TInstancia {
-   std::string pasta;
-   std::string trava;
-   int fd = -1;
-};
 
 // Removes the regular files and links directly inside the folder, then the
 // folder; nothing is followed through a link.
@@ -49,62 +39,6 @@ void RemovePasta(int pai, const std::string& nome) {
    }
    ::close(fd);
    ::unlinkat(pai, nome.c_str(), AT_REMOVEDIR);
-}
-
-void Encerra(TInstancia& i) {
-   const std::string tmp = ExtractFileDir(i.pasta);
-   const int pai = ::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-   if (pai >= 0) {
-      // The folder goes before its lock: a folder without a lock is one that
-      // nobody holds any more.
-      RemovePasta(pai, ExtractFileName(i.pasta));
-      ::unlinkat(pai, ExtractFileName(i.trava).c_str(), 0);
-      ::close(pai);
-   }
-   if (i.fd >= 0)
-      ::close(i.fd);
-   i.fd = -1;
-}
-
-struct TInstancias {
-   pid_t pid = 0;
-   std::map<std::string, TInstancia> porTmp;
-   ~TInstancias() {
-      if (pid == ::getpid())
-         EncerraTodas();
-   }
-   void EncerraTodas() {
-      for (auto& [tmp, i] : porTmp)
-         Encerra(i);
-      porTmp.clear();
-   }
-   std::map<std::string, TInstancia>& DoProcesso() {
-      if (pid != ::getpid()) {
-         // Inherited through fork: the parent's folders and locks stay its own.
-         for (auto& [tmp, i] : porTmp)
-            if (i.fd >= 0)
-               ::close(i.fd);
-         porTmp.clear();
-         pid = ::getpid();
-      }
-      return porTmp;
-   }
-};
-
-TInstancias& Instancias() {
-   static TInstancias instancias;
-   return instancias;
-}
-
-// GUI thread only, like the viewers that use it.
-std::map<std::string, int>& Tabela() {
-   static std::map<std::string, int> tabela;
-   return tabela;
-}
-
-std::set<std::string>& PastasLimpas() {
-   static std::set<std::string> pastas;
-   return pastas;
 }
 
 bool EhInstancia(const std::string& nome) {
@@ -152,9 +86,49 @@ std::string Aleatorio() {
    return texto;
 }
 
-// Makes the lock and the folder of this process under tmp.
-bool CriaInstancia(const std::string& tmp, TInstancia& instancia) {
-   const std::string nome = TArquivosTmp::NomeInstancia();
+}  // namespace
+
+TArquivosTmp::TArquivosTmp() {
+   DoProcesso();
+}
+
+TArquivosTmp::~TArquivosTmp() {
+   // In a child made by fork, whatever it inherited stays the parent's.
+   if (pid == ::getpid())
+      EncerraInstancias();
+}
+
+std::map<std::string, TArquivosTmp::TInstancia>& TArquivosTmp::DoProcesso() {
+   if (pid != ::getpid()) {
+      // Inherited through fork: the parent's folders and locks stay its own.
+      for (auto& [tmp, i] : porTmp)
+         if (i.fd >= 0)
+            ::close(i.fd);
+      porTmp.clear();
+      pid = ::getpid();
+      nomeInstancia = "Quelvar-" + std::to_string(pid) + "-" + Aleatorio();
+   }
+   return porTmp;
+}
+
+void TArquivosTmp::Encerra(TInstancia& i) {
+   const std::string tmp = ExtractFileDir(i.pasta);
+   const int pai = ::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+   if (pai >= 0) {
+      // The folder goes before its lock: a folder without a lock is one that
+      // nobody holds any more.
+      RemovePasta(pai, ExtractFileName(i.pasta));
+      ::unlinkat(pai, ExtractFileName(i.trava).c_str(), 0);
+      ::close(pai);
+   }
+   if (i.fd >= 0)
+      ::close(i.fd);
+   i.fd = -1;
+}
+
+// Makes the lock and the folder of this object under tmp.
+bool TArquivosTmp::CriaInstancia(const std::string& tmp, TInstancia& instancia) {
+   const std::string nome = NomeInstancia();
    for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
       const std::string nova = tmp + "/" + nome + kNova;
       const std::string trava = tmp + "/" + nome + kTrava;
@@ -189,14 +163,11 @@ bool CriaInstancia(const std::string& tmp, TInstancia& instancia) {
    return false;
 }
 
-}  // namespace
-
 void TArquivosTmp::Reserva(const std::string& path) {
-   ++Tabela()[path];
+   ++tabela[path];
 }
 
 bool TArquivosTmp::Libera(const std::string& path) {
-   auto& tabela = Tabela();
    const auto it = tabela.find(path);
    if (it == tabela.end())
       return true;
@@ -206,22 +177,17 @@ bool TArquivosTmp::Libera(const std::string& path) {
    return true;
 }
 
-bool TArquivosTmp::Reservado(const std::string& path) {
-   return Tabela().count(path) > 0;
+bool TArquivosTmp::Reservado(const std::string& path) const {
+   return tabela.count(path) > 0;
 }
 
 std::string TArquivosTmp::NomeInstancia() {
-   static pid_t pid = 0;
-   static std::string nome;
-   if (pid != ::getpid()) {
-      pid = ::getpid();
-      nome = "Quelvar-" + std::to_string(pid) + "-" + Aleatorio();
-   }
-   return nome;
+   DoProcesso();
+   return nomeInstancia;
 }
 
 std::string TArquivosTmp::PastaInstancia(const std::string& pastaTmp) {
-   auto& porTmp = Instancias().DoProcesso();
+   DoProcesso();
    const auto it = porTmp.find(pastaTmp);
    if (it != porTmp.end()) {
       if (DirectoryExists(it->second.pasta))
@@ -282,14 +248,14 @@ void TArquivosTmp::RemoveInstanciasEncerradas(const std::string& pastaTmp) {
 }
 
 void TArquivosTmp::EncerraInstancias() {
-   auto& instancias = Instancias();
-   instancias.DoProcesso();
-   instancias.EncerraTodas();
+   for (auto& [tmp, i] : DoProcesso())
+      Encerra(i);
+   porTmp.clear();
 }
 
 void TArquivosTmp::RemoveAntigos(const std::string& pasta,
                                  const std::function<bool(const std::string&)>& daAjuda) {
-   if (!PastasLimpas().insert(pasta).second)
+   if (!pastasLimpas.insert(pasta).second)
       return;
    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
    if (fd < 0)

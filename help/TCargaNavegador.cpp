@@ -8,13 +8,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
+#include <utility>
 
 namespace {
-
-std::string& PastaDefinida() {
-   static std::string pasta;
-   return pasta;
-}
 
 // The folder of the file that holds this code: the help library, or a test
 // program built with it.
@@ -25,41 +21,38 @@ QString PastaDesteCodigo() {
    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
 }
 
-NovoNavegadorFn Funcao() {
-   // Loaded once and kept for the rest of the run: browsers made from it may
-   // live until the program ends.
-   static NovoNavegadorFn funcao = []() -> NovoNavegadorFn {
-      QStringList pastas;
-      if (!PastaDefinida().empty())
-         pastas << QString::fromStdString(PastaDefinida());
-      pastas << PastaDesteCodigo() << QCoreApplication::applicationDirPath();
-      static QLibrary biblioteca;
-      for (const QString& pasta : pastas) {
-         if (pasta.isEmpty())
-            continue;
-         biblioteca.setFileName(pasta + "/libQV_HelpWeb.so");
-         if (!biblioteca.load())
-            continue;
-         if (auto f = reinterpret_cast<NovoNavegadorFn>(biblioteca.resolve(kFuncaoNovoNavegador)))
-            return f;
-         biblioteca.unload();
-      }
-      return nullptr;
-   }();
-   return funcao;
-}
-
 }  // namespace
 
-namespace TCargaNavegador {
+TCargaNavegador::TCargaNavegador(std::string pasta_) : pasta(std::move(pasta_)) {}
 
-std::unique_ptr<VTNavegador> Novo(QWidget* pai) {
+// A QLibrary that goes leaves its library loaded: browsers still made from it
+// keep working.
+TCargaNavegador::~TCargaNavegador() = default;
+
+NovoNavegadorFn TCargaNavegador::Funcao() {
+   // Looked for once: a library that is missing stays missing for this run.
+   if (procurada)
+      return funcao;
+   procurada = true;
+   QStringList pastas;
+   if (!pasta.empty())
+      pastas << QString::fromStdString(pasta);
+   pastas << PastaDesteCodigo() << QCoreApplication::applicationDirPath();
+   biblioteca = std::make_unique<QLibrary>();
+   for (const QString& p : pastas) {
+      if (p.isEmpty())
+         continue;
+      biblioteca->setFileName(p + "/libQV_HelpWeb.so");
+      if (!biblioteca->load())
+         continue;
+      if ((funcao = reinterpret_cast<NovoNavegadorFn>(biblioteca->resolve(kFuncaoNovoNavegador))))
+         return funcao;
+      biblioteca->unload();
+   }
+   return nullptr;
+}
+
+std::unique_ptr<VTNavegador> TCargaNavegador::Novo(QWidget* pai) {
    NovoNavegadorFn f = Funcao();
    return std::unique_ptr<VTNavegador>(f ? f(pai) : nullptr);
 }
-
-void DefinePasta(const std::string& pasta) {
-   PastaDefinida() = pasta;
-}
-
-}  // namespace TCargaNavegador

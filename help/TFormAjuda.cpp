@@ -24,8 +24,7 @@
 #include "Cript.h"
 #include "Funcao.h"
 #include "Rtl.h"
-#include "TArquivosTmp.h"
-#include "TCargaNavegador.h"
+#include "TAjuda.h"
 #include "TDocumentoAjuda.h"
 #include "TFileListBox.h"
 #include "TLinkExterno.h"
@@ -110,9 +109,11 @@ TFormAjuda::~TFormAjuda() {
    // being a viewer: it must not report to it any more.
    navegador.reset();
    // A page its browser had not finished goes with the viewer, unless another
-   // viewer still waits for it.
+   // viewer still waits for it. Once the pages' owner has gone, so has their
+   // folder.
+   const std::shared_ptr<TArquivosTmp> tmp = paginas.lock();
    for (const std::string& path : pendentes) {
-      if (TArquivosTmp::Libera(path)) {
+      if (tmp && tmp->Libera(path)) {
          std::error_code ec;
          std::filesystem::remove(path, ec);
       }
@@ -140,8 +141,12 @@ void TFormAjuda::Inicia(const Controles& controles) {
    connect(c.lbox, &QListWidget::itemClicked, this, &TFormAjuda::LBoxNordaClick);
    connect(c.lbox, &QListWidget::currentRowChanged, this, &TFormAjuda::ListaMudou);
    c.lbox->viewport()->installEventFilter(this);
+   auto* ajuda = BuscaObjeto<TAjuda>(apl);
+   if (!ajuda)
+      throw Exception("TFormAjuda: o registro não tem o estado da ajuda");
+   paginas = ajuda->Paginas();
    // The browser engine is loaded with the first viewer, not with the program.
-   navegador = TCargaNavegador::Novo(c.areaBrowser);
+   navegador = ajuda->Navegador().Novo(c.areaBrowser);
    if (navegador) {
       auto* layout = new QVBoxLayout(c.areaBrowser);
       layout->setContentsMargins(0, 0, 0, 0);
@@ -174,11 +179,14 @@ void TFormAjuda::Inicia(const Controles& controles) {
 // NomeArquivoTmp names them: after a document of any set, or after a
 // position in the manual's list.
 void TFormAjuda::RemovePaginasAntigas() {
-   TArquivosTmp::RemoveInstanciasEncerradas(PastaTmp());
+   const std::shared_ptr<TArquivosTmp> tmp = paginas.lock();
+   if (!tmp)
+      return;
+   tmp->RemoveInstanciasEncerradas(PastaTmp());
    const std::string base = infoset->GetDirBase();
    std::set<std::string> documentos;
    bool lidos = false;
-   TArquivosTmp::RemoveAntigos(PastaTmp(), [&](const std::string& nome) {
+   tmp->RemoveAntigos(PastaTmp(), [&](const std::string& nome) {
       static const std::regex porPosicao("ArqTmp[0-9]{2,}\\.mht");
       if (std::regex_match(nome, porPosicao))
          return true;
@@ -283,7 +291,8 @@ std::string TFormAjuda::PastaTmp() const {
 }
 
 std::string TFormAjuda::PastaPaginas() const {
-   return PastaTmp() + "/" + TArquivosTmp::NomeInstancia();
+   const std::shared_ptr<TArquivosTmp> tmp = paginas.lock();
+   return PastaTmp() + "/" + (tmp ? tmp->NomeInstancia() : std::string());
 }
 
 std::string TFormAjuda::NomeArquivoTmp(const std::string& arquivo, int posicao) const {
@@ -334,7 +343,12 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
 
    // This process's own folder under "Tmp": another instance of the program
    // on the same base directory never takes, nor overwrites, its pages.
-   TArquivosTmp::PastaInstancia(PastaTmp());
+   // Without the pages' owner (the registry has gone: the program is ending)
+   // there is no folder to restore into.
+   const std::shared_ptr<TArquivosTmp> instancia = paginas.lock();
+   if (!instancia)
+      return;
+   instancia->PastaInstancia(PastaTmp());
    const std::string tmp = NomeArquivoTmp(arquivo, p);
    const bool restaurado = cript && cript->UndoFile(documento, tmp);
    std::error_code ec;
@@ -345,7 +359,7 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    if (!texto) {
       const bool gravado = FileExists(tmp);
       // What is left of it goes, unless a viewer still waits for that name.
-      if (gravado && !TArquivosTmp::Reservado(ChaveLocal(tmp)))
+      if (gravado && !instancia->Reservado(ChaveLocal(tmp)))
          std::filesystem::remove(tmp, ec);
       const FalhaDocumento falha = !gravado                    ? FalhaDocumento::SemPastaTmp
                                    : restaurado && tamanho > 0 ? FalhaDocumento::NaoDecifra
@@ -355,7 +369,7 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    }
    const std::string chave = ChaveLocal(tmp);
    if (pendentes.insert(chave).second)
-      TArquivosTmp::Reserva(chave);
+      instancia->Reserva(chave);
    navegador->Navega(QUrl::fromLocalFile(QString::fromStdString(tmp)));
 }
 
@@ -391,7 +405,8 @@ void TFormAjuda::WebBrowserDocumentComplete(const QUrl& local) {
    if (it == pendentes.end())
       return;
    pendentes.erase(it);
-   if (TArquivosTmp::Libera(path)) {
+   const std::shared_ptr<TArquivosTmp> tmp = paginas.lock();
+   if (tmp && tmp->Libera(path)) {
       std::error_code ec;
       std::filesystem::remove(path, ec);
    }

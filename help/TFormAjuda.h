@@ -18,6 +18,7 @@ class QListWidget;
 class QSplitter;
 class QToolBar;
 class QUrl;
+class TArquivosTmp;
 class TFileListBox;
 class VTApl;
 class VTCript;
@@ -80,7 +81,8 @@ protected:
    TFormAjuda(TComponent* owner, VTApl* apl, std::string pastaHelp, NomeTmp nomeTmp);
 
    // Binds the controls of the built layout, then fills the list and shows
-   // the first document. Raises Exception when the registry holds no info set.
+   // the first document. Raises Exception when the registry holds no info set
+   // or no help state (TAjuda).
    void Inicia(const Controles& controles);
 
    bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -101,6 +103,9 @@ private:
    VTInfoset* infoset = nullptr;
    std::unique_ptr<VTCript> cript;
    std::unique_ptr<VTNavegador> navegador;  // null when the browser library is missing
+   // The process's temporary pages, which the registry's help state owns:
+   // gone, with every page, once the registry is.
+   std::weak_ptr<TArquivosTmp> paginas;
    const std::string pastaHelp;
    const NomeTmp nomeTmp;
    Controles c{};

@@ -9,7 +9,15 @@
 #include "Forms.h"
 #include "qv_help_export.h"
 
+class TObject;
 class VTApl;
+
+// The help's state for the run (this process's folder of restored pages under
+// "Tmp", the browser library once loaded), for the program's registry: the
+// program adds one when it starts, the registry owns it, and every viewer
+// finds it there. A registry without it gets no viewer (the factories below
+// answer null).
+QV_HELP_EXPORT TObject* DLL_NewObjAjuda();
 
 QV_HELP_EXPORT TForm* DLL_NewFormAutores(TComponent* owner, VTApl* apl, TMainMenu* menu);
 QV_HELP_EXPORT TForm* DLL_NewFormLivro(TComponent* owner, VTApl* apl, TMainMenu* menu);

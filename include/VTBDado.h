@@ -5,6 +5,7 @@
 // "Dat" folder, read into and written from the registry's arrangement list.
 
 #include <string>
+#include <vector>
 
 #include "Classes.h"
 
@@ -62,4 +63,10 @@ public:
    // The name of the copy of another program's version that the last save
    // made ("Arranjo-outra-versao.csv"); "" when it made none.
    virtual std::string CopiaOutraVersao() const { return {}; }
+   // What the calls so far have to tell the student (a missing, empty or
+   // damaged file, no folder to save into), oldest first, for the caller to
+   // show; asking empties the list. The database itself shows nothing: an
+   // object made with a function for its messages hands each one to it, as
+   // it arises, instead of keeping it here.
+   virtual std::vector<std::string> AvisosPendentes() { return {}; }
 };

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the viewers' tests share: a base directory of their own with an info
-// set that names it, a registry, a main window that owns the viewers, and
+// set that names it, a registry with the help's state of its own (its own
+// folder of pages under "Tmp"), a main window that owns the viewers, and
 // scrambled documents written on demand.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,11 @@
 #include "Funcao.h"
 #include "Help.h"
 #include "Rtl.h"
+#include "TAjuda.h"
 #include "TApl.h"
-#include "TArquivosTmp.h"
-#include "TCargaNavegador.h"
 #include "TFormAjuda.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 
 using FabricaAjuda = TForm* (*)(TComponent*, VTApl*, TMainMenu*);
 
@@ -45,26 +47,33 @@ inline std::string PaginaMhtml(const std::string& titulo) {
 class AjudaTeste : public ::testing::Test {
 protected:
    void SetUp() override {
-      TCargaNavegador::DefinePasta(QV_PASTA_NAVEGADOR);
       ASSERT_TRUE(pasta.isValid());
       base = pasta.path().toStdString();
       apl.reset(NewObjApl(nullptr, nullptr));
       apl->Add(new TInfosetTeste(base));
+      // The test program sits apart from the libraries: the help's state
+      // looks for the browser module in its folder first.
+      auto estado = std::make_unique<TAjuda>(QV_PASTA_NAVEGADOR);
+      ajuda = estado.get();
+      apl->Add(estado.release());
       cript.reset(DLL_NewObjCript(nullptr));
       ASSERT_NE(cript, nullptr);
-      avisoAnterior = DefineAviso([this](const std::string& texto) { avisos.push_back(texto); });
+      aviso.emplace(DefineAviso, [this](const std::string& texto) { avisos.push_back(texto); });
       principal = std::make_unique<QWidget>();
       principal->resize(781, 655);
    }
    void TearDown() override {
       principal.reset();  // the viewers go with their owner, before the registry
-      DefineAviso(avisoAnterior);
+      aviso.reset();
    }
+
+   // This test's temporary pages, owned by the registry's help state.
+   TArquivosTmp& Paginas() const { return *ajuda->Paginas(); }
 
    std::string Pasta(const std::string& conjunto) const { return base + "/Help/" + conjunto; }
    // "Tmp", and this process's folder of restored pages in it.
    std::string PastaTmp() const { return base + "/Tmp"; }
-   std::string Tmp() const { return PastaTmp() + "/" + TArquivosTmp::NomeInstancia(); }
+   std::string Tmp() const { return PastaTmp() + "/" + Paginas().NomeInstancia(); }
 
    // Scrambles a document of the given text into Help/<conjunto>/<nome>.
    void Documento(const std::string& conjunto, const std::string& nome, const std::string& texto) {
@@ -104,8 +113,9 @@ protected:
    QTemporaryDir pasta;
    std::string base;
    std::unique_ptr<VTApl> apl;
+   TAjuda* ajuda = nullptr;  // the registry owns it
    std::unique_ptr<VTCript> cript;
    std::unique_ptr<QWidget> principal;
    std::vector<std::string> avisos;
-   AvisoFn avisoAnterior;
+   std::optional<TTroca<AvisoFn>> aviso;
 };

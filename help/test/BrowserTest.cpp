@@ -189,7 +189,7 @@ TEST_F(HelpBrowserTest, LinkOutOfThePageMakesNoRequest) {
    Documento("Livro", "Correio.qvd",
              PaginaComLink("Para o correio", "mailto:autores@exemplo.org.br"));
    std::vector<QUrl> abertos;
-   const TLinkExterno::AbreFn anterior = TLinkExterno::Define([&](const QUrl& url) {
+   TTroca desktop(TLinkExterno::Define, [&](const QUrl& url) {
       abertos.push_back(url);
       return true;
    });
@@ -225,7 +225,6 @@ TEST_F(HelpBrowserTest, LinkOutOfThePageMakesNoRequest) {
    Browser(livro)->setHtml("<html><head><title>depois</title></head></html>");
    ASSERT_TRUE(EsperaTitulo(livro, "depois"));
    EXPECT_FALSE(servidor.hasPendingConnections() || servidor.waitForNewConnection(0));
-   TLinkExterno::Define(anterior);
 }
 
 // A page runs no script, and what it would fetch from the network or from

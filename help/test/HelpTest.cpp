@@ -376,7 +376,7 @@ TEST_F(HelpTest, LinkOutOfTheDocumentGoesToTheDesktopOrIsRefused) {
    ASSERT_NE(livro, nullptr);
    std::vector<QUrl> abertos;
    bool desktopAbre = true;
-   const TLinkExterno::AbreFn anterior = TLinkExterno::Define([&](const QUrl& url) {
+   TTroca desktop(TLinkExterno::Define, [&](const QUrl& url) {
       abertos.push_back(url);
       return desktopAbre;
    });
@@ -420,7 +420,6 @@ TEST_F(HelpTest, LinkOutOfTheDocumentGoesToTheDesktopOrIsRefused) {
    livro->LinkRecusado(QUrl("file:///" + QString(500, 'x')));
    ASSERT_EQ(avisos.size(), 1u);
    EXPECT_LT(avisos[0].size(), 250u);
-   TLinkExterno::Define(anterior);
 }
 
 TEST_F(HelpTest, ClickingTheShownEntryUnscramblesItAgain) {

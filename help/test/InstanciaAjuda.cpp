@@ -3,9 +3,9 @@
 // A second program on the same "Tmp" folder, for the tests of the help's
 // pages: it takes its own folder there, restores one page into it as a
 // viewer would, says where, and waits. On a line "sair" (or the end of its
-// input) it removes its page, as a closed viewer does, and ends normally,
-// which removes its folder. A test that kills it instead leaves what a crash
-// leaves.
+// input) it removes its page, as a closed viewer does, and ends normally:
+// its pages' owner goes, and their folder with it. A test that kills it
+// instead leaves what a crash leaves.
 //
 //    QV_Help_instancia <pasta Tmp> <nome da página> <conteúdo>
 
@@ -20,7 +20,8 @@
 int main(int argc, char** argv) {
    if (argc != 4)
       return 2;
-   const std::string pasta = TArquivosTmp::PastaInstancia(argv[1]);
+   TArquivosTmp paginas;
+   const std::string pasta = paginas.PastaInstancia(argv[1]);
    if (pasta.empty())
       return 1;
    const std::string pagina = pasta + "/" + argv[2];

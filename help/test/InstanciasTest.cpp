@@ -92,7 +92,7 @@ TEST_F(InstanciasAjuda, TwoProcessesKeepTheirPagesAndADeadOnesGo) {
    const std::string pastaA = a.Pasta();
    a.Mata();
    EXPECT_TRUE(FileExists(a.pagina));
-   TArquivosTmp::RemoveInstanciasEncerradas(PastaTmp());
+   Paginas().RemoveInstanciasEncerradas(PastaTmp());
    EXPECT_FALSE(fs::exists(pastaA));
    EXPECT_FALSE(fs::exists(pastaA + ".trava"));
    EXPECT_EQ(Conteudo(b.pagina), "de B");
@@ -110,9 +110,25 @@ TEST_F(InstanciasAjuda, TwoProcessesKeepTheirPagesAndADeadOnesGo) {
    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
    ASSERT_TRUE(livro.isNull());
    EXPECT_TRUE(fs::is_empty(Tmp()));
-   const std::string propria = TArquivosTmp::NomeInstancia();
+   const std::string propria = Paginas().NomeInstancia();
    EXPECT_EQ(NomesEm(PastaTmp()), (std::vector<std::string>{propria, propria + ".trava"}));
-   TArquivosTmp::EncerraInstancias();
+   Paginas().EncerraInstancias();
+   EXPECT_TRUE(NomesEm(PastaTmp()).empty());
+}
+
+// The main window frees its registry before its child windows: the pages'
+// folder and lock go with the registry that owns them, and a viewer still
+// open then has nothing left to remove.
+TEST_F(InstanciasAjuda, PagesGoWithTheRegistryBeforeTheViewers) {
+   Documento("Livro", "Apresentação.qvd", "livro");
+   QPointer<TFormAjuda> livro = Abre(DLL_NewFormLivro);
+   ASSERT_FALSE(livro.isNull());
+   ASSERT_EQ(Conteudo(Tmp() + "/Apresentação.qvd.mht"), "livro");
+   ajuda = nullptr;
+   apl.reset();
+   EXPECT_TRUE(NomesEm(PastaTmp()).empty());
+   principal.reset();
+   EXPECT_TRUE(livro.isNull());
    EXPECT_TRUE(NomesEm(PastaTmp()).empty());
 }
 
@@ -153,9 +169,8 @@ TEST_F(InstanciasAjuda, WhatACrashLeftIsSweptAndNothingElse) {
    TFormAjuda* livro = Abre(DLL_NewFormLivro);
    ASSERT_NE(livro, nullptr);
    std::vector<std::string> esperadas = alheias;
-   esperadas.insert(esperadas.end(),
-                    {viva, viva + ".trava", comPasta, TArquivosTmp::NomeInstancia(),
-                     TArquivosTmp::NomeInstancia() + ".trava"});
+   esperadas.insert(esperadas.end(), {viva, viva + ".trava", comPasta, Paginas().NomeInstancia(),
+                                      Paginas().NomeInstancia() + ".trava"});
    std::sort(esperadas.begin(), esperadas.end());
    EXPECT_EQ(NomesEm(PastaTmp()), esperadas);
    EXPECT_EQ(Conteudo(PastaTmp() + "/" + viva + "/ArqTmp00.mht"), "de quem roda");
@@ -169,7 +184,7 @@ TEST_F(InstanciasAjuda, WhatACrashLeftIsSweptAndNothingElse) {
 TEST_F(InstanciasAjuda, TheInstanceFolderIsMadeWhenMissing) {
    Documento("Livro", "Apresentação.qvd", "livro");
    ASSERT_FALSE(DirectoryExists(PastaTmp()));
-   EXPECT_EQ(TArquivosTmp::PastaInstancia(PastaTmp()), Tmp());
+   EXPECT_EQ(Paginas().PastaInstancia(PastaTmp()), Tmp());
    EXPECT_TRUE(DirectoryExists(Tmp()));
    fs::remove_all(PastaTmp());
    TFormAjuda* livro = Abre(DLL_NewFormLivro);

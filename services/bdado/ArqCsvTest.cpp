@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 #include "PastaTeste.h"
 #include "TArqCsv.h"
 
@@ -23,11 +23,7 @@ std::string Bytes(const char (&texto)[N]) {
 
 class BDadoArqCsv : public ::testing::Test {
 protected:
-   void SetUp() override {
-      ASSERT_FALSE(pasta.Caminho().empty());
-      avisoAnterior = DefineAviso([this](const std::string& texto) { avisos.push_back(texto); });
-   }
-   void TearDown() override { DefineAviso(avisoAnterior); }
+   void SetUp() override { ASSERT_FALSE(pasta.Caminho().empty()); }
 
    // Opens a file of the given bytes for reading.
    bool Abre(const std::string& bytes) {
@@ -43,9 +39,10 @@ protected:
    }
 
    PastaTeste pasta;
-   std::unique_ptr<VTArqCsv> csv{NewObjArqCsv()};
    std::vector<std::string> avisos;
-   AvisoFn avisoAnterior;
+   // What a failed reading has to tell the student comes here.
+   std::unique_ptr<VTArqCsv> csv{
+       NewObjArqCsv([this](const std::string& texto) { avisos.push_back(texto); })};
 };
 
 TEST(BDadoArqCsvCampos, SplitsLikeTheFunctionLibrary) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "TApl.h"
 #include "TBDado.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 
 namespace {
 
@@ -63,9 +65,10 @@ protected:
       apl.reset(NewObjApl(nullptr, nullptr));
       apl->Add(new TInfosetTeste(pasta.Caminho()));
       apl->Add(arranjos = DLL_NewObjArranjos());
-      avisoAnterior = DefineAviso([this](const std::string& texto) { avisos.push_back(texto); });
+      trocaAviso.emplace(DefineAviso,
+                         [this](const std::string& texto) { avisos.push_back(texto); });
    }
-   void TearDown() override { DefineAviso(avisoAnterior); }
+   void TearDown() override { trocaAviso.reset(); }
 
    bool Le() {
       std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl.get()));
@@ -101,7 +104,7 @@ protected:
    std::unique_ptr<VTApl> apl;
    VTArranjos* arranjos = nullptr;
    std::vector<std::string> avisos;
-   AvisoFn avisoAnterior;
+   std::optional<TTroca<AvisoFn>> trocaAviso;
 };
 
 TEST_F(BDadoArranjos, MissingFileIsReportedAndTheListStaysEmpty) {
@@ -109,6 +112,33 @@ TEST_F(BDadoArranjos, MissingFileIsReportedAndTheListStaysEmpty) {
    EXPECT_EQ(avisos,
              std::vector<std::string>{"Não foi encontrado o arquivo de configuração de arranjos"});
    EXPECT_TRUE(Lista().empty());
+}
+
+// The database itself shows nothing: what its calls have to tell waits, in
+// order, for its caller, or goes to the function it was made with, as it
+// arises. The library's factory gives it the program's message box.
+TEST_F(BDadoArranjos, DatabaseHandsItsMessagesToItsCaller) {
+   const std::string semArquivo = "Não foi encontrado o arquivo de configuração de arranjos";
+   const std::string semArranjos =
+       "O arquivo de configuração de arranjos " + Caminho() + " não tem nenhum arranjo cadastrado.";
+   std::unique_ptr<VTBDado> modelo(NewObjBDado(apl.get()));
+   EXPECT_FALSE(modelo->LeArranjos());
+   GravaArquivo(kCabecalho);
+   EXPECT_TRUE(modelo->LeArranjos());
+   EXPECT_TRUE(avisos.empty());
+   EXPECT_EQ(modelo->AvisosPendentes(), (std::vector<std::string>{semArquivo, semArranjos}));
+   EXPECT_TRUE(modelo->AvisosPendentes().empty());
+
+   std::vector<std::string> dados;
+   std::unique_ptr<VTBDado> comFuncao(
+       NewObjBDado(apl.get(), [&](const std::string& texto) { dados.push_back(texto); }));
+   EXPECT_TRUE(comFuncao->LeArranjos());
+   EXPECT_EQ(dados, std::vector<std::string>{semArranjos});
+   EXPECT_TRUE(comFuncao->AvisosPendentes().empty());
+   EXPECT_TRUE(avisos.empty());
+
+   EXPECT_TRUE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+   EXPECT_EQ(avisos, std::vector<std::string>{semArranjos});
 }
 
 // Nothing is lost in such files, but the student is told there are no

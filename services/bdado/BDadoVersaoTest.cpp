@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "TApl.h"
 #include "TInfosetTeste.h"
 #include "TTravaPasta.h"
+#include "TTroca.h"
 
 namespace {
 
@@ -60,9 +62,10 @@ class BDadoVersao : public ::testing::Test {
 protected:
    void SetUp() override {
       ASSERT_TRUE(ForceDirectories(pasta.Arquivo("Dat")));
-      avisoAnterior = DefineAviso([this](const std::string& texto) { avisos.push_back(texto); });
+      trocaAviso.emplace(DefineAviso,
+                         [this](const std::string& texto) { avisos.push_back(texto); });
    }
-   void TearDown() override { DefineAviso(avisoAnterior); }
+   void TearDown() override { trocaAviso.reset(); }
 
    std::string Caminho() const { return pasta.Arquivo("Dat/Arranjo.csv"); }
    std::string Arquivo() const { return pasta.Le("Dat/Arranjo.csv"); }
@@ -75,7 +78,7 @@ protected:
    Instancia a{pasta.Caminho()};
    Instancia b{pasta.Caminho()};
    std::vector<std::string> avisos;
-   AvisoFn avisoAnterior;
+   std::optional<TTroca<AvisoFn>> trocaAviso;
 };
 
 // A folder, a FIFO or a device in the file's place is named at once at

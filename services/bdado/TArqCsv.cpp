@@ -9,8 +9,8 @@
 #include <climits>
 #include <cstring>
 #include <exception>
+#include <utility>
 
-#include "Funcao.h"
 #include "Rtl.h"
 
 namespace {
@@ -26,8 +26,8 @@ void Conta(int& n) {
 }
 }  // namespace
 
-VTArqCsv* NewObjArqCsv() {
-   return new TArqCsv();
+VTArqCsv* NewObjArqCsv(std::function<void(const std::string&)> avisa) {
+   return new TArqCsv(std::move(avisa));
 }
 
 void TArqCsv::SeparaCampos(const std::string& texto, std::vector<std::string>& lista) {
@@ -53,7 +53,8 @@ void TArqCsv::SeparaCampos(const std::string& texto, std::vector<std::string>& l
    lista.resize(n);
 }
 
-TArqCsv::TArqCsv() : bloco(kTamBloco) {
+TArqCsv::TArqCsv(std::function<void(const std::string&)> avisa)
+    : avisa(std::move(avisa)), bloco(kTamBloco) {
    linha.reserve(tamBufferLinha);
 }
 
@@ -123,7 +124,8 @@ std::vector<std::string>* TArqCsv::GetFirst() {
       fimRegistros = false;
       return ProximoRegistro();
    } catch (const std::exception& e) {
-      Aviso(std::string("TArqCsv::First(): ") + e.what());
+      if (avisa)
+         avisa(std::string("TArqCsv::First(): ") + e.what());
       MarcaErroLeitura();
       fimRegistros = true;
       return nullptr;
@@ -142,7 +144,8 @@ std::vector<std::string>* TArqCsv::GetNext() {
       }
       return ProximoRegistro();
    } catch (const std::exception& e) {
-      Aviso(std::string("TArqCsv::Next(): ") + e.what());
+      if (avisa)
+         avisa(std::string("TArqCsv::Next(): ") + e.what());
       MarcaErroLeitura();
       // A read error repeats on the next call: reading stops here, or a caller
       // that loops until the end would never leave its loop.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
    // to be read back as one. Writers build a whole file with it in memory.
    static bool AcrescentaLinha(const std::vector<std::string>& textos, std::string& saida);
 
-   TArqCsv();
+   explicit TArqCsv(std::function<void(const std::string& texto)> avisa = {});
    ~TArqCsv() noexcept(false) override;
 
    bool Active() override;
@@ -59,6 +60,8 @@ private:
    void MarcaErroLeitura();
    bool EscreveLinha(const std::vector<std::string>* textos);
 
+   // Where a failed reading's message goes: the table tells, its owner shows.
+   std::function<void(const std::string& texto)> avisa;
    std::FILE* arquivo = nullptr;
    bool escrita = false;
    std::vector<std::string> nomesColunas;

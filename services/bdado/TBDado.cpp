@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "ArquivoSeguro.h"
-#include "BDado.h"
-#include "Funcao.h"
 #include "LeituraArquivo.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 #include "TArqCsv.h"
 #include "TTravaPasta.h"
@@ -94,17 +94,29 @@ size_t TamanhoLinha(const std::vector<std::string>& campos) {
 
 }  // namespace
 
-VTBDado* NewObjBDado(VTApl* apl) {
-   return new TBDado(apl);
+VTBDado* NewObjBDado(VTApl* apl, TBDado::AvisaFn avisa) {
+   return new TBDado(apl, std::move(avisa));
 }
 
-VTBDado* DLL_NewObjBDado(VTApl* apl) {
-   return NewObjBDado(apl);
-}
-
-TBDado::TBDado(VTApl* apl) : apl(apl), arqCsv(NewObjArqCsv()) {}
+TBDado::TBDado(VTApl* apl, AvisaFn avisa)
+    : apl(apl),
+      avisa(std::move(avisa)),
+      arqCsv(NewObjArqCsv([this](const std::string& texto) { Avisa(texto); })) {}
 
 TBDado::~TBDado() noexcept(false) = default;
+
+void TBDado::Avisa(const std::string& texto) {
+   if (avisa)
+      avisa(texto);
+   else
+      avisos.push_back(texto);
+}
+
+std::vector<std::string> TBDado::AvisosPendentes() {
+   std::vector<std::string> pendentes;
+   pendentes.swap(avisos);
+   return pendentes;
+}
 
 const std::vector<std::string>& TBDado::NomesColunas() {
    static const std::vector<std::string> nomes = [] {
@@ -160,12 +172,12 @@ bool TBDado::LeArranjos() {
          const TFalhaLeitura falha = arqCsv->FalhaAbertura();
          if (falha.causa == TCausaFalhaLeitura::Inexistente) {
             arranjos->VersaoArquivo.estado = Estado::Ausente;
-            Aviso(kMsgSemArquivo);
+            Avisa(kMsgSemArquivo);
             return false;
          }
          arranjos->DanoLeitura = "o arquivo não pôde ser aberto para leitura";
          // A folder, a FIFO or a device in the file's place is named as such.
-         Aviso(kArquivo + path + " não pôde ser aberto para leitura" +
+         Avisa(kArquivo + path + " não pôde ser aberto para leitura" +
                (falha.causa == TCausaFalhaLeitura::SemPermissao
                     ? "."
                     : ": " + MotivoFalhaLeitura(falha)));
@@ -216,7 +228,7 @@ bool TBDado::LeRegistros(VTArranjos* arranjos, const std::string& path) {
    DanoTabela dano = arqCsv->Dano();
    std::error_code ec;
    if (dano.numLinhas == 0 && std::filesystem::file_size(path, ec) == 0 && !ec) {
-      Aviso(kArquivo + path + " está vazio: não há nenhum arranjo cadastrado.");
+      Avisa(kArquivo + path + " está vazio: não há nenhum arranjo cadastrado.");
       return true;
    }
    // A header of none of the columns is the fault, not the lines that then
@@ -235,7 +247,7 @@ bool TBDado::LeRegistros(VTArranjos* arranjos, const std::string& path) {
       return false;
    }
    if (numArranjos == 0)
-      Aviso(kArquivo + path + " não tem nenhum arranjo cadastrado.");
+      Avisa(kArquivo + path + " não tem nenhum arranjo cadastrado.");
    return true;
 }
 
@@ -306,7 +318,7 @@ void TBDado::ReportaDano(VTArranjos* arranjos, const std::string& path, const Da
        "Os arranjos dessas linhas não foram carregados. A base de dados só será gravada com a sua "
        "confirmação, e o arquivo atual será guardado antes numa cópia na mesma pasta, cujo nome "
        "começa por Arranjo-danificado.";
-   Aviso(texto);
+   Avisa(texto);
 }
 
 // The bytes go to the first free name of the copy's names beside the file.
@@ -341,7 +353,7 @@ bool TBDado::Grava(bool porCima) {
    bool ok = false;
    try {
       if (!DirectoryExists(pasta)) {
-         Aviso(kMsgSemPasta);
+         Avisa(kMsgSemPasta);
          return false;
       }
       // No message is shown while the lock is held: another instance saving
@@ -352,7 +364,7 @@ bool TBDado::Grava(bool porCima) {
       ok = false;
    }
    if (!aviso.empty())
-      Aviso(aviso);
+      Avisa(aviso);
    return ok;
 }
 

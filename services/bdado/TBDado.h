@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@ class TBDado : public VTBDado {
    QV_CLASSE(TBDado, VTBDado)
 
 public:
-   explicit TBDado(VTApl* apl);
+   // What the calls have to tell the student goes to avisa; without one it
+   // waits in AvisosPendentes.
+   using AvisaFn = std::function<void(const std::string& texto)>;
+   explicit TBDado(VTApl* apl, AvisaFn avisa = {});
    ~TBDado() noexcept(false) override;
 
    bool GravaArranjos() override { return Grava(false); }
@@ -25,6 +29,7 @@ public:
    TMudancaExterna MudancaExterna() const override { return mudanca; }
    std::string CopiaOutraVersao() const override { return copiaOutraVersao; }
    bool LeArranjos() override;
+   std::vector<std::string> AvisosPendentes() override;
 
    // The 24 columns of "Arranjo.csv", in the order they are written.
    static const std::vector<std::string>& NomesColunas();
@@ -50,8 +55,11 @@ private:
    static bool GuardaCopia(const std::string& pasta, std::string (*nomeCopia)(int),
                            const std::string& bytes, std::string& nome, std::string& motivo);
    void MontaLinha(const VTArranjo* arranjo);
+   void Avisa(const std::string& texto);
 
    VTApl* apl;
+   AvisaFn avisa;
+   std::vector<std::string> avisos;  // kept for the caller when there is no avisa
    std::unique_ptr<VTArqCsv> arqCsv;
    std::vector<std::string> lisLinha;
    // For each of the 24 columns, whether the file's header names it.
@@ -65,4 +73,6 @@ private:
    std::string nomeCopiada;
 };
 
-VTBDado* NewObjBDado(VTApl* apl);
+// The database without a screen, for a model that shows its messages itself
+// (AvisosPendentes) or hands them to avisa.
+VTBDado* NewObjBDado(VTApl* apl, TBDado::AvisaFn avisa = {});

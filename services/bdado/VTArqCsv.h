@@ -10,6 +10,7 @@
 // reading then ends). A damaged header, or a file in UTF-16, gives no column
 // and so no record. A UTF-8 byte-order mark at the start is skipped.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,6 @@ public:
    virtual bool ResumoDoArquivo(TResumoBytes& resumo) = 0;
 };
 
-VTArqCsv* NewObjArqCsv();
+// A table file; what a reading that failed has to tell the student goes to
+// avisa (nowhere when none is given).
+VTArqCsv* NewObjArqCsv(std::function<void(const std::string& texto)> avisa = {});

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ArquivoSeguro.h"
@@ -21,12 +22,25 @@
 #include "Rtl.h"
 #include "TBaseUsuario.h"
 #include "TInfoset.h"
+#include "TTroca.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kArranjos = "Tipo;Config\nL1;1\n";
+
+// A variable of the process's environment, or none.
+using Valor = std::optional<std::string>;
+
+// Gives the variable the value (none: unset) and answers the one it had, for
+// a guard that puts it back.
+Valor TrocaAmbiente(const char* nome, Valor valor) {
+   const char* antes = std::getenv(nome);
+   Valor anterior = antes ? Valor(antes) : std::nullopt;
+   valor ? ::setenv(nome, valor->c_str(), 1) : ::unsetenv(nome);
+   return anterior;
+}
 
 std::string Le(const std::string& path) {
    std::string s;
@@ -243,20 +257,17 @@ TEST(BaseUsuario, TheProcessesDocumentsFolderIsTheDesktops) {
    PastaTeste t;
    t.Grava("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
    ForceDirectories(t.Arquivo("Documentos"));
-   const auto guarda = [](const char* nome) {
-      const char* v = std::getenv(nome);
-      return v ? std::optional<std::string>(v) : std::nullopt;
-   };
-   const auto home = guarda("HOME");
-   const auto config = guarda("XDG_CONFIG_HOME");
-   ::setenv("HOME", t.Caminho().c_str(), 1);
-   ::setenv("XDG_CONFIG_HOME", t.Arquivo("config").c_str(), 1);
-   const TAmbienteBase a = TBaseUsuario::AmbienteDoProcesso(t.Arquivo("bin/Quelvar"));
-   const auto restaura = [](const char* nome, const std::optional<std::string>& v) {
-      v ? ::setenv(nome, v->c_str(), 1) : ::unsetenv(nome);
-   };
-   restaura("HOME", home);
-   restaura("XDG_CONFIG_HOME", config);
+   TAmbienteBase a;
+   {
+      // The process's environment as the desktop would set it, for as long
+      // as the environment is read.
+      const TTroca home(
+          +[](Valor v) { return TrocaAmbiente("HOME", std::move(v)); }, Valor(t.Caminho()));
+      const TTroca config(
+          +[](Valor v) { return TrocaAmbiente("XDG_CONFIG_HOME", std::move(v)); },
+          Valor(t.Arquivo("config")));
+      a = TBaseUsuario::AmbienteDoProcesso(t.Arquivo("bin/Quelvar"));
+   }
    EXPECT_EQ(a.documentos, t.Arquivo("Documentos"));
    EXPECT_EQ(a.xdgConfigHome, t.Arquivo("config"));
 }

@@ -8,7 +8,6 @@
 
 #include "ArquivoSeguro.h"
 #include "Funcao.h"
-#include "Geral.h"
 #include "Rtl.h"
 #include "TConfiguracaoUsuario.h"
 
@@ -28,10 +27,6 @@ std::string Junta(const std::string& pasta, const std::string& nome) {
 
 VTInfoset* NewObjInfoset() {
    return new TInfoset(CaminhoDoPrograma());
-}
-
-VTInfoset* DLL_NewObjInfoset() {
-   return NewObjInfoset();
 }
 
 TInfoset::TInfoset(const std::string& programa)

@@ -14,13 +14,21 @@
 #include <vector>
 
 #include "Arranjo.h"
-#include "BDado.h"
-#include "Funcao.h"
 #include "FuzzApoio.h"
+#include "Nucleo.h"
+#include "Rtl.h"
 #include "TApl.h"
+#include "TBDado.h"
 #include "TInfosetTeste.h"
 
 namespace {
+
+int numAvisos = 0;
+
+// The database without a screen: its messages are counted, not shown.
+VTBDado* NovoBDado(VTApl* apl) {
+   return NewObjBDado(apl, [](const std::string&) { ++numAvisos; });
+}
 
 struct Banco {
    std::unique_ptr<VTApl> apl;
@@ -31,11 +39,11 @@ struct Banco {
       apl->Add(arranjos = DLL_NewObjArranjos());
    }
    bool Le() {
-      std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl.get()));
+      std::unique_ptr<VTBDado> bdado(NovoBDado(apl.get()));
       return bdado->LeArranjos();
    }
    bool Grava() {
-      std::unique_ptr<VTBDado> bdado(DLL_NewObjBDado(apl.get()));
+      std::unique_ptr<VTBDado> bdado(NovoBDado(apl.get()));
       return bdado->GravaArranjos();
    }
    std::vector<VTArranjo*>& Lista() { return *arranjos->PM_GetLista(); }
@@ -88,8 +96,6 @@ size_t LinhasDeDados(const std::string& bytes) {
    return linhas > 0 ? linhas - 1 : 0;
 }
 
-int numAvisos = 0;
-
 std::string Arquivo() {
    std::string s;
    LeArquivoInteiro(fuzz::PastaFuzz::Arquivo("Dat/Arranjo.csv"), s);
@@ -99,11 +105,6 @@ std::string Arquivo() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   static const bool contaAvisos = [] {
-      DefineAviso([](const std::string&) { ++numAvisos; });
-      return true;
-   }();
-   (void)contaAvisos;
    const std::string bytes = fuzz::Texto(dados, n);
    fuzz::PastaFuzz::Grava("Dat/Arranjo.csv", bytes);
    Banco lido;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The install test's program: it sits beside the installed program, links the
 // installed libraries and opens the help as the program does (a registry with
-// the info set, a viewer of the program's documents), then reports what the
+// the info set and the help's state, a viewer of the program's documents), then reports what the
 // viewer's browser loaded:
 //   base=<base directory the info set chose>
 //   url=<the page the browser loaded>
@@ -24,6 +24,7 @@
 #include "Geral.h"
 #include "Help.h"
 #include "TApl.h"
+#include "TTroca.h"
 #include "VTInfoset.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
    PreparaAplicacao();
    // A message means the page will not come.
    int avisos = 0;
-   DefineAviso([&avisos](const std::string& texto) {
+   const TTroca aviso(DefineAviso, [&avisos](const std::string& texto) {
       ++avisos;
       std::fprintf(stderr, "aviso: %s\n", texto.c_str());
       QCoreApplication::exit(0);
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 
    std::unique_ptr<VTApl> apl(NewObjApl(nullptr, nullptr));
    apl->Add(DLL_NewObjInfoset());
+   apl->Add(DLL_NewObjAjuda());
    auto* infoset = BuscaObjeto<VTInfoset>(apl.get());
    if (!infoset)
       return 2;

@@ -12,13 +12,15 @@
 
 #include "CasoTestApoio.h"
 #include "DadosArquivoMod05.h"
+#include "ExemploRegistroMod05.h"
 #include "TRedeTrifasica.h"
 #include "VTMatriz.h"
 
 namespace {
 using C = std::complex<double>;
 
-// A delta with W1 on C and W2 on A, one section of distinct cells.
+// The shared example record's case, set field by field: a delta with W1 on
+// C and W2 on A, three sections of distinct cells in all.
 void MontaCaso(TRedeTrifasica& rede) {
    rede.IniciaDados();
    rede.seqFase = SequenciaInversa;
@@ -31,41 +33,19 @@ void MontaCaso(TRedeTrifasica& rede) {
    rede.zA = {10.0, 5.0};
    rede.zC = {-1.5, 2.25};
    rede.zN = {0.5, 0.0};
-   double r[3][3], x[3][3];
    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-         r[i][j] = 0.125 * (3 * i + j + 1);
-         x[i][j] = -0.5 * (i + j);
-      }
-   }
-   ASSERT_TRUE(rede.InsereTrecho(r, x, 1.0));
-}
-
-// The same data as the record's own class writes them.
-DadosArquivoMod05 Dados(const TRedeTrifasica& rede) {
-   DadosArquivoMod05 d;
-   d.seqFase = rede.seqFase;
-   d.ligacaoCarga = static_cast<int32_t>(rede.ligacaoCarga);
-   d.numTrechos = rede.numTrechos;
-   for (int k = 0; k < 3; ++k)
-      d.faseBobina[k] = rede.wattimetros.faseBobina[k];
-   d.vanMod = rede.vanMod;
-   d.vanFas = rede.vanFas;
-   d.zCarga[0] = rede.zA;
-   d.zCarga[1] = rede.zB;
-   d.zCarga[2] = rede.zC;
-   d.zCarga[3] = rede.zN;
-   for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
-         d.zRede[i][j] = rede.ZRede().PM_GetC2(i, j);
-   return d;
+         rede.ZRede().PM_SetC2(i, j, C(0.125 * (3 * i + j + 1), -0.5 * (i + j)));
+   }
+   rede.numTrechos = 3;
 }
 
 TEST(RedeTrifasicaRegistro, WritesItsInputAndReadsItBack) {
    TRedeTrifasica rede;
    MontaCaso(rede);
    const TRegistroCaso registro = rede.Registro();
-   EXPECT_EQ(HexBytes(registro.Bytes()), HexBytes(Dados(rede).MontaRegistro().Bytes()));
+   EXPECT_EQ(HexBytes(registro.Bytes()),
+             HexBytes(mod05_teste::ExemploRegistro().MontaRegistro().Bytes()));
    EXPECT_EQ(registro.GetInt32(12), 2) << "the delta's code";
    EXPECT_TRUE(rede.RegistroLegivel());
 
@@ -75,7 +55,7 @@ TEST(RedeTrifasicaRegistro, WritesItsInputAndReadsItBack) {
    EXPECT_EQ(HexBytes(lida.Registro().Bytes()), HexBytes(registro.Bytes()));
    EXPECT_EQ(lida.ligacaoCarga, TLigacaoCarga::Triangulo);
    EXPECT_EQ(lida.seqFase, SequenciaInversa);
-   EXPECT_EQ(lida.numTrechos, 1);
+   EXPECT_EQ(lida.numTrechos, 3);
    EXPECT_EQ(lida.wattimetros.numWattimetros, 2);
    EXPECT_EQ(lida.wattimetros.faseBobina[0], 2);
    EXPECT_EQ(lida.wattimetros.faseBobina[1], 0);

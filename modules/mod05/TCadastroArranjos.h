@@ -88,6 +88,8 @@ public:
    static std::string TextoImpedancia(const VTArranjo& arranjo, int i, int j);
 
 private:
+   // What follows a question, given its answer: a TResposta's value for a
+   // Confirma, the button's index for an Escolha.
    using TContinuacao = std::function<TDecisaoCadastro(int resposta)>;
 
    TDecisaoCadastro Pergunta(TDecisaoCadastro decisao, TContinuacao continuacao);

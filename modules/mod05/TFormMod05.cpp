@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "AcessoMod05.h"

@@ -18,7 +18,9 @@
 #include <QTreeWidget>
 
 #include "ArranjosTestApoio.h"
+#include "EdtArranjoTestApoio.h"
 #include "FormMod05Fixture.h"
+#include "ResultadosTestApoio.h"
 #include "TFormBdadolt.h"
 #include "TFormEdtArranjo.h"
 #include "TFormResultados.h"
@@ -202,28 +204,7 @@ TEST_F(JanelaMod05, NetworkWindowToolBarKeys) {
 
 // ---- results window -------------------------------------------------------------------
 
-class AcessoResultados : public ::testing::Test {
-protected:
-   void Preenche(int32_t ligacao, int32_t numWattimetros) {
-      r.tensoes = tensoes;
-      r.correntes = correntes;
-      r.potGeracao = potGeracao;
-      r.potCarga = potCarga;
-      r.perdas = perdas;
-      r.wattGeracao = wattGeracao;
-      r.wattCarga = wattCarga;
-      r.ligacao = ligacao;
-      r.numWattimetros = numWattimetros;
-      janela.ResultadosVI(&r);
-   }
-
-   std::complex<double> tensoes[4] = {{7000.0, 0.0}, {-3500.0, -6062.0}, {-3500.0, 6062.0}, {}};
-   std::complex<double> correntes[4] = {{10.0, -1.0}, {-6.0, 8.0}, {6.0, -8.0}, {3.0, 4.0}};
-   std::complex<double> potGeracao[3] = {}, potCarga[3] = {}, perdas[3] = {};
-   double wattGeracao[3] = {1000.0, 2000.0, 3000.0}, wattCarga[3] = {};
-   strTensoesCorrentes r;
-   TFormResultados janela{nullptr, nullptr};
-};
+using AcessoResultados = AmbienteResultados;
 
 // The fifty values in reading order: the voltages, the currents, each power
 // table row by row, the readings row by row.
@@ -256,14 +237,14 @@ TEST_F(AcessoResultados, EveryValueNamedAndOnTheTabRound) {
       int32_t ligacao, numWattimetros;
       bool estrela, aterrada;
    } casos[] = {{1, 3, true, true}, {2, 2, false, false}, {0, 2, true, false}};
-   ASSERT_TRUE(MostraComTeclado(janela));
+   ASSERT_TRUE(MostraComTeclado(*janela));
    for (const auto& c : casos) {
       SCOPED_TRACE(c.ligacao);
       Preenche(c.ligacao, c.numWattimetros);
-      VerificaNomesAcessiveis(&janela, "TFormResultados");
-      VerificaCicloTab(&janela, "TFormResultados");
-      janela.findChild<QLineEdit*>("EditVanMod")->setFocus();
-      const QList<QWidget*> volta = VoltaDeTab(janela);
+      VerificaNomesAcessiveis(janela.get(), "TFormResultados");
+      VerificaCicloTab(janela.get(), "TFormResultados");
+      janela->findChild<QLineEdit*>("EditVanMod")->setFocus();
+      const QList<QWidget*> volta = VoltaDeTab(*janela);
       EXPECT_EQ(NomesDosObjetos(SoDoTipo<QLineEdit>(volta)),
                 EditsDosResultados(c.estrela, c.aterrada, c.numWattimetros == 3));
       EXPECT_EQ(SoDoTipo<QToolButton>(volta).size(), 1);
@@ -284,16 +265,20 @@ TEST_F(AcessoResultados, EveryValueNamedAndOnTheTabRound) {
        {"EditWGerTot", "Leitura total, geração (kW), valor calculado"},
    };
    for (const auto& n : nomes)
-      EXPECT_EQ(Nome(&janela, n.objeto), QString::fromUtf8(n.nome)) << n.objeto;
-   for (QLineEdit* e : janela.findChildren<QLineEdit*>())
+      EXPECT_EQ(Nome(janela.get(), n.objeto), QString::fromUtf8(n.nome)) << n.objeto;
+   for (QLineEdit* e : janela->findChildren<QLineEdit*>())
       VerificaSoLeitura(e);
 }
 
 // On a short screen the readings stand under the currents: Tab reads them there.
 TEST(AcessoResultadosTelaBaixa, ReadingsComeAfterTheCurrents) {
-   TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1280, 500));
-   TFormResultados janela(nullptr, nullptr);
-   TPosicaoJanela::DefineAreaTeste(std::nullopt);
+   std::unique_ptr<TFormResultados> criada;
+   {
+      TTroca telaBaixa(TPosicaoJanela::DefineAreaTeste,
+                       std::optional<QRect>(QRect(0, 0, 1280, 500)));
+      criada = std::make_unique<TFormResultados>(nullptr, nullptr);
+   }
+   TFormResultados& janela = *criada;
    auto* painel = janela.findChild<QWidget*>("PanelWattimetros");
    auto* correntes = janela.findChild<QWidget*>("EditIaMod");
    ASSERT_TRUE(painel && correntes);
@@ -312,10 +297,10 @@ TEST(AcessoResultadosTelaBaixa, ReadingsComeAfterTheCurrents) {
 
 TEST_F(AcessoResultados, FecharAnswersCtrlW) {
    Preenche(0, 2);
-   EXPECT_EQ(janela.findChild<QAction*>("ActionClose")->toolTip(), "Fechar (Ctrl+W)");
-   ASSERT_TRUE(MostraComTeclado(janela));
+   EXPECT_EQ(janela->findChild<QAction*>("ActionClose")->toolTip(), "Fechar (Ctrl+W)");
+   ASSERT_TRUE(MostraComTeclado(*janela));
    TeclaNoFoco(Qt::Key_W, Qt::ControlModifier);
-   EXPECT_FALSE(janela.isVisible());
+   EXPECT_FALSE(janela->isVisible());
 }
 
 // ---- database window --------------------------------------------------------------------
@@ -434,23 +419,9 @@ TEST_F(AcessoBdadolt, GridCellsNamedByRowAndColumn) {
 
 // ---- arrangement editor -----------------------------------------------------------------
 
-class AcessoEdtArranjo : public AmbienteArranjos {
+class AcessoEdtArranjo : public AmbienteEdtArranjo {
 protected:
-   void SetUp() override {
-      AmbienteArranjos::SetUp();
-      arranjo = Novo("LT 69 kV");
-      form = std::make_unique<TFormEdtArranjo>(nullptr, apl.get(), nullptr);
-      form->DefineArranjo(arranjo);
-      ASSERT_TRUE(MostraComTeclado(*form));
-   }
-   void TearDown() override {
-      form.reset();
-      AmbienteArranjos::TearDown();
-   }
-   QTableWidget* SGrid() { return form->findChild<QTableWidget*>("SGrid"); }
-
-   VTArranjo* arranjo = nullptr;
-   std::unique_ptr<TFormEdtArranjo> form;
+   void MostraEditor() override { ASSERT_TRUE(MostraComTeclado(*form)); }
 };
 
 QString NomeCelulaEditor(int i, int c) {

@@ -4,7 +4,9 @@
 // What the arrangement-database tests share: a registry of their own with a
 // test info set over a temporary base directory and the shared arrangement
 // list, the message and question seams recorded, the questions answered from
-// a queue, and a way to act on a modal window once it is open.
+// a queue, the database's work over the registry's database with its
+// decisions carried out as its window does, and a way to act on a modal
+// window once it is open.
 
 #include <gtest/gtest.h>
 
@@ -14,14 +16,19 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Arranjo.h"
 #include "Funcao.h"
 #include "PastaTeste.h"
 #include "TApl.h"
+#include "TCadastroArranjos.h"
+#include "TFormBdadolt.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 
 namespace mod05_teste {
 
@@ -54,6 +61,24 @@ void AoAbrirModal(std::function<void(W*)> acao) {
    });
 }
 
+// The database's work as its window makes it, over the registry's database.
+class CadastroBase : public TCadastroArranjos {
+public:
+   explicit CadastroBase(VTApl* apl) : TCadastroArranjos(apl, TFormBdadolt::FabricaBDado(apl)) {}
+};
+
+// Carries out a decision of the work as the window does, through the seams.
+inline bool Conduz(TCadastroArranjos& cadastro, TDecisaoCadastro decisao) {
+   return TFormBdadolt::Conduz(cadastro, std::move(decisao));
+}
+
+// A new arrangement of the work, its message shown; null when there is none.
+inline VTArranjo* Insere(TCadastroArranjos& cadastro) {
+   VTArranjo* arranjo = nullptr;
+   Conduz(cadastro, cadastro.IniciaInsercao(arranjo));
+   return arranjo;
+}
+
 class AmbienteArranjos : public ::testing::Test {
 protected:
    void SetUp() override {
@@ -62,8 +87,8 @@ protected:
       apl.reset(NewObjApl(nullptr, nullptr));
       apl->Add(new TInfosetTeste(pasta.Caminho()));
       apl->Add(arranjos = DLL_NewObjArranjos());
-      avisoAnterior = DefineAviso([this](const std::string& t) { avisos.push_back(t); });
-      confirmaAnterior = DefineConfirma([this](const std::string& a, const std::string& p, int t) {
+      aviso.emplace(DefineAviso, [this](const std::string& t) { avisos.push_back(t); });
+      confirma.emplace(DefineConfirma, [this](const std::string& a, const std::string& p, int t) {
          perguntas.push_back({a, p, t});
          if (respostas.empty()) {
             ADD_FAILURE() << "pergunta sem resposta: " << p;
@@ -73,22 +98,19 @@ protected:
          respostas.pop_front();
          return r;
       });
-      escolhaAnterior =
-          DefineEscolha([this](const std::string& t, const std::vector<std::string>& b) {
-             questoes.push_back({t, b});
-             if (escolhas.empty()) {
-                ADD_FAILURE() << "questão sem resposta: " << t;
-                return static_cast<int>(b.size()) - 1;
-             }
-             const int r = escolhas.front();
-             escolhas.pop_front();
-             return r;
-          });
+      escolha.emplace(DefineEscolha,
+                      [this](const std::string& t, const std::vector<std::string>& b) {
+                         questoes.push_back({t, b});
+                         if (escolhas.empty()) {
+                            ADD_FAILURE() << "questão sem resposta: " << t;
+                            return static_cast<int>(b.size()) - 1;
+                         }
+                         const int r = escolhas.front();
+                         escolhas.pop_front();
+                         return r;
+                      });
    }
    void TearDown() override {
-      DefineAviso(avisoAnterior);
-      DefineConfirma(confirmaAnterior);
-      DefineEscolha(escolhaAnterior);
       EXPECT_TRUE(respostas.empty()) << "respostas não usadas";
       EXPECT_TRUE(escolhas.empty()) << "escolhas não usadas";
    }
@@ -131,9 +153,10 @@ protected:
    std::vector<Questao> questoes;
    // The index of the button each question gets, in turn.
    std::deque<int> escolhas;
-   AvisoFn avisoAnterior;
-   ConfirmaFn confirmaAnterior;
-   EscolhaFn escolhaAnterior;
+   // The seams, replaced from SetUp to TearDown.
+   std::optional<TTroca<AvisoFn>> aviso;
+   std::optional<TTroca<ConfirmaFn>> confirma;
+   std::optional<TTroca<EscolhaFn>> escolha;
 };
 
 // Another instance of the program on the same base directory: a registry of

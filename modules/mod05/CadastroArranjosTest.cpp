@@ -14,50 +14,23 @@
 namespace mod05_teste {
 namespace {
 
-TEST(CadastroArranjosTextos, SingleQuotesDoubled) {
-   const struct {
-      std::string texto, esperado;
-   } casos[] = {
-       {"AB'C", "'AB''C'"},          {"", "''"},           {"'", "''''"},
-       {"LT 138 kV", "'LT 138 kV'"}, {"a''b", "'a''''b'"},
-   };
-   for (const auto& c : casos)
-      EXPECT_EQ(TCadastroArranjos::EntreAspas(c.texto), c.esperado) << c.texto;
-}
-
-TEST(CadastroArranjosTextos, CaptionsAndImpedanceCells) {
-   const std::unique_ptr<VTArranjos> lista(DLL_NewObjArranjos());
-   VTArranjo* a = lista->InsereArranjo();
-   a->TipoRede = "AB'C";
-   a->R[1][2] = 0.123456789;
-   a->X[1][2] = -12.5;
-   EXPECT_EQ(TCadastroArranjos::TituloImpedancia(nullptr), "<ARRANJO>: Matriz de Impedâncias");
-   EXPECT_EQ(TCadastroArranjos::TituloImpedancia(a),
-             "Arranjo 'AB''C' : Matriz de Impedâncias(r + jx) [ohm/km]");
-   EXPECT_EQ(TCadastroArranjos::TextoImpedancia(*a, 1, 2), "0.12345679, -12.50000000");
-   EXPECT_EQ(TCadastroArranjos::TextoImpedancia(*a, 0, 0), "0.00000000, 0.00000000");
-   EXPECT_EQ(TCadastroArranjos::TextoImpedancia(*a, 3, 0), "");
-   EXPECT_EQ(TCadastroArranjos::TextoTransposicao(true), "Sim");
-   EXPECT_EQ(TCadastroArranjos::TextoTransposicao(false), "Não");
-}
-
 using CadastroArranjos = AmbienteArranjos;
 
 TEST_F(CadastroArranjos, StartsWithoutChangesAndClosesWithoutAsking) {
    Novo("A");
-   TCadastroArranjos cadastro(apl.get());
+   CadastroBase cadastro(apl.get());
    EXPECT_EQ(cadastro.Lista().size(), 1u);
    EXPECT_FALSE(cadastro.HaAlteracoes());
-   EXPECT_TRUE(cadastro.PodeFechar());
+   EXPECT_TRUE(Conduz(cadastro, cadastro.PodeFechar()));
    EXPECT_TRUE(perguntas.empty());
 }
 
 TEST_F(CadastroArranjos, ConfirmedInsertionCountsCancelledOneLeavesTheList) {
    Novo("A");
    Novo("B");
-   TCadastroArranjos cadastro(apl.get());
+   CadastroBase cadastro(apl.get());
 
-   VTArranjo* cancelado = cadastro.IniciaInsercao();
+   VTArranjo* cancelado = Insere(cadastro);
    ASSERT_NE(cancelado, nullptr);
    EXPECT_EQ(Lista().size(), 3u);
    cadastro.ConcluiInsercao(cancelado, false);
@@ -65,7 +38,7 @@ TEST_F(CadastroArranjos, ConfirmedInsertionCountsCancelledOneLeavesTheList) {
    EXPECT_EQ(cadastro.PM_GetNumInsercoes(), 0);
    EXPECT_FALSE(cadastro.HaAlteracoes());
 
-   VTArranjo* confirmado = cadastro.IniciaInsercao();
+   VTArranjo* confirmado = Insere(cadastro);
    confirmado->TipoRede = "C";
    cadastro.ConcluiInsercao(confirmado, true);
    EXPECT_EQ(Nomes(), (std::vector<std::string>{"A", "B", "C"}));
@@ -92,9 +65,9 @@ TEST_F(CadastroArranjos, NoNewArrangementIsReportedAndNotCounted) {
    const std::unique_ptr<VTApl> vazio(NewObjApl(nullptr, nullptr));
    for (VTApl* registro : {outro.get(), vazio.get()}) {
       avisos.clear();
-      TCadastroArranjos cadastro(registro);
+      CadastroBase cadastro(registro);
       EXPECT_TRUE(cadastro.Lista().empty());
-      EXPECT_EQ(cadastro.IniciaInsercao(), nullptr);
+      EXPECT_EQ(Insere(cadastro), nullptr);
       EXPECT_EQ(avisos, std::vector<std::string>{"Erro na criação de um novo Arranjo"});
       EXPECT_FALSE(cadastro.HaAlteracoes());
    }
@@ -118,9 +91,9 @@ TEST_F(CadastroArranjos, DeletionAsksWithTheQuotedNetworkType) {
       VTArranjo* alvo = Novo("AB'C");
       Novo("C");
       perguntas.clear();
-      TCadastroArranjos cadastro(apl.get());
+      CadastroBase cadastro(apl.get());
       respostas = {caso.resposta};
-      EXPECT_EQ(cadastro.Exclui(alvo), caso.confirmou);
+      EXPECT_EQ(Conduz(cadastro, cadastro.Exclui(alvo)), caso.confirmou);
       ASSERT_EQ(perguntas.size(), 1u);
       EXPECT_EQ(perguntas[0].afirmacao, "O arranjo 'AB''C' será excluído.");
       EXPECT_EQ(perguntas[0].pergunta, "Confirma exclusão ?");
@@ -154,13 +127,13 @@ TEST_F(CadastroArranjos, CloseQuestionAnswersWithChanges) {
          TiraPastaDat();
       LimpaTList(arranjos->PM_GetLista());
       Novo("A");
-      TCadastroArranjos cadastro(apl.get());
+      CadastroBase cadastro(apl.get());
       cadastro.ConcluiEdicao();
       avisos.clear();
       perguntas.clear();
       respostas = {caso.resposta};
 
-      EXPECT_EQ(cadastro.PodeFechar(), caso.fecha);
+      EXPECT_EQ(Conduz(cadastro, cadastro.PodeFechar()), caso.fecha);
       ASSERT_EQ(perguntas.size(), 1u);
       EXPECT_EQ(perguntas[0].afirmacao, kAlteracoes);
       EXPECT_EQ(perguntas[0].pergunta, kAtualizar);
@@ -175,20 +148,20 @@ TEST_F(CadastroArranjos, CloseQuestionAnswersWithChanges) {
 TEST_F(CadastroArranjos, SaveWritesTheListAndClearsTheCounters) {
    Novo("A");
    Novo("B", true);
-   TCadastroArranjos cadastro(apl.get());
+   CadastroBase cadastro(apl.get());
    cadastro.ConcluiEdicao();
-   cadastro.ConcluiInsercao(cadastro.IniciaInsercao(), true);
+   cadastro.ConcluiInsercao(Insere(cadastro), true);
    Lista().back()->TipoRede = "C";
    respostas = {IDYES};
-   ASSERT_TRUE(cadastro.Exclui(Lista()[0]));
+   ASSERT_TRUE(Conduz(cadastro, cadastro.Exclui(Lista()[0])));
    EXPECT_EQ(
        cadastro.PM_GetNumEdicoes() + cadastro.PM_GetNumInsercoes() + cadastro.PM_GetNumExclusoes(),
        3);
 
-   ASSERT_TRUE(cadastro.AtualizaBaseDados());
+   ASSERT_TRUE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
    EXPECT_EQ(avisos, std::vector<std::string>{kGravados});
    EXPECT_FALSE(cadastro.HaAlteracoes());
-   EXPECT_TRUE(cadastro.PodeFechar());
+   EXPECT_TRUE(Conduz(cadastro, cadastro.PodeFechar()));
 
    // What the database reads back is the list as it was saved.
    LimpaTList(arranjos->PM_GetLista());
@@ -201,18 +174,18 @@ TEST_F(CadastroArranjos, SaveWritesTheListAndClearsTheCounters) {
 
 TEST_F(CadastroArranjos, FailedSaveIsReportedAndKeepsTheCounters) {
    Novo("A");
-   TCadastroArranjos cadastro(apl.get());
+   CadastroBase cadastro(apl.get());
    cadastro.ConcluiEdicao();
    TiraPastaDat();
-   EXPECT_FALSE(cadastro.AtualizaBaseDados());
+   EXPECT_FALSE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
    EXPECT_EQ(avisos, (std::vector<std::string>{kSemPasta, kErroGravacao}));
    EXPECT_EQ(cadastro.PM_GetNumEdicoes(), 1);
    // A registry whose database cannot find its info set fails the same way.
    const std::unique_ptr<VTApl> semInfoset(NewObjApl(nullptr, nullptr));
    semInfoset->Add(DLL_NewObjArranjos());
-   TCadastroArranjos outro(semInfoset.get());
+   CadastroBase outro(semInfoset.get());
    avisos.clear();
-   EXPECT_FALSE(outro.AtualizaBaseDados());
+   EXPECT_FALSE(Conduz(outro, outro.AtualizaBaseDados()));
    EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao});
 }
 
@@ -226,15 +199,16 @@ TEST_F(CadastroArranjos, SaveOverADamagedFileAsksFirstAndKeepsACopy) {
       LimpaTList(arranjos->PM_GetLista());
       arranjos->DanoLeitura.clear();
       pasta.Grava("Dat/Arranjo.csv", caso.bytes);
-      DefineAviso([](const std::string&) {});
-      ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
-      DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+      {
+         TTroca calado(DefineAviso, [](const std::string&) {});
+         ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+      }
       avisos.clear();
       perguntas.clear();
-      TCadastroArranjos cadastro(apl.get());
+      CadastroBase cadastro(apl.get());
       if (!Lista().empty()) {
          respostas = {IDYES};
-         ASSERT_TRUE(cadastro.Exclui(Lista().front()));
+         ASSERT_TRUE(Conduz(cadastro, cadastro.Exclui(Lista().front())));
       } else {
          cadastro.ConcluiInsercao(Novo("Nova"), true);
       }
@@ -242,7 +216,7 @@ TEST_F(CadastroArranjos, SaveOverADamagedFileAsksFirstAndKeepsACopy) {
 
       for (const int resposta : {IDNO, IDCANCEL}) {
          respostas = {resposta};
-         EXPECT_FALSE(cadastro.AtualizaBaseDados());
+         EXPECT_FALSE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
          ASSERT_EQ(perguntas.size(), 1u);
          EXPECT_NE(perguntas[0].afirmacao.find("não foi lido por inteiro (linha " +
                                                std::to_string(caso.linha) + ": " + caso.dano),
@@ -257,14 +231,14 @@ TEST_F(CadastroArranjos, SaveOverADamagedFileAsksFirstAndKeepsACopy) {
       }
 
       respostas = {IDYES};
-      EXPECT_TRUE(cadastro.AtualizaBaseDados());
+      EXPECT_TRUE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
       EXPECT_EQ(perguntas.size(), 1u);
       EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), caso.bytes);
       EXPECT_NE(Arquivo(), caso.bytes);
       EXPECT_EQ(avisos, std::vector<std::string>{kGravados});
       EXPECT_FALSE(cadastro.HaAlteracoes());
       perguntas.clear();
-      EXPECT_TRUE(cadastro.AtualizaBaseDados());
+      EXPECT_TRUE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
       EXPECT_TRUE(perguntas.empty());
    }
 }
@@ -274,15 +248,16 @@ TEST_F(CadastroArranjos, SaveOverADamagedFileAsksFirstAndKeepsACopy) {
 TEST_F(CadastroArranjos, ClosingOverADamagedFileCanStillLeave) {
    const std::string bytes = arranjos_teste::ArquivoArranjos("\n");
    pasta.Grava("Dat/Arranjo.csv", bytes);
-   DefineAviso([](const std::string&) {});
-   ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
-   DefineAviso([this](const std::string& t) { avisos.push_back(t); });
-   TCadastroArranjos cadastro(apl.get());
+   {
+      TTroca calado(DefineAviso, [](const std::string&) {});
+      ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+   }
+   CadastroBase cadastro(apl.get());
    cadastro.ConcluiEdicao();
    respostas = {IDYES, IDNO};
-   EXPECT_FALSE(cadastro.PodeFechar());
+   EXPECT_FALSE(Conduz(cadastro, cadastro.PodeFechar()));
    respostas = {IDNO};
-   EXPECT_TRUE(cadastro.PodeFechar());
+   EXPECT_TRUE(Conduz(cadastro, cadastro.PodeFechar()));
    EXPECT_EQ(Arquivo(), bytes);
    EXPECT_EQ(perguntas.size(), 3u);
    EXPECT_TRUE(avisos.empty());
@@ -313,16 +288,16 @@ TEST_F(CadastroArranjos, FailedSaveSaysWhyAndKeepsTheOldFile) {
          std::filesystem::permissions(pasta.Arquivo(c.antigo), std::filesystem::perms(0444));
       LimpaTList(arranjos->PM_GetLista());
       Novo("A");
-      TCadastroArranjos cadastro(apl.get());
+      CadastroBase cadastro(apl.get());
       cadastro.ConcluiEdicao();
       avisos.clear();
       bool ok = true;
       if (c.limite > 0) {
          LimiteArquivo limite(c.limite);
          ASSERT_TRUE(limite.Ativo());
-         ok = cadastro.AtualizaBaseDados();
+         ok = Conduz(cadastro, cadastro.AtualizaBaseDados());
       } else {
-         ok = cadastro.AtualizaBaseDados();
+         ok = Conduz(cadastro, cadastro.AtualizaBaseDados());
       }
       EXPECT_FALSE(ok);
       EXPECT_EQ(avisos, std::vector<std::string>{kErroGravacao + "\n\nMotivo: " + c.motivo});

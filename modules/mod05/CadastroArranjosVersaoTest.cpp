@@ -32,10 +32,10 @@ protected:
    }
    // This instance deletes A5 and saves.
    void ExcluiESalva() {
-      TCadastroArranjos cadastro(apl.get());
+      CadastroBase cadastro(apl.get());
       respostas = {IDYES};
-      ASSERT_TRUE(cadastro.Exclui(Lista()[4]));
-      ASSERT_TRUE(cadastro.AtualizaBaseDados());
+      ASSERT_TRUE(Conduz(cadastro, cadastro.Exclui(Lista()[4])));
+      ASSERT_TRUE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
       ASSERT_EQ(avisos, std::vector<std::string>{kGravados});
       avisos.clear();
    }
@@ -82,13 +82,13 @@ TEST_F(CadastroArranjosVersao, EachChoiceDoesWhatItsButtonSays) {
       ExcluiESalva();
       const std::string daPrimeira = Arquivo();
 
-      TCadastroArranjos cadastro(outra.apl.get());
-      VTArranjo* nova = cadastro.IniciaInsercao();
+      CadastroBase cadastro(outra.apl.get());
+      VTArranjo* nova = Insere(cadastro);
       nova->TipoRede = "Nova";
       cadastro.ConcluiInsercao(nova, true);
       questoes.clear();
       escolhas = {caso.escolha};
-      EXPECT_EQ(cadastro.AtualizaBaseDados(), caso.concorda);
+      EXPECT_EQ(Conduz(cadastro, cadastro.AtualizaBaseDados()), caso.concorda);
 
       ASSERT_EQ(questoes.size(), 1u);
       EXPECT_EQ(questoes[0].botoes, kBotoesMudanca);
@@ -120,7 +120,7 @@ TEST_F(CadastroArranjosVersao, EachChoiceDoesWhatItsButtonSays) {
       escolhas = {2};
       if (caso.concorda)
          escolhas.clear();
-      EXPECT_EQ(cadastro.AtualizaBaseDados(), caso.concorda);
+      EXPECT_EQ(Conduz(cadastro, cadastro.AtualizaBaseDados()), caso.concorda);
       EXPECT_EQ(questoes.size(), caso.concorda ? 0u : 1u);
    }
 }
@@ -129,10 +129,10 @@ TEST_F(CadastroArranjosVersao, EachChoiceDoesWhatItsButtonSays) {
 // into a new file.
 TEST_F(CadastroArranjosVersao, RemovedFileIsNamedAndSavingOverNeedsNoCopy) {
    std::filesystem::remove(pasta.Arquivo("Dat/Arranjo.csv"));
-   TCadastroArranjos cadastro(apl.get());
+   CadastroBase cadastro(apl.get());
    cadastro.ConcluiEdicao();
    escolhas = {1};
-   EXPECT_TRUE(cadastro.AtualizaBaseDados());
+   EXPECT_TRUE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
    ASSERT_EQ(questoes.size(), 1u);
    EXPECT_EQ(questoes[0].texto.rfind(
                  "O arquivo de configuração de arranjos foi removido por outro programa", 0),
@@ -155,12 +155,12 @@ TEST_F(CadastroArranjosVersao, ClosingAfterTheOtherSavedChooses) {
          ASSERT_TRUE(Le(registro));
       }
       ExcluiESalva();
-      TCadastroArranjos cadastro(outra.apl.get());
+      CadastroBase cadastro(outra.apl.get());
       cadastro.ConcluiEdicao();
       respostas = {IDYES};
       escolhas = {escolha};
       questoes.clear();
-      EXPECT_EQ(cadastro.PodeFechar(), escolha == 0);
+      EXPECT_EQ(Conduz(cadastro, cadastro.PodeFechar()), escolha == 0);
       EXPECT_EQ(questoes.size(), 1u);
       EXPECT_EQ(cadastro.ListaRecarregada(), escolha == 0);
       avisos.clear();
@@ -175,9 +175,10 @@ TEST_F(CadastroArranjosVersao, DamagedListAndAnotherVersionKeepOneCopy) {
        arranjos_teste::ArquivoArranjos(arranjos_teste::QuintaCom(6, "abc"));
    pasta.Grava("Dat/Arranjo.csv", danificado);
    LimpaTList(outra.arranjos->PM_GetLista());
-   DefineAviso([](const std::string&) {});
-   ASSERT_FALSE(Le(outra.apl.get()));
-   DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+   {
+      TTroca calado(DefineAviso, [](const std::string&) {});
+      ASSERT_FALSE(Le(outra.apl.get()));
+   }
    // This instance saves a list of its own, as one that never read the file.
    LimpaTList(&Lista());
    arranjos->DanoLeitura.clear();
@@ -187,11 +188,11 @@ TEST_F(CadastroArranjosVersao, DamagedListAndAnotherVersionKeepOneCopy) {
    ASSERT_TRUE(bdado->GravaArranjos());
    const std::string daPrimeira = Arquivo();
 
-   TCadastroArranjos cadastro(outra.apl.get());
+   CadastroBase cadastro(outra.apl.get());
    cadastro.ConcluiEdicao();
    respostas = {IDYES};
    escolhas = {1};
-   EXPECT_TRUE(cadastro.AtualizaBaseDados());
+   EXPECT_TRUE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
    EXPECT_EQ(perguntas.size(), 1u);
    EXPECT_EQ(questoes.size(), 1u);
    EXPECT_EQ(pasta.Le("Dat/Arranjo-danificado.csv"), daPrimeira);
@@ -211,10 +212,10 @@ TEST_F(CadastroArranjosVersao, NoRoomForTheCopyWritesNothing) {
           "Dat/" + std::string(n == 1 ? "Arranjo-outra-versao.csv"
                                       : "Arranjo-outra-versao-" + std::to_string(n) + ".csv"),
           "ocupado");
-   TCadastroArranjos cadastro(outra.apl.get());
+   CadastroBase cadastro(outra.apl.get());
    cadastro.ConcluiEdicao();
    escolhas = {1};
-   EXPECT_FALSE(cadastro.AtualizaBaseDados());
+   EXPECT_FALSE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
    EXPECT_EQ(avisos, std::vector<std::string>{
                          kErroGravacao +
                          "\n\nMotivo: a outra versão do arquivo não pôde ser guardada numa cópia, "
@@ -227,10 +228,10 @@ TEST_F(CadastroArranjosVersao, NoRoomForTheCopyWritesNothing) {
 // An arrangement the file cannot hold: the save names it and why.
 TEST_F(CadastroArranjosVersao, FailedSaveNamesTheArrangement) {
    Lista()[2]->Configuracao = std::string(2100, 'c');
-   TCadastroArranjos cadastro(apl.get());
+   CadastroBase cadastro(apl.get());
    cadastro.ConcluiEdicao();
    const std::string antes = Arquivo();
-   EXPECT_FALSE(cadastro.AtualizaBaseDados());
+   EXPECT_FALSE(Conduz(cadastro, cadastro.AtualizaBaseDados()));
    ASSERT_EQ(avisos.size(), 1u);
    EXPECT_EQ(avisos[0].rfind(kErroGravacao + "\n\nMotivo: o arranjo nº 3 da lista (Tipo de Rede "
                                              "\"A3\", Classe de Tensão \"13,8 kV\", Tipo de "

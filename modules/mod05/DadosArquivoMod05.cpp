@@ -9,6 +9,10 @@ namespace {
 bool FaseDeCorrente(int32_t fase) {
    return fase >= 0 && fase <= 2;
 }
+
+bool CodigoDe(int32_t codigo, TLigacaoCarga ligacao) {
+   return codigo == static_cast<int32_t>(ligacao);
+}
 }  // namespace
 
 TRegistroCaso DadosArquivoMod05::MontaRegistro() const {
@@ -34,14 +38,17 @@ bool DadosArquivoMod05::LeRegistro(const TRegistroCaso& r) {
 }
 
 bool DadosArquivoMod05::Valido() const {
-   if (seqFase < 0 || seqFase > 1 || ligacaoCarga < 0 || ligacaoCarga > 2 || numTrechos < 0 ||
+   const bool ligacao = CodigoDe(ligacaoCarga, TLigacaoCarga::EstrelaIsolada) ||
+                        CodigoDe(ligacaoCarga, TLigacaoCarga::EstrelaAterrada) ||
+                        CodigoDe(ligacaoCarga, TLigacaoCarga::Triangulo);
+   if (seqFase < SequenciaDireta || seqFase > SequenciaInversa || !ligacao || numTrechos < 0 ||
        numTrechos > TRedeTrifasica::MaxTrechos)
       return false;
    const int32_t w1 = faseBobina[0], w2 = faseBobina[1], w3 = faseBobina[2];
    if (!FaseDeCorrente(w1) || !FaseDeCorrente(w2) || w1 == w2)
       return false;
    const int32_t restante = 3 - w1 - w2;
-   if (ligacaoCarga == 1)
+   if (CodigoDe(ligacaoCarga, TLigacaoCarga::EstrelaAterrada))
       return w3 == restante;
    return w3 == -1 || w3 == restante;
 }

@@ -37,7 +37,7 @@ struct DadosArquivoMod05 {
    int32_t NumModulo = NumModuloMod05;
    int32_t NumSubmodulo = NumSubmoduloMod05;
    int32_t seqFase = 0;       // 0 direct, 1 inverse
-   int32_t ligacaoCarga = 0;  // 0 isolated star, 1 grounded star, 2 delta
+   int32_t ligacaoCarga = 0;  // a TLigacaoCarga's code
    int32_t numTrechos = 0;
    int32_t faseBobina[3] = {0, 1, -1};  // W3 is -1 with two wattmeters
    double vanMod = 0.0;                 // V
@@ -52,7 +52,7 @@ struct DadosArquivoMod05 {
    // finite number, a choice the window could never have saved (see Valido)
    // or a value wider than the edit that shows it (see Cabe).
    bool LeRegistro(const TRegistroCaso& registro);
-   // Sequence 0 or 1, connection 0 to 2, a section count from 0 to the most
+   // Sequence 0 or 1, a connection's code (TLigacaoCarga), a section count from 0 to the most
    // a network holds (TRedeTrifasica::MaxTrechos), W1 and W2 distinct phases
    // A to C, W3 the remaining phase or -1 (with two wattmeters only: the
    // grounded star's third coil must be on a phase).

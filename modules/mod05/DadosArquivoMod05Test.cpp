@@ -9,39 +9,15 @@
 #include <limits>
 #include <string>
 
+#include "CasoTestApoio.h"
 #include "DadosArquivoMod05.h"
+#include "ExemploRegistroMod05.h"
 
 namespace {
 using C = std::complex<double>;
 
 DadosArquivoMod05 Exemplo() {
-   DadosArquivoMod05 d;
-   d.seqFase = 1;
-   d.ligacaoCarga = 2;
-   d.numTrechos = 3;
-   d.faseBobina[0] = 2;
-   d.faseBobina[1] = 0;
-   d.faseBobina[2] = -1;
-   d.vanMod = 7967.434;
-   d.vanFas = 30.0;
-   d.zCarga[0] = {10.0, 5.0};
-   d.zCarga[2] = {-1.5, 2.25};
-   d.zCarga[3] = {0.5, 0.0};
-   for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j)
-         d.zRede[i][j] = {0.125 * (3 * i + j + 1), -0.5 * (i + j)};
-   }
-   return d;
-}
-
-std::string Hex(const std::string& bytes) {
-   static const char* digitos = "0123456789abcdef";
-   std::string hex;
-   for (unsigned char c : bytes) {
-      hex += digitos[c >> 4];
-      hex += digitos[c & 0xF];
-   }
-   return hex;
+   return mod05_teste::ExemploRegistro();
 }
 
 TEST(Mod05DadosArquivo, RecordBytesAtTheirOffsets) {
@@ -57,7 +33,7 @@ TEST(Mod05DadosArquivo, RecordBytesAtTheirOffsets) {
        "00000000000000c0";
    const TRegistroCaso r = Exemplo().MontaRegistro();
    ASSERT_EQ(r.Tamanho(), 264u);
-   EXPECT_EQ(Hex(r.Bytes()), golden);
+   EXPECT_EQ(HexBytes(r.Bytes()), golden);
 }
 
 TEST(Mod05DadosArquivo, ReadsBackEveryField) {

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "Arranjo.h"
-#include "BDado.h"
-#include "Funcao.h"
+#include "VTBDado.h"
 
 namespace {
 
@@ -48,14 +47,20 @@ protected:
             arranjo->X[i][j] = -0.123456789 * (3 * i + j + 1);
          }
       }
-      anterior = DefineAviso([this](const std::string& t) { avisos.push_back(t); });
    }
-   void TearDown() override { DefineAviso(anterior); }
+
+   // Reads the fields into the arrangement; the message it answers is kept,
+   // as the editor shows it.
+   bool LeDados(const TCamposArranjo& campos) {
+      const std::string mensagem = TEdicaoArranjo::LeDados(campos, *arranjo);
+      if (!mensagem.empty())
+         avisos.push_back(mensagem);
+      return mensagem.empty();
+   }
 
    std::unique_ptr<VTArranjos> lista;
    VTArranjo* arranjo = nullptr;
    std::vector<std::string> avisos;
-   AvisoFn anterior;
 };
 
 // Every field, byte for byte, so that "as it was" leaves no half change out.
@@ -90,7 +95,7 @@ TEST_F(EdicaoArranjo, ShowsTextsAndValuesInTheGrid) {
 TEST_F(EdicaoArranjo, WritesEverythingWhenEverythingIsValid) {
    TCamposArranjo c = CamposValidos();
    c.celula[1][5] = " -0.5e-1 ";  // blanks around a number are read
-   ASSERT_TRUE(TEdicaoArranjo::LeDados(c, *arranjo));
+   ASSERT_TRUE(LeDados(c));
    EXPECT_TRUE(avisos.empty());
    EXPECT_EQ(arranjo->TipoRede, "Rede nova");
    EXPECT_EQ(arranjo->ClasseTensao, "34,5 kV");
@@ -187,7 +192,7 @@ TEST_F(EdicaoArranjo, RefusesInTheCheckOrderLeavingTheArrangementAsItWas) {
       TCamposArranjo c = CamposValidos();
       caso.estraga(c);
       avisos.clear();
-      EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+      EXPECT_FALSE(LeDados(c));
       EXPECT_EQ(avisos, std::vector<std::string>{caso.mensagem});
       EsperaIgual(*arranjo, *antes);
    }
@@ -239,7 +244,7 @@ TEST_F(EdicaoArranjo, RefusesTextsTheFileCannotHold) {
          c.*campo.campo = t.texto;
          const TCamposArranjo antes = TEdicaoArranjo::ExibeDados(*arranjo);
          avisos.clear();
-         EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+         EXPECT_FALSE(LeDados(c));
          EXPECT_EQ(avisos, std::vector<std::string>{"O campo " + std::string(campo.nome) +
                                                     t.depoisDoCampo});
          EXPECT_EQ(TEdicaoArranjo::ExibeDados(*arranjo).configuracao, antes.configuracao);
@@ -259,14 +264,14 @@ TEST_F(EdicaoArranjo, TakesTextsAtTheLimitWithoutTheBlanksAroundThem) {
    c.tipoRede = longo;
    c.bitola = "  1/0 AWG \t";
    c.configuracao = "\n" + std::string(VTBDado::maxCaracteresTexto, 'c') + " ";
-   ASSERT_TRUE(TEdicaoArranjo::LeDados(c, *arranjo));
+   ASSERT_TRUE(LeDados(c));
    EXPECT_TRUE(avisos.empty());
    EXPECT_EQ(arranjo->TipoRede, longo);
    EXPECT_EQ(arranjo->Bitola, "1/0 AWG");
    EXPECT_EQ(arranjo->Configuracao, std::string(VTBDado::maxCaracteresTexto, 'c'));
 
    c.classeTensao = " \t ";
-   EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+   EXPECT_FALSE(LeDados(c));
    EXPECT_EQ(avisos, std::vector<std::string>{"Defina a Classe de Tensão"});
 }
 
@@ -295,7 +300,7 @@ TEST_F(EdicaoArranjo, RefusesValuesTooLargeForTheFile) {
       c.celula[2][3] = v.texto;  // X(Fase C, Fase B)
       c.celula[0][0] = v.texto;  // R(Fase A, Fase A): the first in the order
       avisos.clear();
-      EXPECT_EQ(TEdicaoArranjo::LeDados(c, *arranjo), v.aceito);
+      EXPECT_EQ(LeDados(c), v.aceito);
       if (v.aceito)
          EXPECT_TRUE(avisos.empty());
       else
@@ -305,10 +310,10 @@ TEST_F(EdicaoArranjo, RefusesValuesTooLargeForTheFile) {
    TCamposArranjo c = CamposValidos();
    c.celula[2][3] = "-5e10";
    c.celula[0][0] = "abc";  // a cell that holds no number comes first
-   EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+   EXPECT_FALSE(LeDados(c));
    c.celula[0][0] = "1";
    avisos.clear();
-   EXPECT_FALSE(TEdicaoArranjo::LeDados(c, *arranjo));
+   EXPECT_FALSE(LeDados(c));
    EXPECT_EQ(avisos,
              std::vector<std::string>{"Valor grande demais: reatância X(Fase C, Fase B)" + limite});
 }

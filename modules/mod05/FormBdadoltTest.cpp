@@ -386,9 +386,10 @@ TEST_F(FormBdadolt, SaveWritesTheFileTheProgramReads) {
 TEST_F(FormBdadolt, SaveOverADamagedFileAsksFirst) {
    const std::string bytes = arranjos_teste::ArquivoArranjos(arranjos_teste::QuintaCom(6, "abc"));
    pasta.Grava("Dat/Arranjo.csv", bytes);
-   DefineAviso([](const std::string&) {});
-   ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
-   DefineAviso([this](const std::string& t) { avisos.push_back(t); });
+   {
+      TTroca calado(DefineAviso, [](const std::string&) {});
+      ASSERT_FALSE(std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl.get()))->LeArranjos());
+   }
    Abre();
    ASSERT_EQ(Linhas().size(), 8u);
    respostas = {IDYES};
@@ -453,9 +454,10 @@ TEST_F(FormBdadolt, ShippedArrangementsFitTheWindowAndTheScreen) {
    ASSERT_FALSE(Lista().empty());
    for (const QRect area : {QRect(0, 0, 1280, 760), QRect(0, 0, 640, 480)}) {
       SCOPED_TRACE(area.width());
-      TPosicaoJanela::DefineAreaTeste(area);
-      form = std::make_unique<TFormBdadolt>(nullptr, apl.get(), nullptr);
-      TPosicaoJanela::DefineAreaTeste(std::nullopt);
+      {
+         TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
+         form = std::make_unique<TFormBdadolt>(nullptr, apl.get(), nullptr);
+      }
       ASSERT_EQ(LView()->topLevelItemCount(), static_cast<int>(Lista().size()));
       const QFontMetrics fm = LView()->fontMetrics();
       int largura = 0;

@@ -12,37 +12,14 @@
 #include <QTableWidget>
 #include <QToolBar>
 
-#include "ArranjosTestApoio.h"
+#include "EdtArranjoTestApoio.h"
 
 namespace mod05_teste {
 namespace {
 
-class FormEdtArranjo : public AmbienteArranjos {
+class FormEdtArranjo : public AmbienteEdtArranjo {
 protected:
-   void SetUp() override {
-      AmbienteArranjos::SetUp();
-      arranjo = Novo("LT 69 kV");
-      form = std::make_unique<TFormEdtArranjo>(nullptr, apl.get(), nullptr);
-      form->DefineArranjo(arranjo);
-      form->show();
-   }
-   void TearDown() override {
-      form.reset();
-      AmbienteArranjos::TearDown();
-   }
-   QLineEdit* Edit(const char* nome) {
-      auto* e = form->findChild<QLineEdit*>(nome);
-      EXPECT_NE(e, nullptr) << nome;
-      return e;
-   }
-   std::string Texto(const char* nome) { return Edit(nome)->text().toStdString(); }
-   std::string Celula(int i, int c) { return form->Celula(i, c)->text().toStdString(); }
-   void DigitaCelula(int i, int c, const std::string& t) {
-      form->Celula(i, c)->setText(QString::fromStdString(t));
-   }
-
-   VTArranjo* arranjo = nullptr;
-   std::unique_ptr<TFormEdtArranjo> form;
+   void MostraEditor() override { form->show(); }
 };
 
 TEST_F(FormEdtArranjo, ShowsTheArrangement) {

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "TApl.h"
 #include "TFormMod05.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 
 namespace mod05_teste {
 
@@ -41,12 +43,12 @@ protected:
       InsereArranjo("LT 230 kV", 0.18551206, 0.72432926);
       InsereArranjo("Distribuição 13,8 kV", 0.30123456, 0.45987654);
       InsereArranjo("LT 138 kV", 0.29299996, 0.79971805);
-      avisoAnterior = DefineAviso([this](const std::string& t) { avisos.push_back(t); });
-      abrirAnterior = DefineDialogoAbrir([this](const DialogoArquivo& d) {
+      aviso.emplace(DefineAviso, [this](const std::string& t) { avisos.push_back(t); });
+      abrir.emplace(DefineDialogoAbrir, [this](const DialogoArquivo& d) {
          dialogos.push_back(d);
          return resposta;
       });
-      salvarAnterior = DefineDialogoSalvar([this](const DialogoArquivo& d) {
+      salvar.emplace(DefineDialogoSalvar, [this](const DialogoArquivo& d) {
          dialogos.push_back(d);
          return resposta;
       });
@@ -57,9 +59,6 @@ protected:
 
    void TearDown() override {
       delete janela;
-      DefineAviso(avisoAnterior);
-      DefineDialogoAbrir(abrirAnterior);
-      DefineDialogoSalvar(salvarAnterior);
       delete apl;
    }
 
@@ -134,9 +133,10 @@ protected:
    std::string resposta;  // what the next file dialog answers ("" cancels)
 
 private:
-   AvisoFn avisoAnterior;
-   DialogoFn abrirAnterior;
-   DialogoFn salvarAnterior;
+   // The seams, replaced from SetUp until the fixture goes.
+   std::optional<TTroca<AvisoFn>> aviso;
+   std::optional<TTroca<DialogoFn>> abrir;
+   std::optional<TTroca<DialogoFn>> salvar;
 };
 
 }  // namespace mod05_teste

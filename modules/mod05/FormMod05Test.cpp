@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 
@@ -318,4 +319,42 @@ TEST_F(JanelaMod05, ToolBarButtonsActFromTheKeyboard) {
 }
 
 }  // namespace
+// The results window has one owner, the network window's owner: freeing
+// either window first frees nothing twice and leaves no pointer to a freed
+// window; a network window without an owner owns its results itself.
+TEST_F(JanelaMod05, ResultsWindowHasOneOwnerWhicheverGoesFirst) {
+   InsereTrecho(QStringLiteral("LT 138 kV"), "10");
+   Digita("EditRa", "40");
+   Calcula();
+   QPointer<TFormResultados> resultados = janela->PM_GetFormResultados();
+   ASSERT_FALSE(resultados.isNull());
+   delete resultados.data();
+   EXPECT_EQ(janela->PM_GetFormResultados(), nullptr);
+   Calcula();
+   resultados = janela->PM_GetFormResultados();
+   ASSERT_FALSE(resultados.isNull());
+   EXPECT_EQ(resultados->parentWidget(), principal.get());
+   delete janela;
+   janela = nullptr;
+   EXPECT_FALSE(resultados.isNull());
+   principal.reset();
+   EXPECT_TRUE(resultados.isNull());
+
+   auto semDono = std::make_unique<TFormMod05>(nullptr, apl, nullptr);
+   semDono->IniciaDados();
+   const double r[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}, x[3][3] = {};
+   ASSERT_TRUE(semDono->PM_GetRede().InsereTrecho(r, x, 1.0));
+   semDono->findChild<QLineEdit*>(QStringLiteral("EditRa"))->setText(QStringLiteral("40"));
+   QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget())
+         w->close();
+   });
+   semDono->ActionCalcularRedeExecute();
+   resultados = semDono->PM_GetFormResultados();
+   ASSERT_FALSE(resultados.isNull());
+   EXPECT_EQ(resultados->parentWidget(), semDono.get());
+   semDono.reset();
+   EXPECT_TRUE(resultados.isNull());
+}
+
 }  // namespace mod05_teste

@@ -7,56 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "TFormResultados.h"
+#include "ResultadosTestApoio.h"
 #include "VerificaEditsValor.h"
-#include "strTensoesCorrentes.h"
 
 namespace {
 using C = std::complex<double>;
 
-class JanelaResultados : public ::testing::Test {
-protected:
-   void SetUp() override {
-      tensoes[0] = {7000.0, 0.0};
-      tensoes[1] = {-3500.0, -6062.178};
-      tensoes[2] = {-3500.0, 6062.178};
-      tensoes[3] = {5e-5, -5e-5};
-      correntes[0] = {0.0, -5e-5};
-      correntes[1] = {-60.0, 80.0};
-      correntes[2] = {60.0, -80.0};
-      correntes[3] = {3.0, 4.0};
-      potGeracao[0] = {123456.0, -2000.0};
-      wattGeracao[2] = 98765.4;
-      r.tensoes = tensoes;
-      r.correntes = correntes;
-      r.potGeracao = potGeracao;
-      r.potCarga = potCarga;
-      r.perdas = perdas;
-      r.wattGeracao = wattGeracao;
-      r.wattCarga = wattCarga;
-      r.potGeracaoTotal = {1.0e9, -1.0e9};
-      r.wattCargaTotal = -2500.0;
-   }
-
-   std::string Texto(const char* nome) {
-      auto* e = janela->findChild<QLineEdit*>(QString::fromLatin1(nome));
-      EXPECT_NE(e, nullptr) << nome;
-      return e ? e->text().toStdString() : std::string();
-   }
-   bool Oculto(const char* nome) {
-      auto* w = janela->findChild<QWidget*>(QString::fromLatin1(nome));
-      EXPECT_NE(w, nullptr) << nome;
-      return w && w->isHidden();
-   }
-   std::string Rotulo(const char* nome) {
-      return janela->findChild<QLabel*>(QString::fromLatin1(nome))->text().toStdString();
-   }
-
-   C tensoes[4] = {}, correntes[4] = {}, potGeracao[3] = {}, potCarga[3] = {}, perdas[3] = {};
-   double wattGeracao[3] = {}, wattCarga[3] = {};
-   strTensoesCorrentes r;
-   std::unique_ptr<TFormResultados> janela = std::make_unique<TFormResultados>(nullptr, nullptr);
-};
+using JanelaResultados = mod05_teste::AmbienteResultados;
 
 struct CasoLigacao {
    int32_t ligacao;
@@ -72,10 +29,10 @@ class ResultadosPorLigacao : public JanelaResultados,
 TEST_P(ResultadosPorLigacao, CaptionsAndRows) {
    const CasoLigacao c = GetParam();
    // A window shown for another connection before: its rows come back as needed.
-   r.ligacao = c.ligacao == 2 ? 1 : 2;
+   r.ligacao = static_cast<TLigacaoCarga>(c.ligacao == 2 ? 1 : 2);
    r.numWattimetros = c.ligacao == 2 ? 3 : 2;
    janela->ResultadosVI(&r);
-   r.ligacao = c.ligacao;
+   r.ligacao = static_cast<TLigacaoCarga>(c.ligacao);
    r.numWattimetros = c.numWattimetros;
    janela->ResultadosVI(&r);
    EXPECT_EQ(Rotulo("LabelResultadosRede"), c.titulo);
@@ -104,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false, false}));
 
 TEST_F(JanelaResultados, ValuesInTheirFormats) {
-   r.ligacao = 1;
+   r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
    EXPECT_EQ(Texto("EditVanMod"), "  7000.000");
@@ -128,7 +85,7 @@ TEST_F(JanelaResultados, ValuesInTheirFormats) {
 }
 
 TEST_F(JanelaResultados, EditsAreReadOnlyCentredAndWideEnough) {
-   r.ligacao = 1;
+   r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
    janela->show();
@@ -144,7 +101,7 @@ TEST_F(JanelaResultados, EditsAreReadOnlyCentredAndWideEnough) {
 // The check every window of the main menu gets; this one opens only after a
 // calculation, with every row shown here.
 TEST_F(JanelaResultados, EveryEditShowsTheWidestTextOfItsFormat) {
-   r.ligacao = 1;
+   r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
    janela->show();
@@ -156,7 +113,7 @@ TEST_F(JanelaResultados, EveryEditShowsTheWidestTextOfItsFormat) {
 // Every pair of values is headed, as the converter heads its pairs: each
 // heading stands over its column, centred on the column's first edit.
 TEST_F(JanelaResultados, EveryPairIsHeaded) {
-   r.ligacao = 1;
+   r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
    janela->show();

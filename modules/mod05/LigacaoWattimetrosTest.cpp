@@ -22,7 +22,7 @@ class RegraBobinas : public ::testing::TestWithParam<CasoBobina> {};
 TEST_P(RegraBobinas, KeepsTheCoilsOnDistinctPhases) {
    const CasoBobina caso = GetParam();
    TLigacaoWattimetros w;
-   w.DefinePelaLigacao(caso.ligacao);
+   w.DefinePelaLigacao(static_cast<TLigacaoCarga>(caso.ligacao));
    if (caso.mudaW1)
       w.MudaW1(caso.fase);
    else
@@ -49,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(Exemplos, RegraBobinas,
 
 TEST(LigacaoWattimetros, ConnectionSetsCountAndDefaults) {
    TLigacaoWattimetros w;
-   w.DefinePelaLigacao(1);
+   w.DefinePelaLigacao(static_cast<TLigacaoCarga>(1));
    w.MudaW1(2);
    EXPECT_EQ(w.numWattimetros, 3);
    // Back to the isolated star: defaults again, W3 gone, common on C.
-   w.DefinePelaLigacao(0);
+   w.DefinePelaLigacao(static_cast<TLigacaoCarga>(0));
    EXPECT_EQ(w.numWattimetros, 2);
    EXPECT_EQ(w.faseBobina[0], 0);
    EXPECT_EQ(w.faseBobina[1], 1);
    EXPECT_EQ(w.faseBobina[2], -1);
    EXPECT_EQ(w.faseComum, 2);
-   w.DefinePelaLigacao(7);
+   w.DefinePelaLigacao(static_cast<TLigacaoCarga>(7));
    EXPECT_EQ(w.numWattimetros, 0);
    EXPECT_FALSE(w.Valida());
 }

@@ -42,14 +42,14 @@ void MontaRedeAssimetrica(TRedeTrifasica& rede) {
 
 void DefineCarga(TRedeTrifasica& rede, int32_t ligacao, const Carga& z, int32_t seq = 0) {
    rede.seqFase = seq;
-   rede.ligacaoCarga = ligacao;
+   rede.ligacaoCarga = static_cast<TLigacaoCarga>(ligacao);
    rede.vanMod = kVan;
    rede.vanFas = 0.0;
    rede.zA = z.a;
    rede.zB = z.b;
    rede.zC = z.c;
    rede.zN = z.n;
-   rede.wattimetros.DefinePelaLigacao(ligacao);
+   rede.wattimetros.DefinePelaLigacao(rede.ligacaoCarga);
 }
 
 void EsperaPerto(C obtido, C esperado, double tol, const std::string& oque) {
@@ -210,7 +210,7 @@ TEST_P(RedePotencias, WattmeterTotalsAreTheRealPowersForEveryCoilChoice) {
    TRedeTrifasica rede;
    MontaRedeAssimetrica(rede);
    DefineCarga(rede, caso.ligacao, caso.carga);
-   const int n = TLigacaoWattimetros::NumWattimetros(caso.ligacao);
+   const int n = TLigacaoWattimetros::NumWattimetros(static_cast<TLigacaoCarga>(caso.ligacao));
    // Every ordered pair of distinct phases for W1 and W2 (W3 the remaining one).
    for (int w1 = 0; w1 < 3; ++w1) {
       for (int w2 = 0; w2 < 3; ++w2) {
@@ -303,7 +303,7 @@ TEST(Rede, ResultsRecordPointsIntoTheNetwork) {
    DefineCarga(rede, 1, {{40.0, 10.0}, {80.0, 0.0}, {25.0, -30.0}, {}});
    ASSERT_EQ(rede.Calcula(), TRedeTrifasica::TSolucao::Ok);
    const strTensoesCorrentes r = rede.Resultados();
-   EXPECT_EQ(r.ligacao, 1);
+   EXPECT_EQ(static_cast<int32_t>(r.ligacao), 1);
    EXPECT_EQ(r.dimensao, 3);
    EXPECT_EQ(r.numWattimetros, 3);
    EXPECT_EQ(r.tensoes, rede.tensoesCarga);

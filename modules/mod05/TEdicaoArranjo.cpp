@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Funcao.h"
+#include "Nucleo.h"
 #include "Rtl.h"
 #include "VTArranjos.h"
 #include "VTBDado.h"
@@ -136,14 +136,12 @@ std::string TEdicaoArranjo::Valida(const TCamposArranjo& c, double (&R)[3][3], d
    return "";
 }
 
-bool TEdicaoArranjo::LeDados(const TCamposArranjo& c, VTArranjo& arranjo) {
+std::string TEdicaoArranjo::LeDados(const TCamposArranjo& c, VTArranjo& arranjo) {
    double R[3][3] = {};
    double X[3][3] = {};
    const std::string erro = Valida(c, R, X);
-   if (!erro.empty()) {
-      Aviso(erro);
-      return false;
-   }
+   if (!erro.empty())
+      return erro;
    arranjo.TipoRede = Trim(c.tipoRede);
    arranjo.ClasseTensao = Trim(c.classeTensao);
    arranjo.TipoCondutor = Trim(c.tipoCondutor);
@@ -156,5 +154,5 @@ bool TEdicaoArranjo::LeDados(const TCamposArranjo& c, VTArranjo& arranjo) {
          arranjo.X[i][j] = X[i][j];
       }
    }
-   return true;
+   return "";
 }

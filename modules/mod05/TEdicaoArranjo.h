@@ -41,10 +41,10 @@ public:
    static std::string Valida(const TCamposArranjo& campos, double (&R)[3][3], double (&X)[3][3]);
 
    // Valida, then writes the arrangement (the texts without blanks around
-   // them) only when every field is valid;
-   // otherwise shows the message (Aviso), answers false and leaves the
-   // arrangement exactly as it was.
-   static bool LeDados(const TCamposArranjo& campos, VTArranjo& arranjo);
+   // them) only when every field is valid, and answers "". Otherwise answers
+   // the message for the window to show and leaves the arrangement exactly
+   // as it was.
+   static std::string LeDados(const TCamposArranjo& campos, VTArranjo& arranjo);
 
    // Row and column names of the matrices: "Fase A", "Fase B", "Fase C".
    static std::string NomeFase(int k);

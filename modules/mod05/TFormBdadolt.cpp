@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AcessoMod05.h"
+#include "BDado.h"
 #include "Funcao.h"
 #include "TFormEdtArranjo.h"
 #include "TPosicaoJanela.h"
@@ -74,7 +75,7 @@ TFormBdadolt::TFormBdadolt(TComponent* owner, VTApl* apl, TWinControl* parent)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TFormBdadolt>()),
       objApl(apl),
-      cadastro(apl) {
+      cadastro(apl, FabricaBDado(apl)) {
    ui->setupUi(this);
    if (parent)
       setParent(parent, Qt::Widget);
@@ -307,9 +308,36 @@ int TFormBdadolt::EditaArranjo(VTArranjo* arranjo) {
    return resultado;
 }
 
+TCadastroArranjos::TFabricaBDado TFormBdadolt::FabricaBDado(VTApl* apl) {
+   return [apl] { return std::unique_ptr<VTBDado>(DLL_NewObjBDado(apl)); };
+}
+
+bool TFormBdadolt::Conduz(TCadastroArranjos& cadastro, TDecisaoCadastro decisao) {
+   using TTipo = TDecisaoCadastro::TTipo;
+   using TResposta = TDecisaoCadastro::TResposta;
+   for (;;) {
+      for (const std::string& aviso : decisao.avisos)
+         Aviso(aviso);
+      switch (decisao.tipo) {
+         case TTipo::Confirma: {
+            const int resposta = Confirma(decisao.afirmacao, decisao.pergunta, -1);
+            decisao = cadastro.Responde(resposta == IDYES  ? TResposta::Sim
+                                        : resposta == IDNO ? TResposta::Nao
+                                                           : TResposta::Cancelar);
+            break;
+         }
+         case TTipo::Escolha:
+            decisao = cadastro.Escolhe(Escolha(decisao.texto, decisao.botoes));
+            break;
+         case TTipo::Fim:
+            return decisao.resultado;
+      }
+   }
+}
+
 void TFormBdadolt::ActionInsereExecute() {
-   VTArranjo* arranjo = cadastro.IniciaInsercao();
-   if (!arranjo)
+   VTArranjo* arranjo = nullptr;
+   if (!Conduz(cadastro, cadastro.IniciaInsercao(arranjo)))
       return;
    const int resultado = EditaArranjo(arranjo);
    cadastro.ConcluiInsercao(arranjo, resultado == QDialog::Accepted);
@@ -335,12 +363,12 @@ void TFormBdadolt::ActionExcluiExecute() {
       Aviso("Não há um arranjo selecionado");
       return;
    }
-   if (cadastro.Exclui(arranjo))
+   if (Conduz(cadastro, cadastro.Exclui(arranjo)))
       LViewInicia();
 }
 
 bool TFormBdadolt::AtualizaBaseDados() {
-   const bool ok = cadastro.AtualizaBaseDados();
+   const bool ok = Conduz(cadastro, cadastro.AtualizaBaseDados());
    // A reloaded list holds other arrangements: the rows of the old ones go.
    if (cadastro.ListaRecarregada())
       LViewInicia();
@@ -356,7 +384,7 @@ void TFormBdadolt::ActionCloseExecute() {
 }
 
 bool TFormBdadolt::FormCloseQuery() {
-   const bool pode = cadastro.PodeFechar();
+   const bool pode = Conduz(cadastro, cadastro.PodeFechar());
    if (cadastro.ListaRecarregada())
       LViewInicia();
    return pode;

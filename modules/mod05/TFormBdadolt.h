@@ -33,6 +33,12 @@ public:
    // The arrangement of the selected row, or null.
    VTArranjo* ArranjoSelecionado() const;
    bool AtualizaBaseDados();
+   // Carries out a decision of the database's work: shows its messages, asks
+   // its questions and hands the answers back, to the end of the step;
+   // answers the step's outcome.
+   static bool Conduz(TCadastroArranjos& cadastro, TDecisaoCadastro decisao);
+   // The database objects the work saves and reads through: the registry's.
+   static TCadastroArranjos::TFabricaBDado FabricaBDado(VTApl* apl);
 
 public slots:
    void ActionCloseExecute();

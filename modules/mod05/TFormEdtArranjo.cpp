@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "AcessoMod05.h"
+#include "Funcao.h"
 #include "TPosicaoJanela.h"
 #include "Teclado.h"
 #include "VTArranjos.h"
@@ -225,7 +226,12 @@ TCamposArranjo TFormEdtArranjo::PM_GetCampos() const {
 }
 
 bool TFormEdtArranjo::LeDados() {
-   return arranjo && TEdicaoArranjo::LeDados(PM_GetCampos(), *arranjo);
+   if (!arranjo)
+      return false;
+   const std::string erro = TEdicaoArranjo::LeDados(PM_GetCampos(), *arranjo);
+   if (!erro.empty())
+      Aviso(erro);
+   return erro.empty();
 }
 
 void TFormEdtArranjo::ActionConfirmaExecute() {

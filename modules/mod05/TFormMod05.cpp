@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "AcessoMod05.h"
@@ -28,24 +27,16 @@
 #include "VTApl.h"
 #include "VTArranjos.h"
 #include "VTInfoset.h"
-#include "VTMatriz.h"
 #include "strTensoesCorrentes.h"
 #include "ui_TFormMod05.h"
 
 namespace {
-using Complexo = std::complex<double>;
-
-// A typed number; an empty or unreadable text counts as 0.
-double Numero(const QLineEdit* edit) {
-   double valor = 0.0;
-   StrToDouble(edit->text().toStdString(), valor);
-   return valor;
+QString Q(const std::string& s) {
+   return QString::fromStdString(s);
 }
 
-QString Texto(const std::string& formato, double valor) {
-   if (!std::isfinite(valor))
-      return QStringLiteral("---");
-   return QString::fromStdString(DoubleToStrTela(formato, valor, '.'));
+std::string Texto(const QLineEdit* edit) {
+   return edit->text().toStdString();
 }
 
 QString TextoFase(int32_t fase) {
@@ -82,9 +73,11 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
       menu->addMenu(ui->MenuItemMod05);
 
    grupoLigacao = new QButtonGroup(this);
-   grupoLigacao->addButton(ui->RadioEstrelaIsolada, TRedeTrifasica::EstrelaIsolada);
-   grupoLigacao->addButton(ui->RadioEstrelaAterrada, TRedeTrifasica::EstrelaAterrada);
-   grupoLigacao->addButton(ui->RadioTriangulo, TRedeTrifasica::Triangulo);
+   grupoLigacao->addButton(ui->RadioEstrelaIsolada,
+                           static_cast<int>(TLigacaoCarga::EstrelaIsolada));
+   grupoLigacao->addButton(ui->RadioEstrelaAterrada,
+                           static_cast<int>(TLigacaoCarga::EstrelaAterrada));
+   grupoLigacao->addButton(ui->RadioTriangulo, static_cast<int>(TLigacaoCarga::Triangulo));
    ui->RadioEstrelaIsolada->setChecked(true);
 
    MontaEditsTrecho();
@@ -126,7 +119,7 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
 TFormMod05::~TFormMod05() = default;
 
 TFormResultados* TFormMod05::PM_GetFormResultados() const {
-   return formResultados.get();
+   return formResultados.data();
 }
 
 void TFormMod05::MontaEditsTrecho() {
@@ -237,24 +230,16 @@ void TFormMod05::ActionCloseExecute() {
 // ---- data of a new network ----------------------------------------------------------
 
 void TFormMod05::IniciaDados() {
-   rede->numTrechos = 0;
    numEditsTrecho = dimensao * dimensao * 2;
-   rede->seqFase = 0;
-   rede->ligacaoCarga = TRedeTrifasica::EstrelaIsolada;
-
-   rede->vanMod = RoundTo(13800.0 / Raiz3(), -g_round_tensao_v);
-   rede->vanFas = 0.0;
-   ui->EditVanMod->setText(Texto(g_fmt_tensao_v, rede->vanMod));
-   ui->EditVanFas->setText(Texto(g_fmt_angulo_grau, rede->vanFas));
+   rede->IniciaDados();
+   const TTextosRede textos = rede->Textos();
+   ui->EditVanMod->setText(Q(textos.vanMod));
+   ui->EditVanFas->setText(Q(textos.vanFas));
 
    ui->EditComprimento->setText(QStringLiteral("0."));
-   rede->valorInfinito = 1e10;
-   rede->zA = rede->zB = rede->zC = rede->zN = Complexo();
-   rede->ZCarga().Zera();
-   rede->ZRede().Zera();
 
    ui->CBoxSeqFase->setCurrentIndex(rede->seqFase);
-   grupoLigacao->button(rede->ligacaoCarga)->setChecked(true);
+   grupoLigacao->button(static_cast<int>(rede->ligacaoCarga))->setChecked(true);
    AtualizaComponentesPelaLigacaoCarga();
 
    rede->wattimetros.DefinePelaLigacao(rede->ligacaoCarga);
@@ -286,17 +271,17 @@ void TFormMod05::IniciaComboBoxArranjo() {
 
 // ---- load and wattmeters -------------------------------------------------------------
 
-int32_t TFormMod05::LigacaoNaTela() const {
-   return grupoLigacao->checkedId();
+TLigacaoCarga TFormMod05::LigacaoNaTela() const {
+   return static_cast<TLigacaoCarga>(grupoLigacao->checkedId());
 }
 
 void TFormMod05::AtualizaComponentesPelaLigacaoCarga() {
-   const int32_t ligacao = LigacaoNaTela();
+   const TLigacaoCarga ligacao = LigacaoNaTela();
    rede->ligacaoCarga = ligacao;
    rede->wattimetros.numWattimetros = TLigacaoWattimetros::NumWattimetros(ligacao);
-   if (ligacao < TRedeTrifasica::EstrelaIsolada || ligacao > TRedeTrifasica::Triangulo)
+   if (ligacao < TLigacaoCarga::EstrelaIsolada || ligacao > TLigacaoCarga::Triangulo)
       return;
-   const bool triangulo = ligacao == TRedeTrifasica::Triangulo;
+   const bool triangulo = ligacao == TLigacaoCarga::Triangulo;
    ui->LabelZA->setText(triangulo ? QStringLiteral("ZAB") : QStringLiteral("ZA"));
    ui->LabelZB->setText(triangulo ? QStringLiteral("ZBC") : QStringLiteral("ZB"));
    ui->LabelZC->setText(triangulo ? QStringLiteral("ZCA") : QStringLiteral("ZC"));
@@ -308,7 +293,7 @@ void TFormMod05::AtualizaComponentesPelaLigacaoCarga() {
       radio->setFocusPolicy(radio->isChecked() ? Qt::FocusPolicy(politica | Qt::TabFocus)
                                                : Qt::FocusPolicy(politica & ~Qt::TabFocus));
    }
-   const bool aterrada = ligacao == TRedeTrifasica::EstrelaAterrada;
+   const bool aterrada = ligacao == TLigacaoCarga::EstrelaAterrada;
    for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelZN, ui->EditRn, ui->EditXn,
                                                      ui->LabelCorrW3, ui->EditCorrW3})
       w->setVisible(aterrada);
@@ -367,13 +352,9 @@ void TFormMod05::ComboBoxArranjoChange(int indice) {
       ReiniciaTrechoAtual();
       return;
    }
-   for (int i = 0; i < dimensao; ++i) {
-      for (int j = 0; j < dimensao; ++j) {
-         const int k = (i * dimensao + j) * 2;
-         editsTrecho[k]->setText(Texto(g_fmt_imped_ohm, arranjo->R[i][j]));
-         editsTrecho[k + 1]->setText(Texto(g_fmt_imped_ohm, arranjo->X[i][j]));
-      }
-   }
+   const TTextosTrecho textos = TRedeTrifasica::TextosTrecho(arranjo->R, arranjo->X);
+   for (size_t k = 0; k < editsTrecho.size(); ++k)
+      editsTrecho[k]->setText(Q(textos.rx[k]));
 }
 
 const std::string TFormMod05::MsgLimiteTrechos = "A rede já tem o número máximo de trechos (" +
@@ -384,16 +365,11 @@ const std::string TFormMod05::MsgLimiteTrechos = "A rede já tem o número máxi
 // so pressing again adds the same section once more. A network already at
 // its most sections takes none and says so.
 void TFormMod05::InsereTrechoAtual() {
-   const double comprimento = Numero(ui->EditComprimento);
-   double r[3][3] = {}, x[3][3] = {};
-   for (int i = 0; i < dimensao; ++i) {
-      for (int j = 0; j < dimensao; ++j) {
-         const int k = (i * dimensao + j) * 2;
-         r[i][j] = Numero(editsTrecho[k]);
-         x[i][j] = Numero(editsTrecho[k + 1]);
-      }
-   }
-   if (!rede->InsereTrecho(r, x, comprimento)) {
+   TTextosTrecho trecho;
+   trecho.comprimento = Texto(ui->EditComprimento);
+   for (size_t k = 0; k < editsTrecho.size(); ++k)
+      trecho.rx[k] = Texto(editsTrecho[k]);
+   if (!rede->InsereTrecho(trecho)) {
       Aviso(MsgLimiteTrechos);
       return;
    }
@@ -427,17 +403,36 @@ void TFormMod05::ButtonReiniciarRedeClick() {
 
 // ---- calculation -------------------------------------------------------------------------
 
+std::array<std::array<QLineEdit*, 2>, 4> TFormMod05::EditsCarga() const {
+   return {{{ui->EditRa, ui->EditXa},
+            {ui->EditRb, ui->EditXb},
+            {ui->EditRc, ui->EditXc},
+            {ui->EditRn, ui->EditXn}}};
+}
+
 // The input the calculation and the save read from the controls when they run.
-void TFormMod05::LeCargaDaTela() {
-   rede->seqFase = ui->CBoxSeqFase->currentIndex() == 0 ? 0 : 1;
+void TFormMod05::LeDadosDaTela() {
+   rede->seqFase = ui->CBoxSeqFase->currentIndex() == 0 ? SequenciaDireta : SequenciaInversa;
    rede->ligacaoCarga = LigacaoNaTela();
-   rede->vanMod = Numero(ui->EditVanMod);
-   rede->vanFas = Numero(ui->EditVanFas);
-   rede->zA = Complexo(Numero(ui->EditRa), Numero(ui->EditXa));
-   rede->zB = Complexo(Numero(ui->EditRb), Numero(ui->EditXb));
-   rede->zC = Complexo(Numero(ui->EditRc), Numero(ui->EditXc));
-   // Empty means a solid ground; only the grounded star uses it.
-   rede->zN = Complexo(Numero(ui->EditRn), Numero(ui->EditXn));
+   TTextosRede textos;
+   textos.vanMod = Texto(ui->EditVanMod);
+   textos.vanFas = Texto(ui->EditVanFas);
+   const auto edits = EditsCarga();
+   for (size_t k = 0; k < edits.size(); ++k) {
+      for (size_t p = 0; p < 2; ++p)
+         textos.carga[k][p] = Texto(edits[k][p]);
+   }
+   rede->LeTextos(textos);
+}
+
+void TFormMod05::MostraTextos(const TTextosRede& textos) {
+   ui->EditVanMod->setText(Q(textos.vanMod));
+   ui->EditVanFas->setText(Q(textos.vanFas));
+   const auto edits = EditsCarga();
+   for (size_t k = 0; k < edits.size(); ++k) {
+      for (size_t p = 0; p < 2; ++p)
+         edits[k][p]->setText(Q(textos.carga[k][p]));
+   }
 }
 
 void TFormMod05::ActionCalcularRedeExecute() {
@@ -445,7 +440,7 @@ void TFormMod05::ActionCalcularRedeExecute() {
       Aviso(MsgSemTrecho);
       return;
    }
-   LeCargaDaTela();
+   LeDadosDaTela();
    if (rede->Calcula() != TRedeTrifasica::TSolucao::Ok) {
       // Generator voltages and zero currents are no results: nothing is shown.
       Aviso(MsgSemSolucao);
@@ -462,8 +457,10 @@ void TFormMod05::ExibeResultados() {
    if (!resultados)
       resultados = std::make_unique<strTensoesCorrentes>();
    *resultados = rede->Resultados();
+   // Its one owner is this window's owner, so that it hangs from the main
+   // window; a network window without an owner owns it itself.
    if (!formResultados)
-      formResultados = std::make_unique<TFormResultados>(parentWidget(), objApl);
+      formResultados = new TFormResultados(parentWidget() ? parentWidget() : this, objApl);
    formResultados->ResultadosVI(resultados.get());
    ExecutaModal(*formResultados);
 }
@@ -485,33 +482,12 @@ void TFormMod05::ActionSalvarArquivoExecute() {
 
 // Saves the load as typed (not the open phases or the star of a delta that a
 // calculation used). False when the file could not be written, or when the
-// network holds a value that is not a finite number (a file the program
-// would refuse to read back).
+// network holds a value the program would refuse to read back.
 bool TFormMod05::SalvaArquivo(const std::string& path) {
-   LeCargaDaTela();
-   DadosArquivoMod05 d;
-   d.NumModulo = NumModulo;
-   d.NumSubmodulo = NumSubmodulo;
-   d.seqFase = rede->seqFase;
-   d.ligacaoCarga = rede->ligacaoCarga;
-   d.numTrechos = rede->numTrechos;
-   for (int k = 0; k < 3; ++k)
-      d.faseBobina[k] = rede->wattimetros.faseBobina[k];
-   d.vanMod = rede->vanMod;
-   d.vanFas = rede->vanFas;
-   d.zCarga[0] = rede->zA;
-   d.zCarga[1] = rede->zB;
-   d.zCarga[2] = rede->zC;
-   d.zCarga[3] = rede->zN;
-   for (int i = 0; i < dimensao; ++i) {
-      for (int j = 0; j < dimensao; ++j)
-         d.zRede[i][j] = rede->ZRede().PM_GetC2(i, j);
-   }
-   const TRegistroCaso registro = d.MontaRegistro();
-   DadosArquivoMod05 conferido;
-   if (!conferido.LeRegistro(registro))
+   LeDadosDaTela();
+   if (!rede->RegistroLegivel())
       return false;
-   return protocolo.Grava(registro, path);
+   return protocolo.Grava(rede->Registro(), path);
 }
 
 void TFormMod05::ActionLerArquivoExecute() {
@@ -524,54 +500,23 @@ void TFormMod05::ActionLerArquivoExecute() {
 // False when the file cannot be read as this window's record (not opened,
 // short, a value not finite, a choice out of range); a record of another
 // module shows its message and answers true. Either way nothing on screen
-// changes unless the record was taken.
+// changes unless the network took the record.
 bool TFormMod05::LeArquivo(const std::string& path) {
    return protocolo.LeArquivo(path, [this](const TRegistroCaso& registro) {
-      DadosArquivoMod05 d;
-      if (!d.LeRegistro(registro))
+      if (!rede->LeRegistro(registro))
          return false;
-      AplicaRegistro(d);
+      MostraRede();
       return true;
    });
 }
 
-void TFormMod05::AplicaRegistro(const DadosArquivoMod05& d) {
-   QLineEdit* const editsCarga[8] = {ui->EditRa, ui->EditXa, ui->EditRb, ui->EditXb,
-                                     ui->EditRc, ui->EditXc, ui->EditRn, ui->EditXn};
-   for (QLineEdit* e : editsCarga)
-      e->clear();
+void TFormMod05::MostraRede() {
    ReiniciaTrechoAtual();
-
-   rede->seqFase = d.seqFase;
-   rede->ligacaoCarga = d.ligacaoCarga;
-   rede->numTrechos = d.numTrechos;
-   for (int k = 0; k < 3; ++k)
-      rede->wattimetros.faseBobina[k] = d.faseBobina[k];
-   rede->vanMod = d.vanMod;
-   rede->vanFas = d.vanFas;
-   rede->zA = d.zCarga[0];
-   rede->zB = d.zCarga[1];
-   rede->zC = d.zCarga[2];
-   rede->zN = d.zCarga[3];
-   for (int i = 0; i < dimensao; ++i) {
-      for (int j = 0; j < dimensao; ++j)
-         rede->ZRede().PM_SetC2(i, j, d.zRede[i][j]);
-   }
-
    ui->CBoxSeqFase->setCurrentIndex(rede->seqFase);
-   if (QAbstractButton* radio = grupoLigacao->button(rede->ligacaoCarga))
+   if (QAbstractButton* radio = grupoLigacao->button(static_cast<int>(rede->ligacaoCarga)))
       radio->setChecked(true);
    ui->EditNumTrechos->setText(QString::number(rede->numTrechos));
-   ui->EditVanMod->setText(Texto(g_fmt_tensao_v, rede->vanMod));
-   ui->EditVanFas->setText(Texto(g_fmt_angulo_grau, rede->vanFas));
-   // A part that is zero leaves its edit empty, as the student left it.
-   for (int k = 0; k < 4; ++k) {
-      const double partes[2] = {d.zCarga[k].real(), d.zCarga[k].imag()};
-      for (int p = 0; p < 2; ++p) {
-         if (!IsDoubleZero(partes[p], 1e-5))
-            editsCarga[2 * k + p]->setText(Texto(g_fmt_imped_ohm, partes[p]));
-      }
-   }
+   MostraTextos(rede->Textos());
    AtualizaComponentesPelaLigacaoCarga();
    AtualizaComponentesWattimetros();
 }

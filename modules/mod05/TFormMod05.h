@@ -8,6 +8,7 @@
 // and the wattmeters, solves the network (TRedeTrifasica) and shows the
 // results modally, and saves and reads its study-case file.
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "Forms.h"
+#include "Nucleo.h"
 #include "TProtocoloCaso.h"
 
 class QButtonGroup;
@@ -24,7 +26,7 @@ class TRedeTrifasica;
 class VTApl;
 class VTArranjos;
 class VTInfoset;
-struct DadosArquivoMod05;
+struct TTextosRede;
 struct strTensoesCorrentes;
 
 namespace Ui {
@@ -91,9 +93,14 @@ private:
    void NomeiaValores();
    void NomeiaCarga();
    void AjustaLarguras();
-   int32_t LigacaoNaTela() const;
-   void LeCargaDaTela();
-   void AplicaRegistro(const DadosArquivoMod05& dados);
+   TLigacaoCarga LigacaoNaTela() const;
+   // The load's edits, in the order of TTextosRede::carga.
+   std::array<std::array<QLineEdit*, 2>, 4> EditsCarga() const;
+   void LeDadosDaTela();
+   // The generator and the load as the network holds them.
+   void MostraTextos(const TTextosRede& textos);
+   // Every control from the network, after a record was read.
+   void MostraRede();
    void ExibeResultados();
 
    std::unique_ptr<Ui::TFormMod05> ui;
@@ -109,10 +116,10 @@ private:
    std::array<QLineEdit*, NumEditsTrecho> editsTrecho{};
    QButtonGroup* grupoLigacao = nullptr;  // child of this window
    TProtocoloCaso protocolo;
-   // Owned; created on the first calculation. Its Qt parent is this window's
-   // owner, so that it is modal to the main window only; it is made after
-   // this window and so comes later among that owner's children, and this
-   // window always frees it first.
-   std::unique_ptr<TFormResultados> formResultados;
+   // Made on the first calculation. Its one owner is its Qt parent, this
+   // window's owner (the main window), so that it is modal to the main window
+   // only; this window only looks at it: should the window be freed first,
+   // the pointer reads null and the next calculation makes another.
+   QPointer<TFormResultados> formResultados;
    std::unique_ptr<strTensoesCorrentes> resultados;
 };

@@ -25,9 +25,7 @@ using Complexo = std::complex<double>;
 constexpr double kParaQuilo = 0.001;
 
 QString Texto(const std::string& formato, double valor) {
-   if (!std::isfinite(valor))
-      return QStringLiteral("---");
-   return QString::fromStdString(DoubleToStrTela(formato, valor, '.'));
+   return QString::fromStdString(TRedeTrifasica::Texto(formato, valor));
 }
 }  // namespace
 
@@ -210,15 +208,15 @@ void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
    const strTensoesCorrentes& r = *dados;
 
    switch (r.ligacao) {
-      case TRedeTrifasica::EstrelaIsolada:
+      case TLigacaoCarga::EstrelaIsolada:
          ui->LabelResultadosRede->setText(
              QStringLiteral("Resultados na rede - carga em Estrela isolada"));
          break;
-      case TRedeTrifasica::EstrelaAterrada:
+      case TLigacaoCarga::EstrelaAterrada:
          ui->LabelResultadosRede->setText(
              QStringLiteral("Resultados na rede - carga em Estrela aterrada"));
          break;
-      case TRedeTrifasica::Triangulo:
+      case TLigacaoCarga::Triangulo:
          ui->LabelResultadosRede->setText(
              QStringLiteral("Resultados na rede - carga em Triângulo"));
          break;
@@ -231,7 +229,7 @@ void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
    EscrevePolar(ui->EditVanMod, ui->EditVanFas, v[0], g_fmt_tensao_v, 1e-10);
    EscrevePolar(ui->EditVbnMod, ui->EditVbnFas, v[1], g_fmt_tensao_v, 1e-10);
    EscrevePolar(ui->EditVcnMod, ui->EditVcnFas, v[2], g_fmt_tensao_v, 1e-10);
-   const bool triangulo = r.ligacao == TRedeTrifasica::Triangulo;
+   const bool triangulo = r.ligacao == TLigacaoCarga::Triangulo;
    ui->LabelTensoesFase->setText(
        triangulo ? QStringLiteral("Tensões de fase na carga   (A'N B'N C'N) (V, °)")
                  : QStringLiteral("Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)"));
@@ -248,7 +246,7 @@ void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
    EscrevePolar(ui->EditIaMod, ui->EditIaFas, i[0], g_fmt_corrente_a, 1e-10);
    EscrevePolar(ui->EditIbMod, ui->EditIbFas, i[1], g_fmt_corrente_a, 1e-10);
    EscrevePolar(ui->EditIcMod, ui->EditIcFas, i[2], g_fmt_corrente_a, 1e-10);
-   const bool aterrada = r.ligacao == TRedeTrifasica::EstrelaAterrada;
+   const bool aterrada = r.ligacao == TLigacaoCarga::EstrelaAterrada;
    for (QWidget* w :
         {static_cast<QWidget*>(ui->LabelCorrAterrGerador),
          static_cast<QWidget*>(ui->EditIaterrGerMod), static_cast<QWidget*>(ui->EditIaterrGerFas)})

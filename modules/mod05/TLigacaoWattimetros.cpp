@@ -3,7 +3,6 @@
 #include "TLigacaoWattimetros.h"
 
 #include "Rtl.h"
-#include "TRedeTrifasica.h"
 
 namespace {
 bool FaseDeCorrente(int32_t fase) {
@@ -11,19 +10,19 @@ bool FaseDeCorrente(int32_t fase) {
 }
 }  // namespace
 
-int32_t TLigacaoWattimetros::NumWattimetros(int32_t ligacao) {
+int32_t TLigacaoWattimetros::NumWattimetros(TLigacaoCarga ligacao) {
    switch (ligacao) {
-      case TRedeTrifasica::EstrelaIsolada:
-      case TRedeTrifasica::Triangulo:
+      case TLigacaoCarga::EstrelaIsolada:
+      case TLigacaoCarga::Triangulo:
          return 2;
-      case TRedeTrifasica::EstrelaAterrada:
+      case TLigacaoCarga::EstrelaAterrada:
          return 3;
       default:
          return 0;
    }
 }
 
-void TLigacaoWattimetros::DefinePelaLigacao(int32_t ligacao) {
+void TLigacaoWattimetros::DefinePelaLigacao(TLigacaoCarga ligacao) {
    numWattimetros = NumWattimetros(ligacao);
    if (numWattimetros == 2) {
       faseComum = 2;

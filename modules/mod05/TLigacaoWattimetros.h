@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Nucleo.h"
+
 class TLigacaoWattimetros {
 public:
    static constexpr int32_t FaseN = 3;
@@ -18,13 +20,13 @@ public:
    int32_t faseBobina[3] = {0, 0, 0};  // current coils of W1, W2, W3 (-1: no W3)
    int32_t faseComum = 0;              // common point of the voltage coils
 
-   // The number of wattmeters a load connection needs (0 isolated star,
-   // 1 grounded star, 2 delta); 0 for any other value.
-   static int32_t NumWattimetros(int32_t ligacao);
+   // The number of wattmeters a load connection needs; 0 for a value that
+   // names no connection.
+   static int32_t NumWattimetros(TLigacaoCarga ligacao);
 
    // Sets the number for the connection and, for a known one, the default
    // coils: W1 A, W2 B, and W3 C with three wattmeters or -1 with two.
-   void DefinePelaLigacao(int32_t ligacao);
+   void DefinePelaLigacao(TLigacaoCarga ligacao);
    // The common point from the coils: the free phase with two wattmeters, N otherwise.
    void AtualizaFaseComum();
    // The student puts W1 on phase p; the coil that held p takes W1's old phase.

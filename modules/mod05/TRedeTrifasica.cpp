@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "Complexo.h"
-#include "Funcao.h"
+#include "DadosArquivoMod05.h"
+#include "Globais.h"
+#include "Rtl.h"
 #include "VTMatriz.h"
 
 namespace {
@@ -18,6 +20,13 @@ constexpr double kTolCancelamento = 1e-12;
 
 bool Cancela(Complexo soma, double escala) {
    return std::abs(soma) <= kTolCancelamento * escala;
+}
+
+// A typed number; an empty or unreadable text counts as 0.
+double Numero(const std::string& texto) {
+   double valor = 0.0;
+   StrToDouble(texto, valor);
+   return valor;
 }
 
 Matriz NovaMatriz(const char* nome) {
@@ -48,7 +57,8 @@ void TRedeTrifasica::ReiniciaRede() {
 
 TRedeTrifasica::TSolucao TRedeTrifasica::Calcula() {
    ZeraResultados();
-   bool ok = ligacaoCarga >= EstrelaIsolada && ligacaoCarga <= Triangulo && wattimetros.Valida() &&
+   bool ok = ligacaoCarga >= TLigacaoCarga::EstrelaIsolada &&
+             ligacaoCarga <= TLigacaoCarga::Triangulo && wattimetros.Valida() &&
              wattimetros.numWattimetros == TLigacaoWattimetros::NumWattimetros(ligacaoCarga);
    if (ok) {
       CalculaTensaoGerador();
@@ -59,7 +69,8 @@ TRedeTrifasica::TSolucao TRedeTrifasica::Calcula() {
          tensoesCarga[k] = tensaoGerador[k];
          tensoesZ[k] = tensaoGerador[k];
       }
-      ok = ligacaoCarga == EstrelaAterrada ? CalculaCargaYaterr() : CalculaCargaYiso();
+      ok = ligacaoCarga == TLigacaoCarga::EstrelaAterrada ? CalculaCargaYaterr()
+                                                          : CalculaCargaYiso();
    }
    if (ok) {
       CalculaValoresAdicionais();
@@ -75,14 +86,12 @@ TRedeTrifasica::TSolucao TRedeTrifasica::Calcula() {
 void TRedeTrifasica::CalculaTensaoGerador() {
    const double teta = AngRad(vanFas);
    const Complexo va(vanMod * std::cos(teta), vanMod * std::sin(teta));
+   // The sequence's step from each phase to the next, as the exact operator
+   // a² (-120°) or a (+120°).
+   const bool direta = AngulosSequencia(seqFase).passoFase < 0.0;
    tensaoGerador[0] = va;
-   if (seqFase == 0) {
-      tensaoGerador[1] = va * Alfa2();
-      tensaoGerador[2] = va * Alfa();
-   } else {
-      tensaoGerador[1] = va * Alfa();
-      tensaoGerador[2] = va * Alfa2();
-   }
+   tensaoGerador[1] = va * (direta ? Alfa2() : Alfa());
+   tensaoGerador[2] = va * (direta ? Alfa() : Alfa2());
 }
 
 bool TRedeTrifasica::MontaMatrizCarga() {
@@ -95,11 +104,11 @@ bool TRedeTrifasica::MontaMatrizCarga() {
          r = valorInfinito;  // nothing typed: the phase is open
       zEstrela[k] = Complexo(r, x);
    }
-   if (ligacaoCarga == Triangulo && !ConverteCargaDeltaYiso())
+   if (ligacaoCarga == TLigacaoCarga::Triangulo && !ConverteCargaDeltaYiso())
       return false;
    for (int k = 0; k < dimensao; ++k)
       zCarga->PM_SetC2(k, k, zEstrela[k]);
-   if (ligacaoCarga == EstrelaAterrada) {
+   if (ligacaoCarga == TLigacaoCarga::EstrelaAterrada) {
       for (int i = 0; i < dimensao; ++i) {
          for (int j = 0; j < dimensao; ++j)
             zCarga->PM_SetAddC2(i, j, zN);
@@ -251,4 +260,123 @@ bool TRedeTrifasica::ResultadosFinitos() const {
    return IsComplexFinite(sGeracaoTotal) && IsComplexFinite(sCargaTotal) &&
           IsComplexFinite(sPerdasTotal) && std::isfinite(wGeracaoTotal) &&
           std::isfinite(wCargaTotal);
+}
+
+void TRedeTrifasica::IniciaDados() {
+   seqFase = SequenciaDireta;
+   ligacaoCarga = TLigacaoCarga::EstrelaIsolada;
+   vanMod = RoundTo(13800.0 / Raiz3(), -g_round_tensao_v);
+   vanFas = 0.0;
+   valorInfinito = 1e10;
+   zA = zB = zC = zN = Complexo();
+   zCarga->Zera();
+   wattimetros.DefinePelaLigacao(ligacaoCarga);
+   ReiniciaRede();
+}
+
+// ---- the window's texts ------------------------------------------------------------
+
+std::string TRedeTrifasica::Texto(const std::string& formato, double valor) {
+   if (!std::isfinite(valor))
+      return "---";
+   return DoubleToStrTela(formato, valor, '.');
+}
+
+void TRedeTrifasica::LeTextos(const TTextosRede& t) {
+   vanMod = Numero(t.vanMod);
+   vanFas = Numero(t.vanFas);
+   Complexo* const carga[4] = {&zA, &zB, &zC, &zN};
+   // Empty means a solid ground; only the grounded star uses zN.
+   for (int k = 0; k < 4; ++k)
+      *carga[k] = Complexo(Numero(t.carga[k][0]), Numero(t.carga[k][1]));
+}
+
+TTextosRede TRedeTrifasica::Textos() const {
+   TTextosRede t;
+   t.vanMod = Texto(g_fmt_tensao_v, vanMod);
+   t.vanFas = Texto(g_fmt_angulo_grau, vanFas);
+   const Complexo carga[4] = {zA, zB, zC, zN};
+   for (int k = 0; k < 4; ++k) {
+      const double partes[2] = {carga[k].real(), carga[k].imag()};
+      for (int p = 0; p < 2; ++p) {
+         if (!IsDoubleZero(partes[p], 1e-5))
+            t.carga[k][p] = Texto(g_fmt_imped_ohm, partes[p]);
+      }
+   }
+   return t;
+}
+
+bool TRedeTrifasica::InsereTrecho(const TTextosTrecho& trecho) {
+   double r[3][3] = {}, x[3][3] = {};
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j) {
+         const int k = (i * dimensao + j) * 2;
+         r[i][j] = Numero(trecho.rx[k]);
+         x[i][j] = Numero(trecho.rx[k + 1]);
+      }
+   }
+   return InsereTrecho(r, x, Numero(trecho.comprimento));
+}
+
+TTextosTrecho TRedeTrifasica::TextosTrecho(const double r[3][3], const double x[3][3]) {
+   TTextosTrecho t;
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j) {
+         const int k = (i * dimensao + j) * 2;
+         t.rx[k] = Texto(g_fmt_imped_ohm, r[i][j]);
+         t.rx[k + 1] = Texto(g_fmt_imped_ohm, x[i][j]);
+      }
+   }
+   return t;
+}
+
+// ---- the study-case record -----------------------------------------------------------
+
+TRegistroCaso TRedeTrifasica::Registro() const {
+   DadosArquivoMod05 d;
+   d.seqFase = seqFase;
+   d.ligacaoCarga = static_cast<int32_t>(ligacaoCarga);
+   d.numTrechos = numTrechos;
+   for (int k = 0; k < 3; ++k)
+      d.faseBobina[k] = wattimetros.faseBobina[k];
+   d.vanMod = vanMod;
+   d.vanFas = vanFas;
+   d.zCarga[0] = zA;
+   d.zCarga[1] = zB;
+   d.zCarga[2] = zC;
+   d.zCarga[3] = zN;
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j)
+         d.zRede[i][j] = zRede->PM_GetC2(i, j);
+   }
+   return d.MontaRegistro();
+}
+
+bool TRedeTrifasica::RegistroLegivel() const {
+   DadosArquivoMod05 conferido;
+   return conferido.LeRegistro(Registro());
+}
+
+bool TRedeTrifasica::LeRegistro(const TRegistroCaso& registro) {
+   DadosArquivoMod05 d;
+   if (!d.LeRegistro(registro))
+      return false;
+   seqFase = d.seqFase;
+   ligacaoCarga = static_cast<TLigacaoCarga>(d.ligacaoCarga);
+   numTrechos = d.numTrechos;
+   wattimetros.numWattimetros = TLigacaoWattimetros::NumWattimetros(ligacaoCarga);
+   for (int k = 0; k < 3; ++k)
+      wattimetros.faseBobina[k] = d.faseBobina[k];
+   wattimetros.AtualizaFaseComum();
+   vanMod = d.vanMod;
+   vanFas = d.vanFas;
+   zA = d.zCarga[0];
+   zB = d.zCarga[1];
+   zC = d.zCarga[2];
+   zN = d.zCarga[3];
+   for (int i = 0; i < dimensao; ++i) {
+      for (int j = 0; j < dimensao; ++j)
+         zRede->PM_SetC2(i, j, d.zRede[i][j]);
+   }
+   return true;
 }

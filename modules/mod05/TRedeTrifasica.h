@@ -7,13 +7,20 @@
 // generator neutral through zN, or a delta converted to its equivalent star.
 // The line currents come from complex 3x3 matrices; from them the load
 // voltages, the star point's displacement, the powers per phase at both ends,
-// the losses and the readings of two or three wattmeters.
+// the losses and the readings of two or three wattmeters. The network is
+// the window's case: it takes the typed texts, gives back the texts to show,
+// and writes and reads its own study-case record (DadosArquivoMod05).
 
 #include <complex>
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "Nucleo.h"
+#include "RegistroCaso.h"
 #include "TLigacaoWattimetros.h"
+#include "TTextosRede.h"
+#include "TTextosTrecho.h"
 #include "strTensoesCorrentes.h"
 
 class VTMatriz;
@@ -28,7 +35,6 @@ public:
    // could otherwise set the count to any int32, and one more section would
    // then overflow it.
    static constexpr int32_t MaxTrechos = 99999;
-   enum Ligacao : int32_t { EstrelaIsolada = 0, EstrelaAterrada = 1, Triangulo = 2 };
    // What a calculation found.
    enum class TSolucao {
       Ok,
@@ -42,7 +48,7 @@ public:
 
    // ---- input ----------------------------------------------------------------
    int32_t seqFase = 0;  // 0 direct (A, B, C), any other inverse (A, C, B)
-   int32_t ligacaoCarga = EstrelaIsolada;
+   TLigacaoCarga ligacaoCarga = TLigacaoCarga::EstrelaIsolada;
    double vanMod = 0.0;  // generator phase voltage VAN, V
    double vanFas = 0.0;  // degrees
    // The load as the student typed it, ohm: phases A, B, C (for the delta the
@@ -64,6 +70,37 @@ public:
    bool InsereTrecho(const double r[3][3], const double x[3][3], double comprimento);
    // No section, a zero network matrix.
    void ReiniciaRede();
+   // The defaults of a new network: the generator at 13.8 kV line voltage
+   // and 0°, direct sequence, an isolated star of zero impedances with its
+   // wattmeters, no section.
+   void IniciaDados();
+
+   // ---- the window's texts ---------------------------------------------------
+   // A value as the windows show it; "---" for one that is no finite number.
+   static std::string Texto(const std::string& formato, double valor);
+   // Takes the generator's voltage and the load as typed: an empty or
+   // unreadable text counts as 0.
+   void LeTextos(const TTextosRede& textos);
+   // The texts of the generator's voltage and of the load; a part of the
+   // load that is zero gives an empty text, as the student left it.
+   TTextosRede Textos() const;
+   // Adds the section as typed (an empty or unreadable text counts as 0);
+   // false as InsereTrecho.
+   bool InsereTrecho(const TTextosTrecho& trecho);
+   // The texts of a section of the given impedances, ohm/km.
+   static TTextosTrecho TextosTrecho(const double r[3][3], const double x[3][3]);
+
+   // ---- the study-case record ----------------------------------------------------
+   // The input as the record keeps it: the load as typed (not the open
+   // phases or the star of a delta that a calculation used).
+   TRegistroCaso Registro() const;
+   // Whether the program would read the record back (a value not finite, or
+   // wider than the edit that shows it, would be refused): only such a
+   // record is saved.
+   bool RegistroLegivel() const;
+   // Takes the input of a record of this window. False, leaving the network
+   // exactly as it was, for a record DadosArquivoMod05 refuses.
+   bool LeRegistro(const TRegistroCaso& registro);
 
    // ---- solution -------------------------------------------------------------
    // The whole calculation. SemSolucao when the equations cannot be solved

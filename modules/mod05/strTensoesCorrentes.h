@@ -9,10 +9,12 @@
 #include <complex>
 #include <cstdint>
 
+#include "Nucleo.h"
+
 struct strTensoesCorrentes {
    using Complexo = std::complex<double>;
 
-   int32_t ligacao = 0;  // TRedeTrifasica::Ligacao: 0 isolated star, 1 grounded star, 2 delta
+   TLigacaoCarga ligacao = TLigacaoCarga::EstrelaIsolada;
    int32_t dimensao = 3;
    int32_t numWattimetros = 0;            // 2, 3 (0 for an unknown connection)
    const Complexo* tensoes = nullptr;     // [4] VA'N, VB'N, VC'N, VN'N; V

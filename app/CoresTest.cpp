@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTimer>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "Funcao.h"
@@ -24,6 +25,7 @@
 #include "Rtl.h"
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 #include "VerificaContraste.h"
@@ -96,20 +98,22 @@ void Explora(QWidget* janela, const std::string& nome, int profundidade) {
    }
 }
 
+// The application's palette: sets it and answers the one it replaces, for a
+// guard (TTroca) that puts that back.
+QPalette TrocaPaleta(QPalette paleta) {
+   const QPalette anterior = QApplication::palette();
+   QApplication::setPalette(paleta);
+   return anterior;
+}
+
 class CoresTest : public ::testing::TestWithParam<bool> {
 protected:
    void SetUp() override {
-      original = QApplication::palette();
       if (GetParam())
-         QApplication::setPalette(PaletaEscura());
-      aviso = DefineAviso([](const std::string&) {});
+         paleta.emplace(TrocaPaleta, PaletaEscura());
    }
-   void TearDown() override {
-      DefineAviso(aviso);
-      QApplication::setPalette(original);
-   }
-   QPalette original;
-   AvisoFn aviso;
+   std::optional<TTroca<QPalette>> paleta;
+   TTroca<AvisoFn> aviso{DefineAviso, [](const std::string&) {}};
 };
 
 TEST_P(CoresTest, EveryWindowReadsOnThePalette) {

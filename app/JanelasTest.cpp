@@ -31,6 +31,7 @@
 #include "Rtl.h"
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 #include "Teclado.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
@@ -98,10 +99,7 @@ QAction* BuscaAcao(const QList<QAction*>& acoes, const std::vector<std::string>&
 
 class JanelasTest : public ::testing::TestWithParam<TCaminhoJanela> {
 protected:
-   void SetUp() override {
-      DefineAviso([](const std::string&) {});
-   }
-   void TearDown() override { DefineAviso({}); }
+   TTroca<AvisoFn> aviso{DefineAviso, [](const std::string&) {}};
 };
 
 // Opens the window of the menu path as the student does, on the shown main
@@ -189,7 +187,7 @@ void Clica(QWidget* w) {
 // "Fechar" works once the exercise is closed. Input goes through the window
 // system, where a window that a modal one blocks gets none.
 TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
-   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    PastaTeste pasta;
    QPointer<QWidget> livro = AbreLivro(principal, pasta);
@@ -235,14 +233,13 @@ TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
                      fechar->mapTo(livro, fechar->rect().center()));
    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
    EXPECT_TRUE(livro.isNull());
-   DefineAviso(aviso);
 }
 
 // An exercise is modal to the main window only: while it is open, a click on
 // the main menu opens nothing, and a viewer opened before it still takes the
 // mouse, so its "Fechar" closes it. Closing the exercise ends the call.
 TEST(JanelasAjuda, ViewerStaysUsableWhileAnExerciseIsOpen) {
-   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    PastaTeste pasta;
    QPointer<QWidget> livro = AbreLivro(principal, pasta);
@@ -283,7 +280,6 @@ TEST(JanelasAjuda, ViewerStaysUsableWhileAnExerciseIsOpen) {
    EXPECT_TRUE(aberto);
    EXPECT_FALSE(menuAbriu);
    EXPECT_TRUE(livroFechou);
-   DefineAviso(aviso);
 }
 
 // The manual viewers on screen.
@@ -312,7 +308,7 @@ bool Ativa(QWidget* janela) {
 // beside an exercise takes the mouse, and the exercise keeps its answer.
 // The manual's folder is empty, so that no browser engine starts.
 TEST(JanelasAjuda, F1OpensTheManualFromEveryWindow) {
-   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    PastaTeste pasta;
    ForceDirectories(pasta.Arquivo("Help/Manual"));
@@ -393,7 +389,6 @@ TEST(JanelasAjuda, F1OpensTheManualFromEveryWindow) {
    EXPECT_EQ(Manuais().size(), 1u) << "phasor window";
    fechaManuais();
    conversor->close();
-   DefineAviso(aviso);
 }
 
 // The program starts without the browser engine; the first viewer loads it and
@@ -402,7 +397,7 @@ TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
 #ifdef QV_SANITIZE
    GTEST_SKIP() << "the browser engine does not run inside a sanitized program";
 #endif
-   const AvisoFn aviso = DefineAviso([](const std::string&) {});
+   TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    PastaTeste pasta;
    ASSERT_TRUE(ForceDirectories(pasta.Arquivo("Help/Programa")));
@@ -430,7 +425,6 @@ TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
       if (w->inherits("TFormPrograma"))
          navegador = w->findChild<QWidget*>("WebBrowser");
    EXPECT_NE(navegador, nullptr);
-   DefineAviso(aviso);
 }
 
 // Every exercise window of modules 1 to 3 opens modal to the main window

@@ -14,6 +14,7 @@
 #include "PastaTeste.h"
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 
@@ -26,10 +27,17 @@ QLabel* RotuloVersao() {
    return nullptr;
 }
 
+// The application's version, as the program's main sets it: answers the one
+// it replaces, for a guard (TTroca) that puts that back.
+QString TrocaVersao(QString versao) {
+   const QString anterior = QCoreApplication::applicationVersion();
+   QCoreApplication::setApplicationVersion(versao);
+   return anterior;
+}
+
 TEST(SobrePrograma, NamesTheVersionAndTheLicence) {
-   const AvisoFn aviso = DefineAviso([](const std::string&) {});
-   const QString antes = QCoreApplication::applicationVersion();
-   QCoreApplication::setApplicationVersion(QString::fromUtf8(VersaoQuelvar()));
+   TTroca aviso(DefineAviso, [](const std::string&) {});
+   TTroca versao(TrocaVersao, QString::fromUtf8(VersaoQuelvar()));
    {
       // No documents: the window, its picture and its label, without the browser.
       PastaTeste pasta;
@@ -50,8 +58,6 @@ TEST(SobrePrograma, NamesTheVersionAndTheLicence) {
       EXPECT_LE(rotulo->heightForWidth(rotulo->width()), rotulo->height());
       EXPECT_TRUE(rotulo->parentWidget()->rect().contains(rotulo->geometry()));
    }
-   QCoreApplication::setApplicationVersion(antes);
-   DefineAviso(aviso);
 }
 
 }  // namespace

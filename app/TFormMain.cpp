@@ -56,16 +56,21 @@ TFormMain::TFormMain(QWidget* owner) : QMainWindow(owner), ui(std::make_unique<U
    } catch (...) {
       // The destructor does not run for a half-built object: the module
       // windows made so far go before the registry, which its member frees.
-      LimpaTList(&lisForm);
+      LiberaModulos();
       throw;
    }
 }
 
 TFormMain::~TFormMain() {
-   // The module windows use the shared objects until they are gone, so they
-   // go before the registry that frees those objects.
-   LimpaTList(&lisForm);
+   LiberaModulos();
    apl.reset();
+}
+
+void TFormMain::LiberaModulos() {
+   // Deleting a Qt child takes it out of its parent: nothing frees it twice.
+   for (QPointer<TForm>& janela : lisForm)
+      delete janela.data();
+   lisForm.clear();
 }
 
 void TFormMain::MontaLayout() {
@@ -125,12 +130,7 @@ void TFormMain::Centraliza() {
    // On a short screen (a laptop at 150 %) the panel gives up height, never
    // below the logo with the tool bar's room above and below it, so that the
    // frame fits; elsewhere it keeps its designed size.
-   // A window manager at 150 % may draw a taller title bar than the style
-   // tells: room for 32 pixels and the borders, at least.
-   constexpr int kMolduraMinima = 36;
-   const int moldura =
-       std::max(kMolduraMinima, (TPosicaoJanela::TamanhoExterno(this) - size()).height());
-   const int excesso = height() + moldura - TPosicaoJanela::AreaDisponivel(this).height();
+   const int excesso = height() - TPosicaoJanela::AlturaLivre(this);
    if (excesso > 0) {
       QWidget* painel = ui->PanelMain;
       const int barra = ui->ToolBar->geometry().bottom() + 1;

@@ -5,6 +5,7 @@
 // libraries fill. It owns the object registry and the module windows.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -52,10 +53,17 @@ private:
    void Centraliza();
    QAction* ItemDeMenu(QAction* acao, const char* nome);
    void AbreJanelaAjuda(FabricaJanela fabrica);
+   // The module windows use the shared objects until they are gone: they go,
+   // in factory order, before the registry that frees those objects (as Qt
+   // children they would only go after every member of this window).
+   void LiberaModulos();
 
    std::unique_ptr<Ui::TFormMain> ui;
    std::unique_ptr<VTApl> apl;
-   std::vector<TForm*> lisForm;  // module windows, in factory order; owned, freed by LimpaTList
+   // The module windows, in factory order. Each is this window's Qt child,
+   // which owns it; the list only watches them (a window freed before this
+   // one drops out of it) so that LiberaModulos frees them in order.
+   std::vector<QPointer<TForm>> lisForm;
    QAction* MenuItemFechar = nullptr;
 };
 

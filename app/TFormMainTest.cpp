@@ -9,17 +9,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include "Funcao.h"
 #include "PastaTeste.h"
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 #include "Teclado.h"
 #include "VTApl.h"
 #include "VTArranjos.h"
@@ -30,16 +34,6 @@ namespace {
 
 class MainTest : public ::testing::Test {
 protected:
-   // A tall screen: the designed layout, which a short screen compacts.
-   void SetUp() override {
-      DefineAviso([this](const std::string& t) { avisos.push_back(t); });
-      TPosicaoJanela::DefineAreaTeste(QRect(0, 0, 1920, 1080));
-   }
-   void TearDown() override {
-      TPosicaoJanela::DefineAreaTeste(std::nullopt);
-      DefineAviso({});
-   }
-
    static QStringList Titulos(const QMenuBar* barra) {
       QStringList t;
       for (const QAction* a : barra->actions())
@@ -48,6 +42,10 @@ protected:
    }
 
    std::vector<std::string> avisos;
+   TTroca<AvisoFn> aviso{DefineAviso, [this](const std::string& t) { avisos.push_back(t); }};
+   // A tall screen: the designed layout, which a short screen compacts.
+   TTroca<std::optional<QRect>> area{TPosicaoJanela::DefineAreaTeste,
+                                     std::optional<QRect>(QRect(0, 0, 1920, 1080))};
 };
 
 }  // namespace
@@ -99,7 +97,8 @@ TEST_F(MainTest, ShortScreenLowersOnlyThePanel) {
       bool cabe;
    };
    for (const Caso c : {Caso{688, true}, Caso{400, false}}) {
-      TPosicaoJanela::DefineAreaTeste(QRect(0, 32, 1280, c.altura));
+      TTroca tela(TPosicaoJanela::DefineAreaTeste,
+                  std::optional<QRect>(QRect(0, 32, 1280, c.altura)));
       TFormMain janela;
       auto* painel = janela.findChild<QWidget*>("PanelMain");
       auto* logo = janela.findChild<QLabel*>("ImageLogo");
@@ -154,6 +153,58 @@ TEST_F(MainTest, LogoIsCentredInThePanel) {
       painel->resize(c.painel);
       janela.FormResize();
       EXPECT_EQ(logo->pos(), c.esperado) << c.painel.width() << "x" << c.painel.height();
+   }
+}
+
+// The module windows are the main window's Qt children, their one owner.
+// They go in the factories' order and before the registry, which they and
+// their exercise windows use until they are gone; one freed first is gone
+// from the main window's care, and the others still go once, in order.
+TEST_F(MainTest, ModuleWindowsGoOnceBeforeTheRegistryInEitherOrder) {
+   const QStringList ordem = {"TFormMod01", "TFormMod03", "TFormMod02", "FormMod05", "FormMod04"};
+   for (const QString& primeiro : QStringList{QString(), "FormMod04", "TFormMod01"}) {
+      SCOPED_TRACE(primeiro.toStdString());
+      auto principal = std::make_unique<TFormMain>();
+      TFormMain* p = principal.get();
+      QStringList fins;
+      bool comRegistro = true;
+      const auto registro = [p] { return p->Apl() && BuscaObjeto<VTInfoset>(p->Apl()); };
+      for (const QString& nome : ordem) {
+         QWidget* modulo = p->findChild<QWidget*>(nome, Qt::FindDirectChildrenOnly);
+         ASSERT_NE(modulo, nullptr) << nome.toStdString();
+         QObject::connect(modulo, &QObject::destroyed, [&, nome] {
+            fins << nome;
+            comRegistro = comRegistro && registro();
+         });
+      }
+      // An exercise of module 1, opened from the menu, goes with its module.
+      QWidget* exercicio = nullptr;
+      QTimer::singleShot(0, [&exercicio] {
+         exercicio = QApplication::activeModalWidget();
+         if (exercicio)
+            exercicio->close();
+      });
+      p->show();
+      p->findChild<QAction*>("ActionPotencia")->trigger();
+      ASSERT_NE(exercicio, nullptr);
+      EXPECT_EQ(exercicio->windowIcon().cacheKey(), p->windowIcon().cacheKey());
+      bool exercicioFoi = false;
+      QObject::connect(exercicio, &QObject::destroyed, [&] {
+         exercicioFoi = true;
+         comRegistro = comRegistro && registro();
+      });
+
+      QStringList esperado = ordem;
+      if (!primeiro.isEmpty()) {
+         delete p->findChild<QWidget*>(primeiro, Qt::FindDirectChildrenOnly);
+         EXPECT_EQ(fins, QStringList{primeiro});
+         esperado.removeOne(primeiro);
+         esperado.prepend(primeiro);
+      }
+      principal.reset();
+      EXPECT_EQ(fins, esperado);
+      EXPECT_TRUE(exercicioFoi);
+      EXPECT_TRUE(comRegistro);
    }
 }
 

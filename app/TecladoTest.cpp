@@ -22,6 +22,7 @@
 
 #include "Funcao.h"
 #include "TFormMain.h"
+#include "TTroca.h"
 #include "Teclado.h"
 
 namespace {
@@ -30,7 +31,6 @@ namespace {
 class TTecladoJanela {
 protected:
    void Mostra() {
-      DefineAviso([](const std::string&) {});
       janela.show();
       janela.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
@@ -40,7 +40,6 @@ protected:
       // Whatever a case left open goes before the main window.
       if (QWidget* aberto = QApplication::activePopupWidget())
          aberto->close();
-      DefineAviso({});
    }
 
    // The title of the bar's current item as the screen shows it; "" for none.
@@ -57,6 +56,7 @@ protected:
       return QApplication::focusWidget() ? QApplication::focusWidget() : &janela;
    }
 
+   TTroca<AvisoFn> aviso{DefineAviso, [](const std::string&) {}};
    TFormMain janela;
    QMenuBar* barra = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 #include "VerificaEditsValor.h"
@@ -230,16 +233,132 @@ void VerificaDialogosArquivo(QWidget* janela, const std::string& pasta, const st
 
 class TelaEscalada : public ::testing::Test {
 protected:
-   void SetUp() override {
-      aviso = DefineAviso([](const std::string&) {});
-      TPosicaoJanela::DefineAreaTeste(AreaLivre());
-   }
-   void TearDown() override {
-      TPosicaoJanela::DefineAreaTeste(std::nullopt);
-      DefineAviso(aviso);
-   }
-   AvisoFn aviso;
+   TTroca<AvisoFn> aviso{DefineAviso, [](const std::string&) {}};
+   TTroca<std::optional<QRect>> area{TPosicaoJanela::DefineAreaTeste,
+                                     std::optional<QRect>(AreaLivre())};
 };
+
+// How a window that adapts to a short screen came up: its height, whether
+// it changed its layout, and its frame.
+struct TLeiaute {
+   int altura = 0;
+   bool adaptado = false;
+   QRect quadro;
+};
+
+// The menu item whose path of captions ends with fim.
+QAction* ItemDoMenu(QMenuBar* barra, const std::string& fim) {
+   for (const auto& [acao, nome] : FolhasDoMenu(barra))
+      if (nome.size() >= fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0)
+         return acao;
+   ADD_FAILURE() << "no menu item " << fim;
+   return nullptr;
+}
+
+// The converter, opened from the menu: its origin and destination side by
+// side instead of one above the other.
+TLeiaute Conversor(TFormMain& principal) {
+   TLeiaute l;
+   if (QAction* item = ItemDoMenu(principal.MainMenu(), "Conversão"))
+      item->trigger();
+   QWidget* conversor = principal.findChild<QWidget*>(QStringLiteral("FormMod04"));
+   auto* paineis = conversor ? conversor->findChild<QBoxLayout*>("LayoutPaineis") : nullptr;
+   EXPECT_TRUE(paineis && conversor->isVisible());
+   if (!paineis)
+      return l;
+   l = {conversor->height(), paineis->direction() == QBoxLayout::LeftToRight,
+        conversor->frameGeometry()};
+   conversor->close();
+   return l;
+}
+
+// The results of a network of one section, opened from the network window:
+// the wattmeter readings under the currents instead of beside them.
+TLeiaute Resultados(TFormMain& principal) {
+   TLeiaute l;
+   if (QAction* item =
+           ItemDoMenu(principal.MainMenu(), "Cálculo de redes trifásicas desequilibradas"))
+      item->trigger();
+   QWidget* rede = principal.findChild<QWidget*>(QStringLiteral("FormMod05"));
+   EXPECT_TRUE(rede && rede->isVisible());
+   if (!rede)
+      return l;
+   auto* arranjo = Controle<QComboBox>(rede, "ComboBoxArranjo");
+   if (!arranjo || arranjo->count() == 0) {
+      ADD_FAILURE() << "no arrangement";
+      return l;
+   }
+   arranjo->setCurrentIndex(0);
+   emit arranjo->activated(0);
+   Controle<QLineEdit>(rede, "EditComprimento")->setText(QStringLiteral("10"));
+   Controle<QAbstractButton>(rede, "ButtonInserirTrechoAtual")->click();
+   NoModal([&] { Controle<QAction>(rede, "ActionCalcularRede")->trigger(); },
+           [&](QWidget* resultados) {
+              const QWidget* leituras = Controle<QWidget>(resultados, "PanelWattimetros");
+              const QWidget* correntes = Controle<QWidget>(resultados, "EditIaMod");
+              l = {resultados->height(),
+                   leituras && correntes && leituras->parentWidget() == correntes->parentWidget(),
+                   resultados->frameGeometry()};
+           });
+   rede->close();
+   return l;
+}
+
+// The frame inside the area, with room for a title bar.
+void VerificaQuadro(const TLeiaute& l, const QRect& area) {
+   EXPECT_TRUE(area.contains(l.quadro))
+       << area.height() << ": " << l.quadro.y() << " " << l.quadro.height();
+   EXPECT_LE(l.quadro.height() + kTitulo, area.height());
+}
+
+// The converter and the network's results keep their designed layout
+// exactly where their designed height fits the area with the frame that the
+// title allowance reserves, and change it where one pixel less is free: on
+// 1920 x 1080, 1366 x 768 and 1280 x 800 screens they come up as designed,
+// as they always have; on the free area of a 1920 x 1080 screen at 150 %
+// they adapt, as they always have, and fit with a title bar as tall as a
+// window manager draws there.
+TEST_F(TelaEscalada, TheConverterAndTheResultsAdaptExactlyWhereTheirFrameWouldNotFit) {
+   const struct {
+      const char* nome;
+      TLeiaute (*abre)(TFormMain&);
+   } janelas[] = {{"converter", Conversor}, {"results", Resultados}};
+   const struct {
+      QRect area;
+      bool adaptado;
+   } telas[] = {{QRect(0, 0, 1920, 1080), false},
+                {QRect(0, 0, 1366, 768), false},
+                {QRect(0, 0, 1280, 800), false},
+                {AreaLivre(), true}};
+   for (const auto& j : janelas) {
+      SCOPED_TRACE(j.nome);
+      TLeiaute projeto;
+      for (const auto& t : telas) {
+         TTroca tela(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(t.area));
+         TFormMain principal;
+         principal.show();
+         const TLeiaute l = j.abre(principal);
+         VerificaQuadro(l, t.area);
+         EXPECT_EQ(l.adaptado, t.adaptado) << t.area.height() << ": " << l.altura;
+         if (!t.adaptado) {
+            EXPECT_TRUE(projeto.altura == 0 || l.altura == projeto.altura) << t.area.height();
+            projeto = l;
+         }
+      }
+      ASSERT_GT(projeto.altura, 0);
+      const int justa = projeto.altura + TPosicaoJanela::MolduraMinima;
+      for (const int altura : {justa, justa - 1}) {
+         TTroca tela(TPosicaoJanela::DefineAreaTeste,
+                     std::optional<QRect>(QRect(0, 0, 1920, altura)));
+         TFormMain principal;
+         principal.show();
+         const TLeiaute l = j.abre(principal);
+         VerificaQuadro(l, QRect(0, 0, 1920, altura));
+         EXPECT_EQ(l.adaptado, altura < justa) << altura;
+         EXPECT_EQ(l.altura == projeto.altura, altura == justa) << altura;
+      }
+   }
+}
 
 TEST_F(TelaEscalada, TheScreenIs1280x720LogicalPixels) {
    const QScreen* tela = QGuiApplication::primaryScreen();

@@ -108,8 +108,10 @@ QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
 
 // Shows the window modally until it closes, modal to the main window only (a
 // help viewer stays usable), hanging from its nearest shown owner; returns
-// exec()'s result.
-QV_FUNCAO_EXPORT int ExecutaModal(QDialog& janela);
+// exec()'s result. The owner is dono, for a window that has no Qt parent (an
+// exercise, which its module window holds by a std::unique_ptr), else its
+// parent.
+QV_FUNCAO_EXPORT int ExecutaModal(QDialog& janela, QWidget* dono = nullptr);
 
 // A question whose buttons say what each answer does ("Recarregar", "Gravar
 // por cima", "Cancelar"): answers the index of the button chosen. The last

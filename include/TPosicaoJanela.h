@@ -53,6 +53,26 @@ public:
    // available area of janela's screen.
    static QSize TamanhoQueCabe(const QWidget* janela, const QSize& desejado);
 
+   // The height reserved for a window's title bar and borders when the
+   // program decides whether the window fits: a window manager at 150 % may
+   // draw a taller title bar than the style tells, so room for 32 pixels and
+   // the borders at least, whatever the style says.
+   static constexpr int MolduraMinima = 36;
+
+   // The frame's height that a window that adapts to the screen reserves:
+   // its frame (TamanhoExterno) less its inner height, and never less than
+   // MolduraMinima.
+   static int AlturaMoldura(const QWidget* janela);
+
+   // The tallest inner height that fits the available area of janela's
+   // screen, with that frame above and below it. Every window that changes
+   // its layout to fit a short screen asks here, so that they all decide by
+   // the same rule.
+   static int AlturaLivre(const QWidget* janela);
+
+   // Whether a window with an inner height of altura fits (AlturaLivre).
+   static bool CabeNaAltura(const QWidget* janela, int altura);
+
    // The smallest share of its full size at which a companion is still
    // legible beside its window.
    static constexpr double FatorMinimo = 0.6;

@@ -334,12 +334,6 @@ bool TFormExercicio::CompactaSeNaoCabe(const std::function<int()>& altura) {
       espacos.push_back(
           {l, l->property(kPadrao).toInt(), l->property("margensPadrao").value<QMargins>()});
    }
-   // A window manager at 150 % may draw a taller title bar than the style
-   // tells: room for 32 pixels and the borders, at least.
-   constexpr int kMolduraMinima = 36;
-   const int moldura =
-       std::max(kMolduraMinima, (TPosicaoJanela::TamanhoExterno(this) - size()).height());
-   const int livre = TPosicaoJanela::AreaDisponivel(this).height() - moldura;
    // Step 0 is the designed layout; then the spacing between rows and the
    // margins above and below them shrink to nothing.
    constexpr int kPassos = 4;
@@ -366,7 +360,7 @@ bool TFormExercicio::CompactaSeNaoCabe(const std::function<int()>& altura) {
          l->invalidate();
          l->activate();
       }
-      cabe = altura() <= livre;
+      cabe = TPosicaoJanela::CabeNaAltura(this, altura());
    }
    return cabe;
 }

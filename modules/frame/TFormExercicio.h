@@ -3,39 +3,74 @@
 #pragma once
 // The exercise window of modules 1 to 3: tool bar, status bar, answer rows,
 // answer check with its colours, computed column and the study-case dialogs.
-// A window class adds only its case: data, draw, formulas, rows, formats,
-// given rows and record. Windows that draw phasors derive from
-// TFormExercicioFasor instead, which adds the phasor window and the folding
-// of angles; this core links nothing of the phasor library.
+// Windows that draw phasors stand on TFormExercicioFasor instead, which adds
+// the phasor window and the folding of angles; this core links nothing of
+// the phasor library.
 //
-// How a window uses it:
+// How a window is written: its case (the data, the draw, the formulas and
+// the record) is a plain class in the module's model library (MODEL of
+// qv_add_module), which includes Nucleo.h and no widget header and is tested
+// without a window; the window (WINDOWS) is a TFormCaso over this frame,
+// which keeps the case, draws it and saves and reads its record through it,
+// so that the window adds only the screen.
 //
-//    class TFormEst_VV : public TFormExercicioFasor {
+//    // TCasoW.h, in the model library:
+//    class TCasoW {
+//    public:
+//       static constexpr int32_t NumModulo = 1;
+//       static constexpr int32_t NumSubmodulo = 5;
+//       static constexpr size_t TamanhoRegistro = 56;
+//       static constexpr int NumLinhas = 8;
+//       int32_t seqFase = 0;  ...                // the input data: what a draw sets
+//       std::array<double, NumLinhas> valorCalculado{};  // derived: one value a row
+//       void IniciaExercicio();                  // a new random case, derived at once
+//       void Monta();                            // derives everything; draws nothing
+//       void GravaRegistro(TRegistroCaso& r) const;  // fields after offset 8
+//       bool LeRegistro(const TRegistroCaso& r);     // false refuses the file, case kept
+//    };
+//
+//    // TFormW.h, among the module's windows:
+//    class TFormW : public TFormCaso<TFormExercicio, TCasoW> {
 //       Q_OBJECT
 //    public:
-//       TFormEst_VV(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
-//                   TWinControl* parent)
-//           : TFormExercicioFasor(owner, apl, pastaEstudos, parent, Config(),
-//                                 TJanelaFasor::Fasor),
-//             ui(std::make_unique<Ui::TFormEst_VV>()) {
-//          ui->setupUi(AreaCaso());          // the .ui form is a QWidget with the
-//                                            // window's panels and edits
-//          InsereLinhaFasor(ui->EditUsuarioVanMod, ui->EditUsuarioVanFas,
-//                           ui->EditCalculoVanMod, ui->EditCalculoVanFas, g_fmt_tensao_v);
-//          ...                               // one call per row, in row order
-//          DefineTiposNovoCaso({{0, "Aleatório completo ..."}, ...});  // optional
-//          ConcluiMontagem();                // places the window; rows are final
-//       }
+//       TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+//              TWinControl* parent);
 //    protected:
-//       void SorteiaCaso() override;         // draw the input data (GeraCasoInicial)
-//       void NovoCaso(int tag) override;     // "Gerar Novo Caso": tag of the chosen
-//                                            // drop-down item, -1 without drop-down
-//       void CalculaCaso() override;         // derive; DefineCalculado(row, v1, v2)
-//       void PreencheFornecidos() override;  // MarcaFornecida(row, text1, text2)
-//       void InsereConjuntosFasores() override;  // phasor windows only
-//       void GravaRegistro(TRegistroCaso& r) const override;  // fields after offset 8
-//       bool LeRegistro(const TRegistroCaso& r) override;     // false refuses the file
+//       void CalculaCaso() override;             // the computed column from the case
+//       void PreencheDados() override;           // optional: the panel of given data
+//       void PreencheFornecidos() override;      // optional: MarcaFornecida(row, t1, t2)
+//    private:
+//       std::unique_ptr<Ui::TFormW> ui;
 //    };
+//
+//    // TFormW.cpp:
+//    TFormW::TFormW(TComponent* owner, VTApl* apl, const std::string& pastaEstudos,
+//                   TWinControl* parent)
+//        : TFormCaso(owner, apl, pastaEstudos, parent, Config()),
+//          ui(std::make_unique<Ui::TFormW>()) {
+//       setObjectName(QStringLiteral("FormW"));
+//       ui->setupUi(AreaCaso());             // the .ui form is a QWidget with the
+//                                            // window's panels and edits
+//       InsereLinhaValor(ui->EditUsuarioFPValor, ui->EditCalculoFPValor, g_fmt_fpot);
+//       ...                                  // one call per row, in row order
+//       DefineTiposNovoCaso({{0, "Aleatório completo ..."}, ...});  // optional
+//       ConcluiMontagem();                   // places the window; rows are final
+//    }
+//    void TFormW::CalculaCaso() {
+//       caso.Monta();
+//       for (int linha = 0; linha < TCasoW::NumLinhas; ++linha)
+//          DefineCalculado(linha, caso.valorCalculado[linha]);  // (row, v1[, v2])
+//    }
+//
+// A window with a phasor diagram is a TFormCaso<TFormExercicioFasor, TCaso>,
+// built with (owner, apl, pastaEstudos, parent, Config(), TJanelaFasor::Fasor),
+// and writes InsereConjuntosFasores too (TFormFaseLinha). TFormCaso draws
+// through the case's IniciaExercicio; a window whose case is drawn by another
+// name or with the window's choices overrides SorteiaCaso (caso.Sorteia()),
+// and NovoCaso(tag) answers the kinds of its drop-down ("   Gerar Novo
+// Caso": the chosen item's tag, -1 without one). Twins that share one window
+// with case classes of their own pass std::unique_ptr<TShared> as TCaso
+// (TFormCargaEquilibrada). The module window opens it (TFormModulo).
 //
 // Config() states the window's numbers, caption, sub-folder, record size and
 // placement, and the module's TConfigModulo (status text, file actions,

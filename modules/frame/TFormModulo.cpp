@@ -21,10 +21,14 @@ void TFormModulo::InsereMenu(QMenuBar* menuProprio, QMenu* item, TMainMenu* menu
       menu->addMenu(item);
 }
 
+void TFormModulo::Adota(QDialog& janela) const {
+   janela.setWindowIcon(windowIcon());
+}
+
 void TFormModulo::Mostra(QDialog& janela) {
    // Modal to the main window only: the main menu opens nothing while the
    // exercise is open, but a help viewer, a window of its own, stays usable.
-   ExecutaModal(janela);
+   ExecutaModal(janela, this);
 }
 
 void TFormModulo::ActionCloseExecute() {

@@ -8,6 +8,12 @@
 // to the main window, not to the application: windows outside the main
 // window's chain (the help viewers) stay usable while it is open.
 //
+// Each exercise window has one owner, the module's std::unique_ptr, and no
+// Qt parent: it goes when its pointer is reset (Libera) or when the module
+// window goes, in whichever order, and nothing else frees it. It still hangs
+// from the main window while shown (ExecutaModal with this window as owner)
+// and shows the main window's icon.
+//
 //    class TFormMod03 : public TFormModulo {
 //       ...
 //       std::unique_ptr<TFormTrafo2Banco> formTrafo2Banco;
@@ -54,18 +60,19 @@ protected:
    // keep running this window's handlers.
    static void InsereMenu(QMenuBar* menuProprio, QMenu* item, TMainMenu* menu);
 
-   // Creates the window on first use (owner this window, the registry, the
-   // study folder and, where the class takes one, no parent control), gives
-   // it a fresh case and shows it modally.
+   // Creates the window on first use (no Qt parent, the registry, the study
+   // folder and, where the class takes one, no parent control), gives it a
+   // fresh case and shows it modally.
    template <class T, class Prepara>
    void AbreExercicio(std::unique_ptr<T>& janela, Prepara prepara) {
       if (!janela) {
          if constexpr (std::is_constructible_v<T, TComponent*, VTApl*, const std::string&,
                                                TWinControl*>) {
-            janela = std::make_unique<T>(this, objApl, pastaEstudos, nullptr);
+            janela = std::make_unique<T>(nullptr, objApl, pastaEstudos, nullptr);
          } else {
-            janela = std::make_unique<T>(this, objApl, pastaEstudos);
+            janela = std::make_unique<T>(nullptr, objApl, pastaEstudos);
          }
+         Adota(*janela);
       }
       prepara(*janela);
       Mostra(*janela);
@@ -85,5 +92,8 @@ protected:
    std::string pastaEstudos;
 
 private:
-   static void Mostra(QDialog& janela);
+   // What a window without a Qt parent does not take from its owner by
+   // itself: the main window's icon.
+   void Adota(QDialog& janela) const;
+   void Mostra(QDialog& janela);
 };

@@ -16,6 +16,7 @@
 #include "Funcao.h"
 #include "LimiteArquivo.h"
 #include "TInfosetTeste.h"
+#include "TTroca.h"
 #include "VigiaFifo.h"
 
 namespace {
@@ -24,22 +25,7 @@ class Protocol : public ::testing::Test {
 protected:
    Protocol()
        : infoset(std::make_unique<TInfosetTeste>(dir.path().toStdString())),
-         protocolo(infoset.get(), 4, 1, "/Estudos/Conversao", 24) {
-      abrirAnterior = DefineDialogoAbrir([this](const DialogoArquivo& d) {
-         abertos.push_back(d);
-         return resposta;
-      });
-      salvarAnterior = DefineDialogoSalvar([this](const DialogoArquivo& d) {
-         salvos.push_back(d);
-         return resposta;
-      });
-      avisoAnterior = DefineAviso([this](const std::string& t) { avisos.push_back(t); });
-   }
-   ~Protocol() override {
-      DefineDialogoAbrir(abrirAnterior);
-      DefineDialogoSalvar(salvarAnterior);
-      DefineAviso(avisoAnterior);
-   }
+         protocolo(infoset.get(), 4, 1, "/Estudos/Conversao", 24) {}
    std::string Arquivo(const char* nome) const { return dir.path().toStdString() + "/" + nome; }
    static void Grava(const std::string& path, const std::string& bytes) {
       std::ofstream(path, std::ios::binary) << bytes;
@@ -51,8 +37,16 @@ protected:
    std::string resposta;
    std::vector<DialogoArquivo> abertos, salvos;
    std::vector<std::string> avisos;
-   DialogoFn abrirAnterior, salvarAnterior;
-   AvisoFn avisoAnterior;
+   // Last, so that they are made after and put back before what they record into.
+   TTroca<DialogoFn> abrir{DefineDialogoAbrir, [this](const DialogoArquivo& d) {
+                              abertos.push_back(d);
+                              return resposta;
+                           }};
+   TTroca<DialogoFn> salvar{DefineDialogoSalvar, [this](const DialogoArquivo& d) {
+                               salvos.push_back(d);
+                               return resposta;
+                            }};
+   TTroca<AvisoFn> aviso{DefineAviso, [this](const std::string& t) { avisos.push_back(t); }};
 };
 
 TEST_F(Protocol, InitialFolderOfTheDialogs) {

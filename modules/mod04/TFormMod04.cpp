@@ -148,9 +148,7 @@ void TFormMod04::DimensionaValores() {
    }
    // On a short screen (a laptop at 150 %) the origin and the destination
    // stand side by side instead of one above the other, so that the frame fits.
-   const QSize moldura = TPosicaoJanela::TamanhoExterno(this) - size();
-   if (layout()->sizeHint().height() + moldura.height() >
-       TPosicaoJanela::AreaDisponivel(this).height())
+   if (!TPosicaoJanela::CabeNaAltura(this, layout()->sizeHint().height()))
       ui->LayoutPaineis->setDirection(QBoxLayout::LeftToRight);
    // The layout now knows how wide the values are; the window keeps that size.
    layout()->setSizeConstraint(QLayout::SetFixedSize);

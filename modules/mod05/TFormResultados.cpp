@@ -43,9 +43,7 @@ TFormResultados::TFormResultados(TComponent* owner, VTApl* apl)
    layout()->activate();
    // On a short screen (a laptop at 150 %) the wattmeter readings go under
    // the currents, where the line voltages leave room, so that the frame fits.
-   const QSize moldura = TPosicaoJanela::TamanhoExterno(this) - size();
-   if (layout()->sizeHint().height() + moldura.height() >
-       TPosicaoJanela::AreaDisponivel(this).height()) {
+   if (!TPosicaoJanela::CabeNaAltura(this, layout()->sizeHint().height())) {
       layout()->removeWidget(ui->PanelWattimetros);
       ui->GradeCorrentes->addWidget(ui->PanelWattimetros, ui->GradeCorrentes->rowCount(), 0, 1,
                                     ui->GradeCorrentes->columnCount());

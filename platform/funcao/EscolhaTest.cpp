@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Funcao.h"
+#include "TTroca.h"
 
 namespace {
 
@@ -54,15 +55,15 @@ TEST(Escolha, AnswersTheIndexOfTheButtonChosen) {
 
 TEST(Escolha, TheSeamAnswersInsteadOfTheBox) {
    std::vector<std::string> recebidos;
-   const EscolhaFn anterior =
-       DefineEscolha([&](const std::string& t, const std::vector<std::string>& b) {
-          recebidos = b;
-          recebidos.push_back(t);
-          return 1;
-       });
-   EXPECT_EQ(Escolha("texto", {"a", "b"}), 1);
-   EXPECT_EQ(recebidos, (std::vector<std::string>{"a", "b", "texto"}));
-   DefineEscolha(anterior);
+   {
+      TTroca escolha(DefineEscolha, [&](const std::string& t, const std::vector<std::string>& b) {
+         recebidos = b;
+         recebidos.push_back(t);
+         return 1;
+      });
+      EXPECT_EQ(Escolha("texto", {"a", "b"}), 1);
+      EXPECT_EQ(recebidos, (std::vector<std::string>{"a", "b", "texto"}));
+   }
    EXPECT_EQ(Escolha("sem botões", {}), -1);
 }
 

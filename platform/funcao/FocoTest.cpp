@@ -22,6 +22,7 @@
 #include <string>
 
 #include "Cores.h"
+#include "TTroca.h"
 #include "VerificaContraste.h"
 
 namespace {
@@ -30,6 +31,14 @@ struct Paleta {
    const char* nome;
    QPalette paleta;
 };
+
+// The application's palette: sets it and answers the one it replaces, for a
+// guard (TTroca) that puts that back.
+QPalette TrocaPaleta(QPalette paleta) {
+   const QPalette anterior = QApplication::palette();
+   QApplication::setPalette(paleta);
+   return anterior;
+}
 
 std::vector<Paleta> Paletas() {
    // A desktop whose highlight is light, as some light themes have it.
@@ -96,7 +105,6 @@ bool Ativa(QWidget* janela) {
 // Each control rendered without and with the focus, in a window of its own,
 // on each palette.
 TEST(Foco, EditsButtonsAndToolButtonsShowTheFocusAllAround) {
-   const QPalette original = QApplication::palette();
    const struct {
       const char* nome;
       std::function<QWidget*(QWidget* janela, QVBoxLayout* layout)> cria;
@@ -146,7 +154,7 @@ TEST(Foco, EditsButtonsAndToolButtonsShowTheFocusAllAround) {
         }},
    };
    for (const Paleta& p : Paletas()) {
-      QApplication::setPalette(p.paleta);
+      TTroca paleta(TrocaPaleta, p.paleta);
       for (const auto& controle : controles) {
          SCOPED_TRACE(std::string(p.nome) + ", " + controle.nome);
          QWidget janela;
@@ -166,7 +174,6 @@ TEST(Foco, EditsButtonsAndToolButtonsShowTheFocusAllAround) {
          EXPECT_EQ(FaltaDoAnel(sem, com), "");
       }
    }
-   QApplication::setPalette(original);
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 
 #include "Funcao.h"
 
-int ExecutaModal(QDialog& janela) {
+int ExecutaModal(QDialog& janela, QWidget* dono) {
    janela.setWindowModality(Qt::WindowModal);
    // A window manager takes a modal window whose owner it never saw (a
    // module window is never shown) as modal to every window of the program,
    // the viewers too: the window hangs from the nearest shown one instead.
-   QWidget* dono = janela.parentWidget() ? janela.parentWidget()->window() : nullptr;
+   if (!dono)
+      dono = janela.parentWidget();
+   dono = dono ? dono->window() : nullptr;
    while (dono && !dono->isVisible())
       dono = dono->parentWidget() ? dono->parentWidget()->window() : nullptr;
    if (dono && dono->windowHandle()) {

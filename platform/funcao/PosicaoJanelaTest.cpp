@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QProxyStyle>
+#include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 
 namespace {
 
@@ -134,13 +139,73 @@ TEST(WindowPlacement, ACompanionOnATinyScreenStaysInside) {
    EXPECT_GT(l.fator, 0.0);
 }
 
+// A style whose title bar and borders are as tall as asked: the frame that
+// a window not yet mapped is given.
+class TEstiloMoldura : public QProxyStyle {
+public:
+   TEstiloMoldura(int titulo, int borda) : titulo_(titulo), borda_(borda) {}
+   int pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
+                   const QWidget* widget) const override {
+      if (metrica == PM_TitleBarHeight)
+         return titulo_;
+      if (metrica == PM_MdiSubWindowFrameWidth)
+         return borda_;
+      return QProxyStyle::pixelMetric(metrica, opcao, widget);
+   }
+
+private:
+   int titulo_;
+   int borda_;
+};
+
+// Whether a window fits: its inner height with its frame inside the area's
+// height, the frame never counted as less than the title allowance, which
+// a window manager at 150 % may draw taller than the style tells; a frame
+// taller than that counts whole. One pixel more does not fit.
+TEST(WindowPlacement, AWindowFitsWithItsFrameAndNoLessThanTheTitleAllowance) {
+   const QRect area(0, 32, 1280, 688);
+   TTroca tela(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
+   struct TCaso {
+      const char* nome;
+      int titulo;  // the style's title bar; -1 for a window shown on the platform's frame
+      int borda;
+      int moldura;  // the frame's height reserved
+   };
+   const TCaso casos[] = {
+       {"a thin style frame", 20, 2, TPosicaoJanela::MolduraMinima},
+       {"a frame as tall as the allowance", 28, 4, TPosicaoJanela::MolduraMinima},
+       {"a tall style frame", 50, 4, 58},
+       {"shown, on the platform's thin frame", -1, 0, TPosicaoJanela::MolduraMinima},
+   };
+   for (const TCaso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      TEstiloMoldura estilo(std::max(c.titulo, 0), c.borda);
+      QWidget janela;
+      if (c.titulo >= 0)
+         janela.setStyle(&estilo);
+      janela.resize(400, 300);
+      if (c.titulo < 0) {
+         janela.show();
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+         ASSERT_LT(janela.frameGeometry().height() - janela.height(),
+                   TPosicaoJanela::MolduraMinima);
+      }
+      EXPECT_EQ(TPosicaoJanela::AlturaMoldura(&janela), c.moldura);
+      EXPECT_EQ(TPosicaoJanela::AlturaLivre(&janela), area.height() - c.moldura);
+      EXPECT_TRUE(TPosicaoJanela::CabeNaAltura(&janela, area.height() - c.moldura));
+      EXPECT_FALSE(TPosicaoJanela::CabeNaAltura(&janela, area.height() - c.moldura + 1));
+   }
+   // No window: the allowance alone, on the area.
+   EXPECT_EQ(TPosicaoJanela::AlturaLivre(nullptr), area.height() - TPosicaoJanela::MolduraMinima);
+}
+
 // A dialog owned by a window opens centred on the top of its owner chain, its
 // whole frame kept inside the area when the owner sits near an edge; one
 // without an owner opens centred on the area. A wish larger than the area
 // shrinks to what fits with the frame.
 TEST(WindowPlacement, CentredOnTheMainWindowAndNoLargerThanTheArea) {
    const QRect area(0, 32, 1280, 688);
-   TPosicaoJanela::DefineAreaTeste(area);
+   TTroca tela(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
    QWidget principal;
    principal.resize(400, 300);
    QWidget filha(&principal);
@@ -180,7 +245,6 @@ TEST(WindowPlacement, CentredOnTheMainWindowAndNoLargerThanTheArea) {
 
    EXPECT_EQ(TPosicaoJanela::TamanhoQueCabe(&dialogo, QSize(900, 460)), QSize(900, 460));
    EXPECT_EQ(TPosicaoJanela::TamanhoQueCabe(&dialogo, QSize(2000, 900)), area.size() - moldura);
-   TPosicaoJanela::DefineAreaTeste(std::nullopt);
 }
 
 }  // namespace

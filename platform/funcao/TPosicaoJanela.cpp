@@ -128,6 +128,20 @@ QSize TPosicaoJanela::TamanhoQueCabe(const QWidget* janela, const QSize& desejad
    return desejado.boundedTo(AreaDisponivel(janela).size() - moldura);
 }
 
+int TPosicaoJanela::AlturaMoldura(const QWidget* janela) {
+   if (!janela)
+      return MolduraMinima;
+   return std::max(MolduraMinima, TamanhoExterno(janela).height() - janela->height());
+}
+
+int TPosicaoJanela::AlturaLivre(const QWidget* janela) {
+   return AreaDisponivel(janela).height() - AlturaMoldura(janela);
+}
+
+bool TPosicaoJanela::CabeNaAltura(const QWidget* janela, int altura) {
+   return altura <= AlturaLivre(janela);
+}
+
 TLugarAoLado TPosicaoJanela::LadoALado(const QRect& area, const QRect& principal,
                                        const QSize& cheio, const QSize& moldura,
                                        const std::vector<QRect>& protegidos, double fatorMinimo) {

@@ -52,6 +52,7 @@
 #include "TFormExercicio.h"
 #include "TMarcaResposta.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 #include "Teclado.h"
 #include "VerificaAcessibilidade.h"
 #include "VerificaRotulos.h"
@@ -417,8 +418,8 @@ inline void VerificaJanelaFasor(const QWidget* janela, QWidget* fasor, VTFasores
 // placed in it while the test runs.
 class TTelaTeste : public testing::TestWithParam<QRect> {
 protected:
-   void SetUp() override { TPosicaoJanela::DefineAreaTeste(GetParam()); }
-   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
+   TTroca<std::optional<QRect>> area{TPosicaoJanela::DefineAreaTeste,
+                                     std::optional<QRect>(GetParam())};
 };
 
 }  // namespace apoio

@@ -10,18 +10,24 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -582,7 +588,11 @@ TEST(FrameModuleWindow, ExerciseIsModalToTheMainWindowOnly) {
    ASSERT_NE(aberta, nullptr);
    EXPECT_EQ(aberta, modulo->formA.get());
    EXPECT_EQ(modalidade, Qt::WindowModal);
-   EXPECT_EQ(aberta->parentWidget(), modulo);
+   // Its module's pointer is its one owner: no Qt parent. It hangs from the
+   // main window all the same.
+   EXPECT_EQ(aberta->parentWidget(), nullptr);
+   ASSERT_NE(aberta->windowHandle(), nullptr);
+   EXPECT_EQ(aberta->windowHandle()->transientParent(), principal.windowHandle());
    EXPECT_EQ(modulo->parentWidget(), &principal);
    EXPECT_EQ(foco, modulo->formA->findChild<QLineEdit*>("EditUsuarioSoma"));
    EXPECT_EQ(cliquesPrincipal, 0);
@@ -603,7 +613,7 @@ TEST(FrameModuleWindow, MenuGoesIntoTheMainMenuAndWindowsAreReused) {
    modulo->AbreA();
    TFormTeste* primeira = modulo->formA.get();
    ASSERT_NE(primeira, nullptr);
-   EXPECT_EQ(primeira->parent(), modulo.get());
+   EXPECT_EQ(primeira->parent(), nullptr);
    FechaJanelaModal();
    modulo->AbreA();
    EXPECT_EQ(modulo->formA.get(), primeira);
@@ -618,16 +628,62 @@ TEST(FrameModuleWindow, MenuGoesIntoTheMainMenuAndWindowsAreReused) {
    EXPECT_EQ(ordem, (std::vector<std::string>{"B", "A"}));
 }
 
+// Each exercise window has one owner, its module's pointer: it goes once,
+// whether its pointer is reset before the module window goes or the module
+// window goes first (itself, or with the main window that is its Qt
+// parent), and it shows the main window's icon, which a window without a
+// Qt parent does not take by itself.
+TEST(FrameModuleWindow, ExerciseWindowsGoOnceInEitherOrder) {
+   TAmbienteExercicio amb;
+   enum class TFim { ExercicioAntes, ModuloAntes, ComAPrincipal };
+   for (const TFim fim : {TFim::ExercicioAntes, TFim::ModuloAntes, TFim::ComAPrincipal}) {
+      SCOPED_TRACE(static_cast<int>(fim));
+      auto principal = std::make_unique<QWidget>();
+      QPixmap figura(16, 16);
+      figura.fill(Qt::darkBlue);
+      principal->setWindowIcon(QIcon(figura));
+      QPointer<TFormModuloTeste> modulo = new TFormModuloTeste(principal.get(), amb.apl, nullptr);
+      FechaJanelaModal();
+      modulo->AbreA();
+      FechaJanelaModal();
+      modulo->AbreB(1.0);
+      QPointer<TFormTeste> a = modulo->formA.get();
+      QPointer<TFormTeste> b = modulo->formB.get();
+      ASSERT_TRUE(a && b);
+      EXPECT_EQ(a->parent(), nullptr);
+      EXPECT_EQ(a->windowIcon().cacheKey(), principal->windowIcon().cacheKey());
+      int fins = 0;
+      QObject::connect(a, &QObject::destroyed, [&] { ++fins; });
+      QObject::connect(b, &QObject::destroyed, [&] { ++fins; });
+      switch (fim) {
+         case TFim::ExercicioAntes:
+            modulo->formA.reset();
+            EXPECT_TRUE(a.isNull());
+            EXPECT_FALSE(b.isNull());
+            delete modulo.data();
+            break;
+         case TFim::ModuloAntes:
+            delete modulo.data();
+            break;
+         case TFim::ComAPrincipal:
+            principal.reset();
+            EXPECT_TRUE(modulo.isNull());
+            break;
+      }
+      EXPECT_TRUE(a.isNull());
+      EXPECT_TRUE(b.isNull());
+      EXPECT_EQ(fins, 2);
+      principal.reset();
+      EXPECT_EQ(fins, 2);
+   }
+}
+
 // ---- placement -------------------------------------------------------------------------------
 
-class FramePlacement : public ::testing::TestWithParam<QRect> {
-protected:
-   void TearDown() override { TPosicaoJanela::DefineAreaTeste(std::nullopt); }
-};
+using FramePlacement = apoio::TTelaTeste;
 
 TEST_P(FramePlacement, WindowInsideTheAvailableArea) {
    const QRect area = GetParam();
-   TPosicaoJanela::DefineAreaTeste(area);
    TAmbienteExercicio amb;
    TFormTeste form(nullptr, amb.apl, "/Estudos/Teste");
    const QRect externa(form.pos(), TPosicaoJanela::TamanhoExterno(&form));

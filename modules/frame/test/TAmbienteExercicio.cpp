@@ -5,30 +5,27 @@
 #include "Fasor.h"
 #include "TApl.h"
 #include "TInfosetTeste.h"
+#include "VTApl.h"
 
 TAmbienteExercicio::TAmbienteExercicio() {
    dirBase = dir_.path().toStdString();
-   apl = NewObjApl(nullptr, nullptr);
+   registro_.reset(NewObjApl(nullptr, nullptr));
+   apl = registro_.get();
    apl->Add(new TInfosetTeste(dirBase));
    fasores = DLL_NewObjFasores(apl);
    apl->Add(fasores);
-   avisoAnterior_ = DefineAviso([this](const std::string& texto) { avisos.push_back(texto); });
-   abrirAnterior_ = DefineDialogoAbrir([this](const DialogoArquivo& d) {
+   aviso_.emplace(DefineAviso, [this](const std::string& texto) { avisos.push_back(texto); });
+   abrir_.emplace(DefineDialogoAbrir, [this](const DialogoArquivo& d) {
       dialogosAbrir.push_back(d);
       return respostaDialogo;
    });
-   salvarAnterior_ = DefineDialogoSalvar([this](const DialogoArquivo& d) {
+   salvar_.emplace(DefineDialogoSalvar, [this](const DialogoArquivo& d) {
       dialogosSalvar.push_back(d);
       return respostaDialogo;
    });
 }
 
-TAmbienteExercicio::~TAmbienteExercicio() {
-   DefineAviso(avisoAnterior_);
-   DefineDialogoAbrir(abrirAnterior_);
-   DefineDialogoSalvar(salvarAnterior_);
-   delete apl;
-}
+TAmbienteExercicio::~TAmbienteExercicio() = default;
 
 std::string TAmbienteExercicio::Arquivo(const std::string& nome) const {
    return dirBase + "/" + nome;

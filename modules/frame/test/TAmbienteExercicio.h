@@ -6,10 +6,13 @@
 // message and file-dialog seams replaced by recorders.
 
 #include <QTemporaryDir>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Funcao.h"
+#include "TTroca.h"
 
 class VTApl;
 class VTFasores;
@@ -32,8 +35,11 @@ public:
    std::string Arquivo(const std::string& nome) const;  // a path in the base directory
 
 private:
+   // In this order, so that the seams are put back before the registry goes,
+   // and the registry before its folder.
    QTemporaryDir dir_;
-   AvisoFn avisoAnterior_;
-   DialogoFn abrirAnterior_;
-   DialogoFn salvarAnterior_;
+   std::unique_ptr<VTApl> registro_;
+   std::optional<TTroca<AvisoFn>> aviso_;
+   std::optional<TTroca<DialogoFn>> abrir_;
+   std::optional<TTroca<DialogoFn>> salvar_;
 };

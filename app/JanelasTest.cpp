@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -133,6 +134,54 @@ QWidget* AbreJanela(TFormMain& principal, const TCaminhoJanela& caminho) {
    }
    janela->show();
    return janela;
+}
+
+// The items of the main menu that open no window of their own for the table
+// above: the main window's "Fechar", the help viewers (the help library's
+// tests and JanelasAjuda below) and the database window (module 5's tests
+// drive it and its editor).
+const TCaminhoJanela kSemJanelaNaTabela[] = {
+    {{"   Fechar     "}},
+    {{"Ajuda", "Sobre o livro..."}},
+    {{"Ajuda", "Sobre os autores..."}},
+    {{"Ajuda", "Sobre o programa Quelvar..."}},
+    {{"Ajuda", "Manual do Usuário"}},
+    {{"Trifásicos Deseq.     ", "Base de Dados de Linhas de Alta, Média e Baixa Tensão"}},
+};
+
+// Every item path under the actions, captions without their mnemonics.
+void ItensDoMenu(const QList<QAction*>& acoes, std::vector<std::string> acima,
+                 std::vector<std::vector<std::string>>& itens) {
+   for (QAction* a : acoes) {
+      if (a->isSeparator())
+         continue;
+      std::vector<std::string> caminho = acima;
+      caminho.push_back(TextoSemMnemonico(a->text()).toStdString());
+      if (a->menu())
+         ItensDoMenu(a->menu()->actions(), caminho, itens);
+      else
+         itens.push_back(caminho);
+   }
+}
+
+// A window added to a module's menu is added to the table too, or the
+// checks above would silently leave it out.
+TEST(JanelasMenu, EveryMenuItemHasItsWindowInTheTable) {
+   TTroca aviso(DefineAviso, [](const std::string&) {});
+   TFormMain principal;
+   std::vector<std::vector<std::string>> itens;
+   ItensDoMenu(principal.MainMenu()->actions(), {}, itens);
+   std::vector<std::vector<std::string>> conhecidos;
+   for (const TCaminhoJanela& j : kJanelas)
+      conhecidos.push_back(j.caminho);
+   for (const TCaminhoJanela& j : kSemJanelaNaTabela)
+      conhecidos.push_back(j.caminho);
+   for (const auto& item : itens)
+      EXPECT_NE(std::find(conhecidos.begin(), conhecidos.end(), item), conhecidos.end())
+          << Nome({item}) << ": a menu item missing from kJanelas";
+   for (const auto& conhecido : conhecidos)
+      EXPECT_NE(std::find(itens.begin(), itens.end(), conhecido), itens.end())
+          << Nome({conhecido}) << ": no such menu item";
 }
 
 TEST_P(JanelasTest, EveryValueFitsItsEdit) {

@@ -40,7 +40,6 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
       infoset(BuscaObjeto<VTInfoset>(apl)),
       objFasores(BuscaObjeto<VTFasores>(apl)),
       pastaEstudos(kPastaEstudos),
-      conversor(&caso.Conversor()),
       protocolo(infoset, NumModulo, NumSubmodulo, pastaEstudos, DadosArquivoMod04::Tamanho) {
    ui->setupUi(this);
 
@@ -118,12 +117,13 @@ void TFormMod04::DimensionaValores() {
         {ui->RadioGroupCompD, ui->RadioGroupCompR, ui->RadioGroupSeqDPolarRet,
          ui->RadioGroupSeqRPolarRet, ui->RadioGroupMatDPolarRet, ui->RadioGroupMatRPolarRet})
       grupo->layout()->setContentsMargins(6, 1, 6, 1);
-   const std::string maisLargo = DoubleToStr(conversor->fmtNumero, TConversor::ValorMaisLargo, '.');
+   const std::string maisLargo =
+       DoubleToStr(caso.Conversor().fmtNumero, TConversor::ValorMaisLargo, '.');
    for (int tentativa = 0;; ++tentativa) {
       for (auto* edits : {&editOrigem, &editDestino}) {
          for (QLineEdit* edit : *edits) {
             edit->setMinimumWidth(0);
-            AjustaEditValor(edit, conversor->fmtNumero);
+            AjustaEditValor(edit, caso.Conversor().fmtNumero);
             AjustaEditTexto(edit, maisLargo);
             edit->setFixedWidth(edit->minimumWidth());
          }
@@ -387,8 +387,8 @@ void TFormMod04::DesenhaFasores() {
       int sistema;
       const TConversor::Complexo* valores;
       const char* sufixo;
-   } conjuntos[] = {{caso.compD, conversor->vetOrigem, " (origem)"},
-                    {caso.compR, conversor->vetDestino, " (destino)"}};
+   } conjuntos[] = {{caso.compD, caso.Conversor().vetOrigem, " (origem)"},
+                    {caso.compR, caso.Conversor().vetDestino, " (destino)"}};
    for (const auto& c : conjuntos) {
       std::copy(c.valores, c.valores + 3, vetFasores);
       vetFasores[3] = {};

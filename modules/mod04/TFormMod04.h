@@ -100,9 +100,6 @@ private:
    std::array<QLineEdit*, NumEdits> editDestino{};
    std::complex<double> vetFasores[4] = {};
    TCasoConversao caso;
-   // The case's converter, which the case owns: the edits are sized for its
-   // number format.
-   const TConversor* const conversor;
    TProtocoloCaso protocolo;
    TRadioGroup* rgCompD = nullptr;
    TRadioGroup* rgCompR = nullptr;

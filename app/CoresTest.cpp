@@ -26,8 +26,6 @@
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
 #include "TTroca.h"
-#include "VTApl.h"
-#include "VTInfoset.h"
 #include "VerificaContraste.h"
 
 namespace {
@@ -98,14 +96,6 @@ void Explora(QWidget* janela, const std::string& nome, int profundidade) {
    }
 }
 
-// The application's palette: sets it and answers the one it replaces, for a
-// guard (TTroca) that puts that back.
-QPalette TrocaPaleta(QPalette paleta) {
-   const QPalette anterior = QApplication::palette();
-   QApplication::setPalette(paleta);
-   return anterior;
-}
-
 class CoresTest : public ::testing::TestWithParam<bool> {
 protected:
    void SetUp() override {
@@ -128,11 +118,7 @@ TEST_P(CoresTest, EveryWindowReadsOnThePalette) {
       std::ofstream(arquivo, std::ios::binary);
    }
    TFormMain principal;
-   VTApl* apl = principal.Apl();
-   VTInfoset* infoset = BuscaObjeto<VTInfoset>(apl);
-   apl->Remove(infoset);
-   delete infoset;
-   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   TrocaPorInfosetTeste(principal.Apl(), pasta.Caminho());
    principal.show();
    VerificaContraste(&principal, "main window");
 

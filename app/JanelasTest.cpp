@@ -149,39 +149,32 @@ const TCaminhoJanela kSemJanelaNaTabela[] = {
     {{"Trifásicos Deseq.     ", "Base de Dados de Linhas de Alta, Média e Baixa Tensão"}},
 };
 
-// Every item path under the actions, captions without their mnemonics.
-void ItensDoMenu(const QList<QAction*>& acoes, std::vector<std::string> acima,
-                 std::vector<std::vector<std::string>>& itens) {
-   for (QAction* a : acoes) {
-      if (a->isSeparator())
-         continue;
-      std::vector<std::string> caminho = acima;
-      caminho.push_back(TextoSemMnemonico(a->text()).toStdString());
-      if (a->menu())
-         ItensDoMenu(a->menu()->actions(), caminho, itens);
-      else
-         itens.push_back(caminho);
-   }
-}
-
 // A window added to a module's menu is added to the table too, or the
 // checks above would silently leave it out.
 TEST(JanelasMenu, EveryMenuItemHasItsWindowInTheTable) {
    TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
-   std::vector<std::vector<std::string>> itens;
-   ItensDoMenu(principal.MainMenu()->actions(), {}, itens);
-   std::vector<std::vector<std::string>> conhecidos;
+   // The paths as the menu walk names them: each caption trimmed.
+   const auto NomeAparado = [](const TCaminhoJanela& j) {
+      std::string nome;
+      for (const std::string& parte : j.caminho)
+         nome +=
+             (nome.empty() ? "" : " > ") + QString::fromStdString(parte).trimmed().toStdString();
+      return nome;
+   };
+   std::vector<std::string> itens, conhecidos;
+   for (const auto& folha : FolhasDoMenu(principal.MainMenu()))
+      itens.push_back(folha.second);
    for (const TCaminhoJanela& j : kJanelas)
-      conhecidos.push_back(j.caminho);
+      conhecidos.push_back(NomeAparado(j));
    for (const TCaminhoJanela& j : kSemJanelaNaTabela)
-      conhecidos.push_back(j.caminho);
-   for (const auto& item : itens)
+      conhecidos.push_back(NomeAparado(j));
+   for (const std::string& item : itens)
       EXPECT_NE(std::find(conhecidos.begin(), conhecidos.end(), item), conhecidos.end())
-          << Nome({item}) << ": a menu item missing from kJanelas";
-   for (const auto& conhecido : conhecidos)
+          << item << ": a menu item missing from kJanelas";
+   for (const std::string& conhecido : conhecidos)
       EXPECT_NE(std::find(itens.begin(), itens.end(), conhecido), itens.end())
-          << Nome({conhecido}) << ": no such menu item";
+          << conhecido << ": no such menu item";
 }
 
 TEST_P(JanelasTest, EveryValueFitsItsEdit) {
@@ -211,11 +204,7 @@ TEST_P(JanelasTest, EveryControlIsNamedAndEveryValueReachedByTab) {
 // o Livro" opened from its menu.
 QPointer<QWidget> AbreLivro(TFormMain& principal, PastaTeste& pasta) {
    ForceDirectories(pasta.Arquivo("Help/Livro"));
-   VTApl* apl = principal.Apl();
-   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
-   apl->Remove(original);
-   delete original;
-   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   TrocaPorInfosetTeste(principal.Apl(), pasta.Caminho());
    principal.show();
    principal.findChild<QAction*>("SobreoLivro1")->trigger();
    QPointer<QWidget> livro;
@@ -361,11 +350,7 @@ TEST(JanelasAjuda, F1OpensTheManualFromEveryWindow) {
    TFormMain principal;
    PastaTeste pasta;
    ForceDirectories(pasta.Arquivo("Help/Manual"));
-   VTApl* apl = principal.Apl();
-   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
-   apl->Remove(original);
-   delete original;
-   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   TrocaPorInfosetTeste(principal.Apl(), pasta.Caminho());
    const auto fechaManuais = [] {
       for (QWidget* m : Manuais())
          m->close();
@@ -460,11 +445,7 @@ TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
              "Sobre</title></head><body>Sobre</body></html>\r\n--f--\r\n";
       ASSERT_TRUE(cript->DoFile(plano, pasta.Arquivo("Help/Programa/Quelvar.qvd")));
    }
-   VTApl* apl = principal.Apl();
-   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
-   apl->Remove(original);
-   delete original;
-   apl->Add(new TInfosetTeste(pasta.Caminho()));
+   TrocaPorInfosetTeste(principal.Apl(), pasta.Caminho());
    principal.show();
    principal.findChild<QAction*>("SobreoProgramaQuelvar1")->trigger();
    const std::string tmp = pasta.Arquivo("Tmp/Quelvar.qvd.mht");

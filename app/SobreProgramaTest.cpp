@@ -15,8 +15,6 @@
 #include "TFormMain.h"
 #include "TInfosetTeste.h"
 #include "TTroca.h"
-#include "VTApl.h"
-#include "VTInfoset.h"
 
 namespace {
 
@@ -42,11 +40,7 @@ TEST(SobrePrograma, NamesTheVersionAndTheLicence) {
       // No documents: the window, its picture and its label, without the browser.
       PastaTeste pasta;
       TFormMain principal;
-      VTApl* apl = principal.Apl();
-      VTInfoset* infoset = BuscaObjeto<VTInfoset>(apl);
-      apl->Remove(infoset);
-      delete infoset;
-      apl->Add(new TInfosetTeste(pasta.Caminho()));
+      TrocaPorInfosetTeste(principal.Apl(), pasta.Caminho());
       principal.show();
       principal.findChild<QAction*>("SobreoProgramaQuelvar1")->trigger();
       QLabel* rotulo = RotuloVersao();

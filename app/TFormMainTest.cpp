@@ -331,11 +331,7 @@ TEST_F(MainTest, EveryHelpCommandOpensAWindowOfItsOwn) {
       PastaTeste pasta;
       for (const char* p : {"Help/Livro", "Help/Manual", "Tmp"})
          ForceDirectories(pasta.Arquivo(p));
-      VTApl* apl = janela.Apl();
-      VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
-      apl->Remove(original);
-      delete original;
-      apl->Add(new TInfosetTeste(pasta.Caminho()));
+      TrocaPorInfosetTeste(janela.Apl(), pasta.Caminho());
       janela.show();
       QAction* livro = janela.findChild<QAction*>("SobreoLivro1");
       ASSERT_NE(livro, nullptr);

@@ -388,11 +388,7 @@ TEST_F(TelaEscalada, EveryWindowFitsWhole) {
       const bool ajuda = acao->objectName().startsWith(QLatin1String("ActionSobre")) ||
                          acao->objectName() == QLatin1String("ActionManual");
       if (ajuda && BuscaObjeto<VTInfoset>(principal.Apl())->GetDirBase() != pasta.Caminho()) {
-         VTApl* apl = principal.Apl();
-         VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
-         apl->Remove(original);
-         delete original;
-         apl->Add(new TInfosetTeste(pasta.Caminho()));
+         TrocaPorInfosetTeste(principal.Apl(), pasta.Caminho());
       }
       bool modal = false;
       // Stopped once the item's handler has returned: a modeless window's own

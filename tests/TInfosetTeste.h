@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "VTApl.h"
 #include "VTInfoset.h"
 
 class TInfosetTeste : public VTInfoset {
@@ -41,3 +42,13 @@ public:
 private:
    std::string dirBase_;
 };
+
+// Puts an info set on the test's folder in the place of the one the registry
+// holds (the main window's, on the user's folder), so that what a window
+// reads and writes stays in that folder.
+inline void TrocaPorInfosetTeste(VTApl* apl, const std::string& dirBase) {
+   VTInfoset* original = BuscaObjeto<VTInfoset>(apl);
+   apl->Remove(original);
+   delete original;
+   apl->Add(new TInfosetTeste(dirBase));
+}

@@ -29,6 +29,14 @@
 
 #include "Cores.h"
 
+// The application's palette: sets it and answers the one it replaces, for a
+// guard (TTroca) that puts that back.
+inline QPalette TrocaPaleta(QPalette paleta) {
+   const QPalette anterior = QApplication::palette();
+   QApplication::setPalette(paleta);
+   return anterior;
+}
+
 // A dark palette as a dark desktop gives it: light texts on dark bases.
 inline QPalette PaletaEscura() {
    QPalette p;

@@ -21,6 +21,7 @@
 #include "Fasor.h"
 #include "TApl.h"
 #include "TDiagramaFasorial.h"
+#include "TTroca.h"
 #include "VerificaAcessibilidade.h"
 #include "VerificaContraste.h"
 
@@ -181,10 +182,11 @@ TEST_F(FormFasorTest, DrawsItsOwnColoursOnADarkPaletteToo) {
    Cria(false);
    InsereTensoes(fasores);
    const QImage clara = Desenha(600, 400);
-   const QPalette original = QApplication::palette();
-   QApplication::setPalette(PaletaEscura());
-   const QImage escura = Desenha(600, 400);
-   QApplication::setPalette(original);
+   QImage escura;
+   {
+      TTroca paleta(TrocaPaleta, PaletaEscura());
+      escura = Desenha(600, 400);
+   }
    EXPECT_EQ(clara, escura);
    EXPECT_EQ(clara.pixelColor(1, 1), TDiagramaFasorial::CorFundo());
 }

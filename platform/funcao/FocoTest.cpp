@@ -32,14 +32,6 @@ struct Paleta {
    QPalette paleta;
 };
 
-// The application's palette: sets it and answers the one it replaces, for a
-// guard (TTroca) that puts that back.
-QPalette TrocaPaleta(QPalette paleta) {
-   const QPalette anterior = QApplication::palette();
-   QApplication::setPalette(paleta);
-   return anterior;
-}
-
 std::vector<Paleta> Paletas() {
    // A desktop whose highlight is light, as some light themes have it.
    QPalette clara = QApplication::style()->standardPalette();

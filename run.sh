@@ -8,7 +8,7 @@ QV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$QV_ROOT/tools/deps.sh"
 qv_install_deps
 echo "Quelvar: compilando o programa em build/ (somente o que ele usa) e em seguida abrindo-o..."
-cmake -S "$QV_ROOT" -B "$QV_ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+qv_configure build >/dev/null
 cmake --build "$QV_ROOT/build" --target Quelvar --parallel "$(nproc)"
 # The embedded browser's sandbox refuses to run as root.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi

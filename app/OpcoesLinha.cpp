@@ -23,6 +23,20 @@ OpcoesLinha Encerra(int status, std::string saida, std::string erro) {
 
 }  // namespace
 
+int EscreveOpcoes(const OpcoesLinha& opcoes, std::FILE* saida, std::FILE* erro) {
+   // The stream keeps its error once set: a write that failed in the buffer
+   // shows at the flush at the latest.
+   const bool escrita = (opcoes.saida.empty() || std::fputs(opcoes.saida.c_str(), saida) >= 0) &&
+                        std::fflush(saida) == 0 && !std::ferror(saida);
+   if (!opcoes.erro.empty())
+      std::fputs(opcoes.erro.c_str(), erro);
+   if (!escrita) {
+      std::fputs("Quelvar: não foi possível escrever na saída padrão.\n", erro);
+      return opcoes.status != 0 ? opcoes.status : 1;
+   }
+   return opcoes.status;
+}
+
 const char* VersaoQuelvar() {
    return QV_VERSAO;
 }

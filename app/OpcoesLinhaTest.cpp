@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +70,44 @@ TEST(OpcoesLinha, AnythingElseIsRefusedWithStatusTwo) {
       EXPECT_TRUE(o.saida.empty()) << c.mensagem;
       EXPECT_EQ(o.erro, std::string(c.mensagem) + "Use 'Quelvar --help' para ver as opções.\n");
    }
+}
+
+// What is written where, and the status: the texts whole on a file that
+// takes them; on a full disk ("/dev/full") the status 1 and a message on the
+// standard error, for the help and the version alike.
+TEST(OpcoesLinha, AnOutputThatCannotBeWrittenEndsWithStatusOne) {
+   using Arquivo = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+   const auto Le = [](std::FILE* f) {
+      std::rewind(f);
+      std::string texto;
+      for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f))
+         texto += static_cast<char>(c);
+      return texto;
+   };
+   for (const char* opcao : {"--version", "--help"}) {
+      const OpcoesLinha o = LeOpcoesLinha({opcao});
+      Arquivo saida(std::tmpfile(), &std::fclose);
+      Arquivo erro(std::tmpfile(), &std::fclose);
+      ASSERT_TRUE(saida && erro);
+      EXPECT_EQ(EscreveOpcoes(o, saida.get(), erro.get()), 0) << opcao;
+      EXPECT_EQ(Le(saida.get()), o.saida) << opcao;
+      EXPECT_EQ(Le(erro.get()), "") << opcao;
+
+      Arquivo cheio(std::fopen("/dev/full", "w"), &std::fclose);
+      Arquivo erro2(std::tmpfile(), &std::fclose);
+      ASSERT_TRUE(cheio && erro2);
+      EXPECT_EQ(EscreveOpcoes(o, cheio.get(), erro2.get()), 1) << opcao;
+      EXPECT_EQ(Le(erro2.get()), "Quelvar: não foi possível escrever na saída padrão.\n") << opcao;
+   }
+   // A refused option keeps its own status; its message goes to the
+   // standard error, and a full standard output, which takes nothing, does
+   // not change it.
+   const OpcoesLinha errada = LeOpcoesLinha({"--versao"});
+   Arquivo cheio(std::fopen("/dev/full", "w"), &std::fclose);
+   Arquivo erro(std::tmpfile(), &std::fclose);
+   ASSERT_TRUE(cheio && erro);
+   EXPECT_EQ(EscreveOpcoes(errada, cheio.get(), erro.get()), 2);
+   EXPECT_EQ(Le(erro.get()), errada.erro);
 }
 
 }  // namespace

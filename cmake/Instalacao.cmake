@@ -65,41 +65,52 @@ file(STRINGS ${QV_RECURSOS}/${QV_ID}.metainfo.xml QV_LANCAMENTO REGEX "<release 
 if(NOT QV_LANCAMENTO MATCHES "version=\"${PROJECT_VERSION}\"")
   message(FATAL_ERROR "${QV_ID}.metainfo.xml: the newest release is not version ${PROJECT_VERSION}")
 endif()
-# The change log and the manual page go compressed, reproducibly (no name or
-# time in the header).
+# The change log and the manual pages go compressed, reproducibly (no name or
+# time in the header): the English page in man1, its Portuguese translation
+# in the pt_BR folder, where man finds it for a student's locale.
 find_program(QV_GZIP gzip REQUIRED)
 set(QV_DOCUMENTOS ${CMAKE_BINARY_DIR}/pacote)
 configure_file(${QV_EMPACOTAMENTO}/Quelvar.1.in ${CMAKE_CURRENT_BINARY_DIR}/Quelvar.1 @ONLY)
-add_custom_command(OUTPUT ${QV_DOCUMENTOS}/changelog.gz ${QV_DOCUMENTOS}/Quelvar.1.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_DOCUMENTOS}
+configure_file(${QV_EMPACOTAMENTO}/Quelvar.pt_BR.1.in ${CMAKE_CURRENT_BINARY_DIR}/pt_BR/Quelvar.1 @ONLY)
+add_custom_command(
+  OUTPUT ${QV_DOCUMENTOS}/changelog.gz ${QV_DOCUMENTOS}/Quelvar.1.gz ${QV_DOCUMENTOS}/pt_BR/Quelvar.1.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QV_DOCUMENTOS}/pt_BR
   COMMAND ${CMAKE_COMMAND} -E copy ${QV_EMPACOTAMENTO}/changelog ${CMAKE_CURRENT_BINARY_DIR}/Quelvar.1
           ${QV_DOCUMENTOS}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/pt_BR/Quelvar.1 ${QV_DOCUMENTOS}/pt_BR
   COMMAND ${QV_GZIP} -9nf ${QV_DOCUMENTOS}/changelog ${QV_DOCUMENTOS}/Quelvar.1
+          ${QV_DOCUMENTOS}/pt_BR/Quelvar.1
   DEPENDS ${QV_EMPACOTAMENTO}/changelog ${CMAKE_CURRENT_BINARY_DIR}/Quelvar.1
-  COMMENT "Change log and manual page"
+          ${CMAKE_CURRENT_BINARY_DIR}/pt_BR/Quelvar.1
+  COMMENT "Change log and manual pages"
   VERBATIM)
 add_custom_target(QV_Documentacao ALL
-  DEPENDS ${QV_DOCUMENTOS}/changelog.gz ${QV_DOCUMENTOS}/Quelvar.1.gz)
+  DEPENDS ${QV_DOCUMENTOS}/changelog.gz ${QV_DOCUMENTOS}/Quelvar.1.gz
+          ${QV_DOCUMENTOS}/pt_BR/Quelvar.1.gz)
 # The documents' folder is named after the package, as the distribution's tools expect.
 set(QV_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quelvar)
 install(FILES ${QV_EMPACOTAMENTO}/copyright ${QV_DOCUMENTOS}/changelog.gz
   DESTINATION ${QV_INSTALL_DOCDIR})
 install(FILES ${QV_DOCUMENTOS}/Quelvar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QV_DOCUMENTOS}/pt_BR/Quelvar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pt_BR/man1)
 
 # ---- the Debian package ---------------------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quelvar)
 set(CPACK_PACKAGE_VENDOR "Quelvar")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# In English, as the distribution's package lists are; the program's own
+# texts are Portuguese, which the description says.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "exercícios de circuitos trifásicos, componentes simétricas e valores por unidade")
+  "exercises on three-phase circuits, symmetrical components and per-unit values")
 # Lines of at most 79 characters, as the package tools show them.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Programa educacional para estudantes de circuitos trifásicos. Cada exercício
-sorteia um caso, confere as respostas digitadas com os valores calculados e
-mostra o diagrama fasorial. Há um conversor de componentes de fase, simétricas
-e de Clarke, e um módulo de redes trifásicas desequilibradas com um cadastro
-de arranjos de condutores.")
+  "Quelvar is an educational program for students of three-phase circuits.
+Each exercise draws a random but consistent case, checks the typed answers
+against the computed values and shows the phasor diagram. A converter takes
+phase, symmetrical and Clarke components into one another, and a network
+module solves unbalanced three-phase networks built from a database of
+conductor arrangements. The program's windows and help are in Portuguese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Without the debugging information of a RelWithDebInfo build, nor the

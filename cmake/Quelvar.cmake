@@ -1,8 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Quelvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Project-wide helpers. Warnings are errors everywhere.
+# Project-wide helpers. Every warning is shown; it stops the build only
+# where asked (QV_WERROR: the developers' and CI's builds), as a newer
+# compiler than the project's warns of more.
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(QV_WERROR)
+  add_compile_options(-Werror)
+endif()
 if(QV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -11,11 +16,30 @@ endif()
 # Hardening, as a distribution builds its packages: a guard on the stack and
 # the C library's checked functions where the compiler optimises (they need
 # it; the sanitized builds check more, and want the plain functions), the
-# relocations read-only and bound at start.
+# relocations read-only and bound at start. A distribution's own choice
+# stands as given: the project adds a stack guard or a fortify level only
+# where the distribution's flags (CMAKE_CXX_FLAGS, from CXXFLAGS, and
+# CPPFLAGS) name none, and the fortify level only where the compiler sets
+# none by itself, so that nothing chosen before is lowered or redefined.
 if(NOT QV_SANITIZE AND NOT QV_FUZZ)
-  add_compile_options(-fstack-protector-strong
-                      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE>"
-                      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
+  set(qv_flags_distribuicao "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_RELEASE}")
+  string(APPEND qv_flags_distribuicao
+    " ${CMAKE_CXX_FLAGS_RELWITHDEBINFO} ${CMAKE_CXX_FLAGS_MINSIZEREL} $ENV{CPPFLAGS} $ENV{CXXFLAGS}")
+  if(NOT qv_flags_distribuicao MATCHES "-f(no-)?stack-protector")
+    add_compile_options(-fstack-protector-strong)
+  endif()
+  if(NOT qv_flags_distribuicao MATCHES "_FORTIFY_SOURCE")
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS -O2)
+    check_cxx_source_compiles("#ifdef _FORTIFY_SOURCE
+#error the compiler sets a fortify level of its own
+#endif
+int main() { return 0; }" QV_FORTIFY_LIVRE)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(QV_FORTIFY_LIVRE)
+      add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
+    endif()
+  endif()
 endif()
 add_link_options(LINKER:-z,relro,-z,now)
 # Every shared object names the C library it runs on, also one whose own code
@@ -38,7 +62,7 @@ function(qv_add_gtest name)
   cmake_parse_arguments(T "SEM_JANELA" "DATA" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_SEM_JANELA)
-    target_link_libraries(${name} PRIVATE QV_TestApoio GTest::gtest_main ${T_LIBS})
+    target_link_libraries(${name} PRIVATE QV_TestApoio QV_GoogleTestMain ${T_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   else()
     target_link_libraries(${name} PRIVATE QV_TestMain ${T_LIBS})

@@ -6,7 +6,8 @@
 # runtimes and llvm's symbolizer for the sanitizer and fuzz builds of
 # .ci/run; rsvg-convert for the icons; dpkg-dev and file for the Debian
 # package's Depends; the validators and binutils for the install test;
-# lintian, Debian's package checker, for the package and the manual page).
+# lintian, Debian's package checker, for the package and the manual page;
+# reuse, for the licence of every file).
 # Sourced by run.sh and test.sh.
 QV_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
@@ -15,7 +16,7 @@ QV_PACKAGES=(
   python3 xxd locales-all
   fonts-liberation qt6-translations-l10n qt6-gtk-platformtheme
   clang libclang-rt-14-dev llvm
-  librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream lintian man-db
+  librsvg2-bin dpkg-dev file binutils desktop-file-utils appstream lintian man-db reuse
 )
 qv_install_deps() {
   local missing=()
@@ -30,9 +31,15 @@ qv_install_deps() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
   fi
 }
+# Configures the folder $1 as the developers build, every warning an error
+# (extra CMake arguments follow).
+qv_configure() {
+  local dir="$1"; shift
+  cmake -S "$QV_ROOT" -B "$QV_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON "$@"
+}
 # Configures and builds into the folder $1 (extra CMake arguments follow).
 qv_build() {
   local dir="$1"; shift
-  cmake -S "$QV_ROOT" -B "$QV_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  qv_configure "$dir" "$@"
   cmake --build "$QV_ROOT/$dir" --parallel "$(nproc)"
 }

@@ -9,9 +9,11 @@
 #   nothing else that runs; run paths relative to each file; every library
 #   found inside the prefix; the shipped data, desktop file, icons and
 #   metainfo with the program's licence; the licence (copyright), the change
-#   log and the manual page;
+#   log and the manual pages (English, and Portuguese under pt_BR);
 # - the installed program answers --version and --help, and refuses an
-#   unknown option, without a display and without Qt's platform;
+#   unknown option, without a display and without Qt's platform; fails
+#   with status 1 when that answer cannot be written; started without a
+#   display, says so and ends with status 1;
 # - the installed program, started headless by a user who cannot write the
 #   prefix (nobody when run as root, else this user on a prefix made
 #   read-only), stays up and ends cleanly on SIGTERM;
@@ -148,20 +150,29 @@ fi
 gzip -t "$p/$docdir/changelog.gz" 2>/dev/null || falha "no compressed change log in $docdir"
 zcat "$p/$docdir/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^quelvar ($versao) " ||
    falha "the change log's newest entry is not version $versao"
-manual="$p/$mandir/man1/Quelvar.1.gz"
-if gzip -t "$manual" 2>/dev/null; then
+# The English page in man1, its Portuguese translation under pt_BR; each
+# tells the options and where the program keeps the student's files.
+for pagina in "man1:NAME:FILES" "pt_BR/man1:NOME:ARQUIVOS"; do
+   IFS=: read -r pasta nome arquivos <<<"$pagina"
+   manual="$p/$mandir/$pasta/Quelvar.1.gz"
+   if ! gzip -t "$manual" 2>/dev/null; then
+      falha "no compressed manual page $mandir/$pasta/Quelvar.1.gz"
+      continue
+   fi
    zcat "$manual" | grep -q '^\.TH QUELVAR 1 .*"Quelvar '"$versao"'"' ||
-      falha "the manual page is not section 1 of Quelvar $versao"
-   for opcao in '\-\-version' '\-\-help'; do
-      zcat "$manual" | grep -qF -- "$opcao" || falha "the manual page does not tell $opcao"
+      falha "$pasta/Quelvar.1 is not section 1 of Quelvar $versao"
+   for secao in "$nome" "$arquivos"; do
+      zcat "$manual" | grep -q "^\.SH \"\?$secao" || falha "$pasta/Quelvar.1 has no section $secao"
+   done
+   for texto in '\-\-version' '\-\-help' 'Quelvar/Quelvar.conf' '$XDG_DOCUMENTS_DIR/Quelvar/' \
+      '~/.local/share/Quelvar/' '.novo\-<'; do
+      zcat "$manual" | grep -qF -- "$texto" || falha "$pasta/Quelvar.1 does not tell $texto"
    done
    if command -v man >/dev/null; then
       avisos="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)"
-      [ -z "$avisos" ] || falha "the manual page does not format cleanly: $avisos"
+      [ -z "$avisos" ] || falha "$pasta/Quelvar.1 does not format cleanly: $avisos"
    fi
-else
-   falha "no compressed manual page $mandir/man1/Quelvar.1.gz"
-fi
+done
 
 # ---- the command line, on a terminal without a display -------------------------------
 # No DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: Qt would abort if the
@@ -187,6 +198,33 @@ rc=$?
 grep -q "opção desconhecida: '--versao'" "$raiz/opcao.err" ||
    falha "Quelvar --versao does not name the unknown option: $(cat "$raiz/opcao.err")"
 [ -s "$raiz/opcao.txt" ] && falha "Quelvar --versao wrote on the standard output"
+# An answer that cannot be written (a full disk) is no success.
+for opcao in --version --help; do
+   "${terminal[@]}" "$p/$bindir/Quelvar" "$opcao" >/dev/full 2>"$raiz/cheio.err"
+   rc=$?
+   [ "$rc" -eq 1 ] || falha "Quelvar $opcao >/dev/full ended with status $rc, not 1"
+   grep -q "não foi possível escrever na saída padrão" "$raiz/cheio.err" ||
+      falha "Quelvar $opcao >/dev/full does not say the output failed: $(cat "$raiz/cheio.err")"
+done
+# Started without a display, the program says so in Portuguese and ends
+# with status 1, not with Qt's abort: no DISPLAY at all, a display that does
+# not answer, a platform plugin that is not there.
+semtela="Quelvar: não há tela para mostrar o programa"
+tela_livre=987
+while [ -e "/tmp/.X11-unix/X$tela_livre" ]; do tela_livre=$((tela_livre + 1)); done
+for ambiente_tela in "" "DISPLAY=:$tela_livre" "QT_QPA_PLATFORM=xcb" "QT_QPA_PLATFORM=nenhuma"; do
+   # shellcheck disable=SC2086 # the assignment, or none
+   env -i PATH=/usr/bin:/bin HOME="$raiz" LANG=C.UTF-8 $ambiente_tela timeout 20 "$p/$bindir/Quelvar" \
+      >"$raiz/semtela.txt" 2>"$raiz/semtela.err"
+   rc=$?
+   [ "$rc" -eq 1 ] || falha "without a display (${ambiente_tela:-no DISPLAY}) the program ended with status $rc, not 1: $(cat "$raiz/semtela.err")"
+   grep -q "^$semtela (.*)\.\$" "$raiz/semtela.err" ||
+      falha "without a display (${ambiente_tela:-no DISPLAY}) the program does not say so: $(cat "$raiz/semtela.err")"
+   if [ -z "$ambiente_tela" ]; then
+      grep -qxF "$semtela (DISPLAY não definido)." "$raiz/semtela.err" ||
+         falha "without DISPLAY the program does not name it: $(cat "$raiz/semtela.err")"
+   fi
+done
 
 # ---- the installed program, run by a user who cannot write the prefix -------------------
 casa="$raiz/casa"

@@ -163,6 +163,38 @@ TEST(BaseUsuario, FirstStartMakesTheUserFolderFromTheShippedTree) {
    }
 }
 
+// An install ships no empty study folder: the user's folder is made without
+// any, and a window's folder is made when it is first used. A student of an
+// older version keeps the cases in the user's folder, and is told once where
+// the new ones go.
+TEST(BaseUsuario, AShippedTreeWithoutStudyFoldersStillMakesTheUserFolder) {
+   PastaTeste t;
+   Instalacao inst(t, Instalacao::Share);
+   fs::remove_all(inst.arvore + "/Estudos");
+   inst.SomenteLeitura();
+   inst.ambiente.documentos = t.Arquivo("home/Documentos");
+   const std::string u = inst.usuario;
+   {
+      TInfoset info(inst.ambiente);
+      EXPECT_EQ(info.GetDirBase(), u);
+      EXPECT_EQ(info.AvisoPendente(), "");
+      EXPECT_EQ(info.GetDirCasos(), t.Arquivo("home/Documentos/Quelvar"));
+   }
+   EXPECT_EQ(Le(u + "/Dat/Arranjo.csv"), kArranjos);
+   EXPECT_TRUE(DirectoryExists(u + "/Tmp"));
+   EXPECT_TRUE(fs::is_symlink(u + "/Help"));
+   EXPECT_FALSE(fs::exists(u + "/Estudos"));
+   EXPECT_FALSE(fs::exists(t.Arquivo("home/Documentos")));
+
+   t.Grava("home/.local/share/Quelvar/Estudos/Conversao/antigo.dat", "caso antigo");
+   EXPECT_EQ(TInfoset(inst.ambiente).AvisoPendente(),
+             "Os casos de estudo agora são salvos na pasta \"" +
+                 t.Arquivo("home/Documentos/Quelvar/Estudos") +
+                 "\", nos seus documentos. Os casos que você salvou antes continuam em \"" + u +
+                 "/Estudos\", de onde podem ser abertos como sempre.");
+   EXPECT_EQ(Le(u + "/Estudos/Conversao/antigo.dat"), "caso antigo");
+}
+
 // Later starts make again only what is missing: the user's database and
 // study files stay as the user left them, a help link that leads nowhere is
 // made again, and a help folder of the user's own is left alone.

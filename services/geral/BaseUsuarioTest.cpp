@@ -523,10 +523,13 @@ TEST(BaseUsuario, OldCasesStayWhereTheyAreAndTheNewFolderIsToldOnce) {
    EXPECT_EQ(Le(caso), "caso do estudante");
    EXPECT_EQ(TInfoset(inst.ambiente).AvisoPendente(), "");
 
-   // A student with only the shipped files there has nothing to be told.
+   // A student with only the shipped files there, and the newer ones put
+   // beside them, has nothing to be told.
    PastaTeste t2;
    Instalacao novo(t2, Instalacao::Share);
    { TInfoset antigo(novo.ambiente); }
+   for (const char* aoLado : {".novo", ".novo-1.0", ".novo-1.0-2"})
+      t2.Grava("home/.local/share/Quelvar/Estudos/Conversao/exemplo.dat" + std::string(aoLado), "");
    novo.ambiente.documentos = t2.Arquivo("home/Documentos");
    EXPECT_EQ(TInfoset(novo.ambiente).AvisoPendente(), "");
    EXPECT_FALSE(fs::exists(t2.Arquivo("home/Documentos")));

@@ -158,11 +158,13 @@ bool TemCasoProprio(const std::string& arvore, const std::string& usuario, const
       const std::string filho = nome + "/" + item;
       if (fs::is_directory(st) && TemCasoProprio(arvore, usuario, filho, nivel + 1))
          return true;
-      // A new shipped file put beside the student's copy is no case either.
-      const std::string sufixo = TCopiasInstaladas::SufixoNovo;
-      const bool novo = filho.size() > sufixo.size() &&
-                        filho.compare(filho.size() - sufixo.size(), sufixo.size(), sufixo) == 0 &&
-                        Existe(arvore + "/" + filho.substr(0, filho.size() - sufixo.size()));
+      // A new shipped file put beside the student's copy ("<name>.novo",
+      // "<name>.novo-<version>"...) is no case either.
+      const std::string& sufixo = TCopiasInstaladas::SufixoNovo;
+      const size_t p = filho.rfind(sufixo);
+      const bool novo = p != std::string::npos && p > 0 &&
+                        (p + sufixo.size() == filho.size() || filho[p + sufixo.size()] == '-') &&
+                        Existe(arvore + "/" + filho.substr(0, p));
       if (fs::is_regular_file(st) && !novo && !Existe(arvore + "/" + filho))
          return true;
    }

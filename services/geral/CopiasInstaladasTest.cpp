@@ -40,6 +40,13 @@ struct Instalado {
    }
    // A start of the program: what it tells the student.
    std::string Inicia() const { return TInfoset(ambiente).AvisoPendente(); }
+   // The first version started once, then the student's work in the copies.
+   void ComTrabalho(const std::vector<std::string>& nomes) const {
+      Envia("v1");
+      Inicia();
+      for (const std::string& nome : nomes)
+         ASSERT_TRUE(GravaArquivoSeguro(Copia(nome), "trabalho do estudante")) << nome;
+   }
    std::string Copia(const std::string& nome) const { return usuario + "/" + nome; }
    std::string Le(const std::string& nome) const {
       std::string s;
@@ -148,10 +155,7 @@ std::string NovidadeComVersao(const std::string& copia, const std::string& aoLad
 TEST(CopiasInstaladas, AnEditedNewFileIsNeverOverwritten) {
    PastaTeste t;
    const Instalado inst(t);
-   inst.Envia("v1");
-   inst.Inicia();
-   for (const std::string& nome : kCopias)
-      ASSERT_TRUE(GravaArquivoSeguro(inst.Copia(nome), "trabalho do estudante"));
+   inst.ComTrabalho(kCopias);
    inst.Envia("v2");
    ASSERT_NE(inst.Inicia(), "");
    ASSERT_EQ(inst.Le(kCopias[0] + ".novo"), ConteudoEnviado(kCopias[0], "v2"));
@@ -194,9 +198,7 @@ TEST(CopiasInstaladas, AnOlderRecordTellsAnEditedNewFileToo) {
    for (const bool editado : {false, true}) {
       PastaTeste t;
       const Instalado inst(t);
-      inst.Envia("v1");
-      inst.Inicia();
-      ASSERT_TRUE(GravaArquivoSeguro(inst.Copia(kCopias[0]), "trabalho do estudante"));
+      inst.ComTrabalho({kCopias[0]});
       inst.Envia("v2");
       inst.Inicia();
       // The record as an older version wrote it: a line for each copy only.
@@ -255,9 +257,7 @@ TEST(CopiasInstaladas, ACopyEqualToTheShippedFileFollowsTheNextVersion) {
 TEST(CopiasInstaladas, TwoInstancesStartingAtOnceTellTheStudentOnce) {
    PastaTeste t;
    const Instalado inst(t);
-   inst.Envia("v1");
-   inst.Inicia();
-   ASSERT_TRUE(GravaArquivoSeguro(inst.Copia(kCopias[0]), "trabalho do estudante"));
+   inst.ComTrabalho({kCopias[0]});
    inst.Envia("v2");
 
    int partida[2];

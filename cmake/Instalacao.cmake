@@ -27,8 +27,20 @@ install(TARGETS ${QV_BIBLIOTECAS} QV_HelpWeb
 # From the sources, never from the build tree, whose copies the program may
 # have saved over.
 install(FILES ${PROJECT_SOURCE_DIR}/data/Dat/Arranjo.csv DESTINATION ${QV_INSTALL_DATADIR}/Dat)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Estudos/ DESTINATION ${QV_INSTALL_DATADIR}/Estudos
-  PATTERN ".keep" EXCLUDE)
+# The study folders are the student's, made by the program as it needs them:
+# only the files shipped in them are installed, never a folder that would be
+# empty (the ".keep" placeholders keep the folders in the sources and in the
+# runnable build tree).
+file(GLOB_RECURSE QV_ARQUIVOS_ESTUDOS LIST_DIRECTORIES false CONFIGURE_DEPENDS
+  RELATIVE ${PROJECT_SOURCE_DIR}/data/Estudos ${PROJECT_SOURCE_DIR}/data/Estudos/*)
+foreach(arquivo IN LISTS QV_ARQUIVOS_ESTUDOS)
+  get_filename_component(nome ${arquivo} NAME)
+  get_filename_component(pasta ${arquivo} DIRECTORY)
+  if(NOT nome STREQUAL ".keep")
+    install(FILES ${PROJECT_SOURCE_DIR}/data/Estudos/${arquivo}
+      DESTINATION ${QV_INSTALL_DATADIR}/Estudos/${pasta})
+  endif()
+endforeach()
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Help/ DESTINATION ${QV_INSTALL_DATADIR}/Help)
 
 # ---- desktop integration ------------------------------------------------------------

@@ -13,11 +13,14 @@ namespace {
 
 constexpr size_t kPedaco = 64 * 1024;
 
+// How a walk over a file's bytes ended.
+enum class Percurso { Aceito, Recusado, Grande };
+
 // Reads the regular file a block at a time, giving each byte to aceita until
-// it refuses one; answers whether every byte of the file was accepted. At
-// most limite bytes are read: a file that grew past it is refused.
+// it refuses one. At most limite bytes are read: a file that grew past it is
+// Grande.
 template <class Aceita>
-bool Percorre(int fd, std::uintmax_t limite, Aceita aceita) {
+Percurso Percorre(int fd, std::uintmax_t limite, Aceita aceita) {
    unsigned char pedaco[kPedaco];
    std::uintmax_t lidos = 0;
    for (;;) {
@@ -25,15 +28,15 @@ bool Percorre(int fd, std::uintmax_t limite, Aceita aceita) {
       if (n < 0 && errno == EINTR)
          continue;
       if (n < 0)
-         return false;
+         return Percurso::Recusado;
       if (n == 0)
-         return true;
+         return Percurso::Aceito;
       lidos += static_cast<std::uintmax_t>(n);
       if (lidos > limite)
-         return false;
+         return Percurso::Grande;
       for (ssize_t i = 0; i < n; ++i) {
          if (!aceita(pedaco[i]))
-            return false;
+            return Percurso::Recusado;
       }
    }
 }
@@ -63,12 +66,12 @@ TDocumentoAjuda::Estado TDocumentoAjuda::VerificaAberto(int fd) {
    if (st.st_size == 0)
       return Estado::Vazio;
    if (static_cast<std::uintmax_t>(st.st_size) > kTamanhoMaximo)
-      return Estado::Danificado;
+      return Estado::Grande;
 
    // Digits on the current line, and a CR that may be the start of a CR LF.
    std::uintmax_t digitos = 0;
    bool cr = false;
-   const bool lido = Percorre(fd, kTamanhoMaximo, [&](unsigned char c) {
+   const Percurso lido = Percorre(fd, kTamanhoMaximo, [&](unsigned char c) {
       if (cr) {
          cr = false;
          if (c != '\n')
@@ -86,8 +89,10 @@ TDocumentoAjuda::Estado TDocumentoAjuda::VerificaAberto(int fd) {
       ++digitos;
       return EhHexa(c);
    });
+   if (lido == Percurso::Grande)
+      return Estado::Grande;
    // The last line may end at the end of the file instead of a line feed.
-   return lido && !cr && digitos % 2 == 0 ? Estado::Bom : Estado::Danificado;
+   return lido == Percurso::Aceito && !cr && digitos % 2 == 0 ? Estado::Bom : Estado::Danificado;
 }
 
 bool TDocumentoAjuda::EhTexto(const std::string& path) {
@@ -96,9 +101,10 @@ bool TDocumentoAjuda::EhTexto(const std::string& path) {
    if (fd < 0)
       return false;
    // A page never holds more bytes than half its document.
-   const bool texto = Percorre(fd, kTamanhoMaximo / 2, [](unsigned char c) {
-      return c >= 0x20 ? c != 0x7F : c == '\t' || c == '\n' || c == '\f' || c == '\r';
-   });
+   const bool texto =
+       Percorre(fd, kTamanhoMaximo / 2, [](unsigned char c) {
+          return c >= 0x20 ? c != 0x7F : c == '\t' || c == '\n' || c == '\f' || c == '\r';
+       }) == Percurso::Aceito;
    ::close(fd);
    return texto;
 }

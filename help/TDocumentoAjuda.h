@@ -23,7 +23,8 @@ public:
       Bom,
       NaoExiste,   // no regular file by that name (gone, a folder, a FIFO...)
       Vazio,       // no bytes
-      Danificado,  // too large, unreadable, or not lines of pairs of hexadecimal digits
+      Grande,      // larger than kTamanhoMaximo (or grown past it while read)
+      Danificado,  // unreadable, or not lines of pairs of hexadecimal digits
    };
 
    // The scrambled document at path, as its lines hold it: pairs of

@@ -211,11 +211,14 @@ std::string TFormAjuda::MsgSemDocumentos(const std::string& pasta) {
 
 std::string TFormAjuda::MsgDocumento(const std::string& nome, const std::string& arquivo,
                                      FalhaDocumento falha) {
-   const char* motivo = "o arquivo está danificado";
+   std::string motivo = "o arquivo está danificado";
    if (falha == FalhaDocumento::NaoExiste)
       motivo = "o arquivo não existe";
    else if (falha == FalhaDocumento::Vazio)
       motivo = "o arquivo está vazio";
+   else if (falha == FalhaDocumento::Grande)
+      motivo = "o arquivo é grande demais (a ajuda abre documentos de até " +
+               std::to_string(TDocumentoAjuda::kTamanhoMaximo >> 20) + " MiB)";
    else if (falha == FalhaDocumento::NaoDecifra)
       motivo = "o arquivo não pôde ser decifrado: foi cifrado com outra chave ou está corrompido";
    else if (falha == FalhaDocumento::SemPastaTmp)
@@ -332,6 +335,9 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
          return;
       case TDocumentoAjuda::Estado::Vazio:
          Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Vazio));
+         return;
+      case TDocumentoAjuda::Estado::Grande:
+         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Grande));
          return;
       case TDocumentoAjuda::Estado::Danificado:
          Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Danificado));

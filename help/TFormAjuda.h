@@ -52,7 +52,7 @@ public:
    std::string NomeArquivoTmp(const std::string& arquivo, int posicao) const;
 
    // Why a document could not be shown.
-   enum class FalhaDocumento { NaoExiste, Vazio, Danificado, NaoDecifra, SemPastaTmp };
+   enum class FalhaDocumento { NaoExiste, Vazio, Grande, Danificado, NaoDecifra, SemPastaTmp };
    // The messages, naming the document by its entry and its file below the
    // base directory, and the viewer's folder below it.
    static std::string MsgDocumento(const std::string& nome, const std::string& arquivo,

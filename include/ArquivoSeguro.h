@@ -44,6 +44,7 @@ enum class TCausaFalhaGravacao {
    ArquivoGrande,          // past the file-size limit or the file system's largest file
    NaoEhArquivoComum,      // a folder, a fifo, a device...
    PastaInexistente,       // the folder, or one above it, is missing
+   PastaDoSistema,         // a folder of the kernel's own (/proc, /sys...), which takes no file
    Outra                   // anything else: the errno says what
 };
 

@@ -328,9 +328,10 @@ TEST_F(HelpTest, DocumentThatCannotBeShownSaysWhichItIs) {
    }
 }
 
-// A huge document is refused from its size: not a byte of it is read, and no
-// page of it is written. The file is sparse, so the test writes nothing.
-TEST_F(HelpTest, HugeDocumentIsRefusedWithoutReadingIt) {
+// A huge document is refused from its size, and told as too large, with the
+// bound: not a byte of it is read, and no page of it is written. The file is
+// sparse, so the test writes nothing.
+TEST_F(HelpTest, HugeDocumentIsRefusedAsTooLargeWithoutReadingIt) {
    ASSERT_TRUE(fs::exists("/proc/self/io"));
    Documento("Livro", "Apresentação.qvd", "primeiro");
    Documento("Livro", "Enorme.qvd", "o começo de um documento enorme");
@@ -346,8 +347,9 @@ TEST_F(HelpTest, HugeDocumentIsRefusedWithoutReadingIt) {
    lista->setCurrentRow(1);
    const std::uint64_t lidos = BytesLidos() - antes;
    EXPECT_EQ(avisos, std::vector<std::string>{"Não foi possível abrir o documento \"Enorme\" da "
-                                              "ajuda (Help/Livro/Enorme.qvd): o arquivo está "
-                                              "danificado."});
+                                              "ajuda (Help/Livro/Enorme.qvd): o arquivo é "
+                                              "grande demais (a ajuda abre documentos de até "
+                                              "8 MiB)."});
    // Far less than the bound on a document, which is far less than the file.
    EXPECT_LT(lidos, TDocumentoAjuda::kTamanhoMaximo / 8);
    EXPECT_FALSE(FileExists(Tmp() + "/Enorme.qvd.mht"));
@@ -362,7 +364,7 @@ TEST_F(HelpTest, HugeDocumentIsRefusedWithoutReadingIt) {
          out << linha;
       }
       EXPECT_EQ(TDocumentoAjuda::Verifica(enorme), tamanho > TDocumentoAjuda::kTamanhoMaximo
-                                                       ? TDocumentoAjuda::Estado::Danificado
+                                                       ? TDocumentoAjuda::Estado::Grande
                                                        : TDocumentoAjuda::Estado::Bom)
           << tamanho;
    }

@@ -38,9 +38,16 @@ std::string TProtocoloCaso::PastaParaDialogo(const std::string& proposta) const 
    const std::string pasta = PastaCasoCompleta();
    // Made on first use (in an install, under the documents folder); never
    // without a base, where the case folder would lie at the root.
-   if (infoset_ && !infoset_->GetDirCasos().empty())
-      ForceDirectories(pasta);
-   return pasta;
+   if (!infoset_ || infoset_->GetDirCasos().empty())
+      return pasta;
+   ForceDirectories(pasta);
+   // A folder that could not be made would send the dialog to the folder the
+   // program was started from: the nearest folder above it that is there
+   // stands in.
+   std::string perto = pasta;
+   while (!perto.empty() && perto != "/" && !DirectoryExists(perto))
+      perto = ExtractFileDir(perto);
+   return perto.empty() ? pasta : perto;
 }
 
 DialogoArquivo TProtocoloCaso::Dialogo(TForm* janela, const std::string& pasta) const {

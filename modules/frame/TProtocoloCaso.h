@@ -83,8 +83,9 @@ public:
    // (of its window) propose next, in this run and the next ones (kept in
    // the user's settings through the info set): the student goes on where
    // the last case was opened or saved. A folder that is gone by then gives
-   // the case folder, which is made when missing. Answer the chosen path, or
-   // "" when the user cancelled.
+   // the case folder, which is made when missing (a case folder that cannot
+   // be made gives the nearest folder above it that is there). Answer the
+   // chosen path, or "" when the user cancelled.
    std::string EscolheArquivoSalvar(TForm* janela);
    std::string EscolheArquivoAbrir(TForm* janela);
 

@@ -402,6 +402,37 @@ TEST_F(Protocol, AnInstallsDialogsOpenUnderTheDocumentsAndWhereTheLastRunLeftThe
    }
 }
 
+// A case folder that cannot be made (a file where one of its folders
+// should be): the dialogs open in the nearest folder above it that is there,
+// never in the folder the program was started from.
+TEST_F(Protocol, ACaseFolderThatCannotBeMadeGivesTheNearestFolderThatIsThere) {
+   Grava(Arquivo("Estudos"), "um arquivo, não uma pasta");
+   protocolo.EscolheArquivoSalvar(nullptr);
+   protocolo.EscolheArquivoAbrir(nullptr);
+   ASSERT_EQ(salvos.size(), 1u);
+   ASSERT_EQ(abertos.size(), 1u);
+   EXPECT_EQ(salvos[0].pastaInicial, dir.path().toStdString());
+   EXPECT_EQ(abertos[0].pastaInicial, dir.path().toStdString());
+}
+
+// A folder kept from an earlier run where no case can be saved, a folder of
+// the kernel's own (/proc): the dialog opens there, as the student left it,
+// and the failed save says what the folder is.
+TEST_F(Protocol, ASaveInAFolderOfTheSystemSaysWhatTheFolderIs) {
+   std::map<std::string, std::string> ajustes{{"/Estudos/Conversao", "/proc"}};
+   TInfosetInstalado info(Arquivo("base"), Arquivo("documentos"), ajustes);
+   TProtocoloCaso p(&info, 4, 1, "/Estudos/Conversao", 24);
+   resposta = "/proc/caso.dat";
+   EXPECT_TRUE(p.SalvaArquivo(
+       nullptr, [&](const std::string& path) { return p.Grava(p.NovoRegistro(), path); }));
+   ASSERT_EQ(salvos.size(), 1u);
+   EXPECT_EQ(salvos[0].pastaInicial, "/proc");
+   EXPECT_EQ(avisos, std::vector<std::string>{
+                         "Erro na gravação do caso de estudo.\n\nMotivo: a pasta do arquivo é "
+                         "uma pasta especial do sistema operacional (como /proc ou /sys), onde "
+                         "não se gravam arquivos."});
+}
+
 TEST(ProtocolDouble, OnlyFiniteValues) {
    TRegistroCaso r(24);
    r.PutDouble(8, 1.25);

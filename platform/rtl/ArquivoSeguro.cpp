@@ -4,9 +4,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -289,6 +291,25 @@ void LimpaSobras(int pasta) {
    }
 }
 
+// Whether the folder lies on one of the kernel's own file systems, whose
+// folders are there to read but never take a new file: /proc answers such a
+// file "no such file", /sys "no permission", and neither tells the student
+// what the folder is.
+bool PastaDoSistema(int pasta) {
+   struct statfs fs {};
+   if (::fstatfs(pasta, &fs) != 0)
+      return false;
+   static constexpr unsigned long kTipos[] = {
+       PROC_SUPER_MAGIC, SYSFS_MAGIC,        CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
+       DEBUGFS_MAGIC,    TRACEFS_MAGIC,      SECURITYFS_MAGIC,   PSTOREFS_MAGIC,
+       BPF_FS_MAGIC,     DEVPTS_SUPER_MAGIC, SELINUX_MAGIC,
+   };
+   for (const unsigned long tipo : kTipos)
+      if (static_cast<unsigned long>(fs.f_type) == tipo)
+         return true;
+   return false;
+}
+
 // Creates and locks a temporary file of the target; -1 when none could be,
 // with the errno in erro.
 int CriaTemporario(int pasta, const std::string& prefixo, std::string& nomeTmp, int& erro) {
@@ -381,6 +402,9 @@ std::string MotivoFalhaGravacao(const TFalhaGravacao& falha) {
          return "o destino não é um arquivo comum (é uma pasta ou um arquivo especial).";
       case TCausaFalhaGravacao::PastaInexistente:
          return "a pasta do arquivo não existe.";
+      case TCausaFalhaGravacao::PastaDoSistema:
+         return "a pasta do arquivo é uma pasta especial do sistema operacional (como /proc ou "
+                "/sys), onde não se gravam arquivos.";
       case TCausaFalhaGravacao::Outra:
          break;
    }
@@ -483,7 +507,8 @@ bool GravaArquivoSeguro(const std::string& path, std::string_view bytes, TFalhaG
       std::string nomeTmp;
       d::TDescritor arquivo(d::CriaTemporario(pasta.Get(), prefixo, nomeTmp, erro));
       if (arquivo.Get() < 0) {
-         falha = d::FalhaDoErro(erro, C::PastaSomenteLeitura);
+         falha = d::PastaDoSistema(pasta.Get()) ? TFalhaGravacao{C::PastaDoSistema, erro}
+                                                : d::FalhaDoErro(erro, C::PastaSomenteLeitura);
          return false;
       }
       // A second descriptor on the same open file keeps the lock from the

@@ -376,6 +376,9 @@ const std::string kArquivoGrande = "o arquivo excede o tamanho máximo permitido
 const std::string kNaoEhArquivo =
     "o destino não é um arquivo comum (é uma pasta ou um arquivo especial).";
 const std::string kPastaInexistente = "a pasta do arquivo não existe.";
+const std::string kPastaDoSistema =
+    "a pasta do arquivo é uma pasta especial do sistema operacional (como /proc ou /sys), "
+    "onde não se gravam arquivos.";
 
 TEST_F(GravacaoSegura, EachFailureSaysWhyAndKeepsTheOldFile) {
    ::chmod(pasta.Caminho().c_str(), 0755);
@@ -413,6 +416,11 @@ TEST_F(GravacaoSegura, EachFailureSaysWhyAndKeepsTheOldFile) {
        {"a missing folder", pasta.Arquivo("nao/existe.dat"), false, 0, kPastaInexistente},
        {"a file where a folder should be", pasta.Arquivo("arquivo.txt/caso.dat"), false, 0,
         kPastaInexistente},
+       // The kernel's own folders are there, but take no new file: neither
+       // missing (as /proc answers) nor merely read-only (as /sys does).
+       {"a folder of /proc", "/proc/caso.dat", false, 0, kPastaDoSistema},
+       {"a folder of /proc, as a student", "/proc/self/caso.dat", true, 0, kPastaDoSistema},
+       {"a folder of /sys", "/sys/caso.dat", false, 0, kPastaDoSistema},
        {"a loop of links", pasta.Arquivo("a.dat"), false, 0,
         "o sistema informou: há um laço de ligações simbólicas no caminho (código 40)."},
        {"a name too long", pasta.Arquivo(std::string(300, 'n')), false, 0,

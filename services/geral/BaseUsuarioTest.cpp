@@ -6,6 +6,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,9 @@
 #include "Rtl.h"
 #include "TBaseUsuario.h"
 #include "TInfoset.h"
+#include "TPastaDocumentos.h"
 #include "TTroca.h"
+#include "VigiaFifo.h"
 
 namespace fs = std::filesystem;
 
@@ -163,6 +166,38 @@ TEST(BaseUsuario, FirstStartMakesTheUserFolderFromTheShippedTree) {
    }
 }
 
+// An install ships no empty study folder: the user's folder is made without
+// any, and a window's folder is made when it is first used. A student of an
+// older version keeps the cases in the user's folder, and is told once where
+// the new ones go.
+TEST(BaseUsuario, AShippedTreeWithoutStudyFoldersStillMakesTheUserFolder) {
+   PastaTeste t;
+   Instalacao inst(t, Instalacao::Share);
+   fs::remove_all(inst.arvore + "/Estudos");
+   inst.SomenteLeitura();
+   inst.ambiente.documentos = t.Arquivo("home/Documentos");
+   const std::string u = inst.usuario;
+   {
+      TInfoset info(inst.ambiente);
+      EXPECT_EQ(info.GetDirBase(), u);
+      EXPECT_EQ(info.AvisoPendente(), "");
+      EXPECT_EQ(info.GetDirCasos(), t.Arquivo("home/Documentos/Quelvar"));
+   }
+   EXPECT_EQ(Le(u + "/Dat/Arranjo.csv"), kArranjos);
+   EXPECT_TRUE(DirectoryExists(u + "/Tmp"));
+   EXPECT_TRUE(fs::is_symlink(u + "/Help"));
+   EXPECT_FALSE(fs::exists(u + "/Estudos"));
+   EXPECT_FALSE(fs::exists(t.Arquivo("home/Documentos")));
+
+   t.Grava("home/.local/share/Quelvar/Estudos/Conversao/antigo.dat", "caso antigo");
+   EXPECT_EQ(TInfoset(inst.ambiente).AvisoPendente(),
+             "Os casos de estudo agora são salvos na pasta \"" +
+                 t.Arquivo("home/Documentos/Quelvar/Estudos") +
+                 "\", nos seus documentos. Os casos que você salvou antes continuam em \"" + u +
+                 "/Estudos\", de onde podem ser abertos como sempre.");
+   EXPECT_EQ(Le(u + "/Estudos/Conversao/antigo.dat"), "caso antigo");
+}
+
 // Later starts make again only what is missing: the user's database and
 // study files stay as the user left them, a help link that leads nowhere is
 // made again, and a help folder of the user's own is left alone.
@@ -272,6 +307,166 @@ TEST(BaseUsuario, TheProcessesDocumentsFolderIsTheDesktops) {
    EXPECT_EQ(a.xdgConfigHome, t.Arquivo("config"));
 }
 
+// The home folder from the user database, as a process started without HOME
+// finds it.
+std::string CasaDoBanco() {
+   const passwd* pw = ::getpwuid(::geteuid());
+   return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
+}
+
+// Started without HOME (from a service, or "env -i"), the home of the user
+// database is the one home for the data, the settings and the documents:
+// the user-dirs file's "$HOME" is that home too, and no case goes to a
+// "/Documents" at the root.
+TEST(BaseUsuario, WithoutHomeTheDocumentsAreInTheHomeOfTheUserDatabase) {
+   const std::string casa = CasaDoBanco();
+   ASSERT_FALSE(casa.empty());
+   PastaTeste t;
+   t.Grava("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
+   ForceDirectories(t.Arquivo("vazia"));
+   for (const std::string config : {"config", "vazia"}) {
+      TAmbienteBase a;
+      {
+         const TTroca home(
+             +[](Valor v) { return TrocaAmbiente("HOME", std::move(v)); }, Valor(std::nullopt));
+         const TTroca dados(
+             +[](Valor v) { return TrocaAmbiente("XDG_DATA_HOME", std::move(v)); },
+             Valor(std::nullopt));
+         const TTroca conf(
+             +[](Valor v) { return TrocaAmbiente("XDG_CONFIG_HOME", std::move(v)); },
+             Valor(t.Arquivo(config)));
+         a = TBaseUsuario::AmbienteDoProcesso(t.Arquivo("bin/Quelvar"));
+      }
+      const std::string documentos = casa + (config == "config" ? "/Documentos" : "/Documents");
+      EXPECT_EQ(a.home, casa);
+      EXPECT_EQ(a.documentos, documentos) << config;
+      EXPECT_EQ(TBaseUsuario::PastaCasos(a), documentos + "/Quelvar") << config;
+      EXPECT_EQ(TBaseUsuario::PastaDoUsuario(a), casa + "/.local/share/Quelvar");
+   }
+}
+
+// The desktop's user-dirs file, as its format has it: "$HOME/..." or an
+// absolute path, quoted, the last line for the folder holding; anything
+// else there leaves the desktop's default, "~/Documents".
+TEST(BaseUsuario, TheUserDirsFileNamesTheDocumentsFolder) {
+   const struct {
+      const char* caso;
+      std::string arquivo;
+      const char* esperado;  // below the home when it starts with "~"
+   } casos[] = {
+       {"localised", "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n", "~/Documentos"},
+       {"absolute, with a slash at the end", "XDG_DOCUMENTS_DIR=\"/dados/docs/\"\n", "/dados/docs"},
+       {"among others, with comments and CR LF",
+        "# written by xdg-user-dirs-update\r\nXDG_DESKTOP_DIR=\"$HOME/Mesa\"\r\n"
+        "  XDG_DOCUMENTS_DIR=\"$HOME/Docs\" # the student's\r\nXDG_MUSIC_DIR=\"$HOME\"\r\n",
+        "~/Docs"},
+       {"the last line holds",
+        "XDG_DOCUMENTS_DIR=\"$HOME/Velhos\"\nXDG_DOCUMENTS_DIR=\"$HOME/Novos\"\n", "~/Novos"},
+       {"escaped characters", "XDG_DOCUMENTS_DIR=\"$HOME/Meus \\\"docs\\\" \\$x\"\n",
+        "~/Meus \"docs\" $x"},
+       {"unquoted", "XDG_DOCUMENTS_DIR=$HOME/Soltos\n", "~/Soltos"},
+       {"the home itself", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "~"},
+       {"a relative path", "XDG_DOCUMENTS_DIR=\"Documentos\"\n", "~/Documents"},
+       {"another variable", "XDG_DOCUMENTS_DIR=\"$HOMEPATH/Documentos\"\n", "~/Documents"},
+       {"unclosed quotes", "XDG_DOCUMENTS_DIR=\"$HOME/Abertos\n", "~/Documents"},
+       {"another folder only", "XDG_DOCUMENTS_DIRS=\"$HOME/Outros\"\n", "~/Documents"},
+       {"a control character", std::string("XDG_DOCUMENTS_DIR=\"$HOME/\0\xff\"\n", 29),
+        "~/Documents"},
+   };
+   for (const auto& c : casos) {
+      PastaTeste t;
+      t.Grava("config/user-dirs.dirs", c.arquivo);
+      const std::string casa = t.Arquivo("casa");
+      const std::string esperado =
+          c.esperado[0] == '~' ? casa + std::string(c.esperado + 1) : std::string(c.esperado);
+      EXPECT_EQ(TPastaDocumentos::DoDesktop(casa, t.Arquivo("config")), esperado) << c.caso;
+   }
+   // The config folder of the desktop's rule: ~/.config when the variable is
+   // unset or relative.
+   PastaTeste t;
+   t.Grava("casa/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
+   EXPECT_EQ(TPastaDocumentos::DoDesktop(t.Arquivo("casa"), ""), t.Arquivo("casa/Documentos"));
+   EXPECT_EQ(TPastaDocumentos::DoDesktop(t.Arquivo("casa"), "config"),
+             t.Arquivo("casa/Documentos"));
+   // No home, no folder: nothing below it; an absolute path still holds.
+   EXPECT_EQ(TPastaDocumentos::DoDesktop("", ""), "");
+   t.Grava("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/dados/docs\"\n");
+   EXPECT_EQ(TPastaDocumentos::DoDesktop("", t.Arquivo("config")), "/dados/docs");
+   // What is no regular file is not read, and answers at once.
+   ForceDirectories(t.Arquivo("fifo"));
+   VigiaFifo fifo(t.Arquivo("fifo/user-dirs.dirs"));
+   ASSERT_TRUE(fifo.Criada());
+   EXPECT_EQ(TPastaDocumentos::DoDesktop(t.Arquivo("casa"), t.Arquivo("fifo")),
+             t.Arquivo("casa/Documents"));
+   EXPECT_FALSE(fifo.Liberou());
+}
+
+// A documents folder the cases cannot go to is told at every start, with
+// the reason, and the cases go to the user's data folder, which the program
+// has just made: the dialogs never open in a folder that cannot be made.
+TEST(BaseUsuario, ADocumentsFolderThatCannotBeUsedIsToldAndTheCasesGoToTheUsersFolder) {
+   const struct {
+      const char* caso;
+      const char* documentos;
+      void (*prepara)(const PastaTeste& t);
+      const char* culpada;  // the folder the reason names
+      bool arquivo;         // a file there, else a folder that may not be written
+   } casos[] = {
+       {"a file", "home/Documentos", [](const PastaTeste& t) { t.Grava("home/Documentos", "x"); },
+        "home/Documentos", true},
+       {"a file above it", "home/docs/Documentos",
+        [](const PastaTeste& t) { t.Grava("home/docs", "x"); }, "home/docs", true},
+       {"a read-only folder", "home/Documentos",
+        [](const PastaTeste& t) {
+           ForceDirectories(t.Arquivo("home/Documentos"));
+           Modo(t.Arquivo("home/Documentos"), 0555);
+        },
+        "home/Documentos", false},
+       {"below a read-only folder", "home/ro/Documentos",
+        [](const PastaTeste& t) {
+           ForceDirectories(t.Arquivo("home/ro"));
+           Modo(t.Arquivo("home/ro"), 0555);
+        },
+        "home/ro", false},
+       {"its Quelvar folder a file", "home/Documentos",
+        [](const PastaTeste& t) { t.Grava("home/Documentos/Quelvar", "x"); },
+        "home/Documentos/Quelvar", true},
+   };
+   for (const auto& c : casos) {
+      PastaTeste t;
+      Instalacao inst(t, Instalacao::Share);
+      c.prepara(t);
+      inst.ambiente.documentos = t.Arquivo(c.documentos);
+      TInfoset info(inst.ambiente);
+      const std::string culpada = t.Arquivo(c.culpada);
+      const std::string motivo = c.arquivo
+                                     ? "\"" + culpada + "\" é um arquivo, não uma pasta."
+                                     : "não há permissão para gravar na pasta \"" + culpada + "\".";
+      EXPECT_EQ(info.GetDirBase(), inst.usuario) << c.caso;
+      EXPECT_EQ(info.GetDirCasos(), inst.usuario) << c.caso;
+      EXPECT_TRUE(TBaseUsuario::Gravavel(info.GetDirCasos())) << c.caso;
+      EXPECT_EQ(info.AvisoPendente(),
+                "A pasta de documentos \"" + t.Arquivo(c.documentos) +
+                    "\" não pode receber os casos de estudo.\n\nMotivo: " + motivo +
+                    "\n\nOs casos de estudo serão salvos em \"" + inst.usuario + "/Estudos\".")
+          << c.caso;
+      EXPECT_EQ(TInfoset(inst.ambiente).GetDirCasos(), inst.usuario) << c.caso;
+      if (!c.arquivo)
+         Modo(culpada, 0755);
+   }
+
+   // A folder of the student's own in a read-only documents folder is used.
+   PastaTeste t;
+   Instalacao inst(t, Instalacao::Share);
+   ForceDirectories(t.Arquivo("home/Documentos/Quelvar"));
+   Modo(t.Arquivo("home/Documentos"), 0555);
+   inst.ambiente.documentos = t.Arquivo("home/Documentos");
+   TInfoset info(inst.ambiente);
+   EXPECT_EQ(info.GetDirCasos(), t.Arquivo("home/Documentos/Quelvar"));
+   EXPECT_EQ(info.AvisoPendente(), "");
+   Modo(t.Arquivo("home/Documentos"), 0755);
+}
+
 // Installed, the student's cases go to the documents folder; a tree this
 // user may change keeps them below its base directory ("build/Estudos").
 TEST(BaseUsuario, CasesGoToTheDocumentsFolderOfAnInstall) {
@@ -328,10 +523,13 @@ TEST(BaseUsuario, OldCasesStayWhereTheyAreAndTheNewFolderIsToldOnce) {
    EXPECT_EQ(Le(caso), "caso do estudante");
    EXPECT_EQ(TInfoset(inst.ambiente).AvisoPendente(), "");
 
-   // A student with only the shipped files there has nothing to be told.
+   // A student with only the shipped files there, and the newer ones put
+   // beside them, has nothing to be told.
    PastaTeste t2;
    Instalacao novo(t2, Instalacao::Share);
    { TInfoset antigo(novo.ambiente); }
+   for (const char* aoLado : {".novo", ".novo-1.0", ".novo-1.0-2"})
+      t2.Grava("home/.local/share/Quelvar/Estudos/Conversao/exemplo.dat" + std::string(aoLado), "");
    novo.ambiente.documentos = t2.Arquivo("home/Documentos");
    EXPECT_EQ(TInfoset(novo.ambiente).AvisoPendente(), "");
    EXPECT_FALSE(fs::exists(t2.Arquivo("home/Documentos")));

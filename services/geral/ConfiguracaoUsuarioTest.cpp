@@ -87,18 +87,79 @@ TEST(ConfiguracaoUsuario, AWriteKeepsTheOtherSettingsAndRefusesWhatCannotBeKept)
    EXPECT_EQ(t.Le("Quelvar/Quelvar.conf"), antes);
 }
 
-// What is no settings file of the program's answers nothing, at once.
+// A write changes the line of its own key, or adds one, and leaves every
+// other byte of the file as it was: a setting whose bytes are no UTF-8 text
+// (another program's, or written by hand), comments, blanks, line ends, a
+// value that goes on over the next line.
+TEST(ConfiguracaoUsuario, AWriteKeepsEveryOtherByteOfTheFile) {
+   const std::string outros = "; do estudante\n[General]\nraiz=caf\xe9\n\n[Janelas]\nnome=S\xe3o\n";
+   const struct {
+      const char* caso;
+      std::string antes;
+      std::string depois;
+   } casos[] = {
+       {"its key replaced", outros + "\n[PastasRecentes]\na = \"/velha\"\nz=\xff\n",
+        outros + "\n[PastasRecentes]\na=\"/nova\"\nz=\xff\n"},
+       {"added after the group's last key", "[PastasRecentes]\nz=\xff\n; fim\n\n[Outro]\nk=1\n",
+        "[PastasRecentes]\nz=\xff\na=\"/nova\"\n; fim\n\n[Outro]\nk=1\n"},
+       {"the group made at the end", outros, outros + "\n[PastasRecentes]\na=\"/nova\"\n"},
+       {"after a last line without its end", "[Janelas]\nnome=S\xe3o",
+        "[Janelas]\nnome=S\xe3o\n\n[PastasRecentes]\na=\"/nova\"\n"},
+       {"a group of no key yet", "[PastasRecentes]\n[Outro]\nk=1\n",
+        "[PastasRecentes]\na=\"/nova\"\n[Outro]\nk=1\n"},
+       {"CR LF line ends", "[PastasRecentes]\r\nz=\xff\r\na=\"/velha\"\r\n",
+        "[PastasRecentes]\r\nz=\xff\r\na=\"/nova\"\r\n"},
+       // What QSettings reads as one value, over two lines, holds no key.
+       {"a value over two lines", "[PastasRecentes]\nz=um \\\na=falso\nq=\"dois\na=falso\"\n",
+        "[PastasRecentes]\nz=um \\\na=falso\nq=\"dois\na=falso\"\na=\"/nova\"\n"},
+       {"a comment that looks like the key", "[PastasRecentes]\n;a=\"/velha\"\n",
+        "[PastasRecentes]\na=\"/nova\"\n;a=\"/velha\"\n"},
+       // The group twice: QSettings takes the last line of a key.
+       {"the group twice",
+        "[PastasRecentes]\na=\"/1\"\n[Outro]\nk=1\n[PastasRecentes]\nb=\"/2\"\na=\"/3\"\n",
+        "[PastasRecentes]\na=\"/nova\"\n[Outro]\nk=1\n[PastasRecentes]\nb=\"/2\"\na=\"/nova\"\n"},
+       // A backslash at the very end would join the next line to the last.
+       {"after a backslash that ends the file", "[PastasRecentes]\nz=\\",
+        "[PastasRecentes]\nz=\\\n\na=\"/nova\"\n"},
+       {"a group opened without its bracket", "[PastasRecentes]\nz=1\n[Outro\nk=1\n",
+        "[PastasRecentes]\nz=1\na=\"/nova\"\n[Outro\nk=1\n"},
+       {"no file", "", "[PastasRecentes]\na=\"/nova\"\n"},
+   };
+   for (const auto& c : casos) {
+      PastaTeste t;
+      if (!c.antes.empty())
+         t.Grava("Quelvar/Quelvar.conf", c.antes);
+      const TConfiguracaoUsuario conf(t.Arquivo("Quelvar"));
+      std::string motivo;
+      ASSERT_TRUE(conf.Grava("PastasRecentes", "a", "/nova", motivo)) << c.caso << ": " << motivo;
+      EXPECT_EQ(t.Le("Quelvar/Quelvar.conf"), c.depois) << c.caso;
+      EXPECT_EQ(conf.Le("PastasRecentes", "a"), "/nova") << c.caso;
+   }
+}
+
+// What is no settings file of the program's answers nothing, at once, and
+// is never written over.
 TEST(ConfiguracaoUsuario, AFileThatIsNoSettingsFileIsNotRead) {
    PastaTeste t;
    ForceDirectories(t.Arquivo("fifo"));
    VigiaFifo fifo(t.Arquivo("fifo/Quelvar.conf"));
    ASSERT_TRUE(fifo.Criada());
    EXPECT_EQ(TConfiguracaoUsuario(t.Arquivo("fifo")).Le("PastasRecentes", "a"), "");
+   std::string motivo;
+   EXPECT_FALSE(TConfiguracaoUsuario(t.Arquivo("fifo")).Grava("PastasRecentes", "a", "/y", motivo));
+   EXPECT_FALSE(motivo.empty());
    EXPECT_FALSE(fifo.Liberou());
 
-   t.Grava("grande/Quelvar.conf",
-           "[PastasRecentes]\na=\"/x\"\n" + std::string(100 * 1024, ';') + "\n");
+   const std::string grande = t.Grava(
+       "grande/Quelvar.conf", "[PastasRecentes]\na=\"/x\"\n" + std::string(100 * 1024, ';') + "\n");
    EXPECT_EQ(TConfiguracaoUsuario(t.Arquivo("grande")).Le("PastasRecentes", "a"), "");
+   const std::string antes = t.Le("grande/Quelvar.conf");
+   EXPECT_FALSE(
+       TConfiguracaoUsuario(t.Arquivo("grande")).Grava("PastasRecentes", "a", "/y", motivo));
+   EXPECT_EQ(motivo, "o arquivo de configurações \"" + grande +
+                         "\" é maior do que qualquer um que o Quelvar grava, e foi deixado como "
+                         "está.");
+   EXPECT_EQ(t.Le("grande/Quelvar.conf"), antes);
    EXPECT_EQ(TConfiguracaoUsuario(t.Arquivo("nenhuma")).Le("PastasRecentes", "a"), "");
 }
 

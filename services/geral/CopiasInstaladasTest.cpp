@@ -40,6 +40,13 @@ struct Instalado {
    }
    // A start of the program: what it tells the student.
    std::string Inicia() const { return TInfoset(ambiente).AvisoPendente(); }
+   // The first version started once, then the student's work in the copies.
+   void ComTrabalho(const std::vector<std::string>& nomes) const {
+      Envia("v1");
+      Inicia();
+      for (const std::string& nome : nomes)
+         ASSERT_TRUE(GravaArquivoSeguro(Copia(nome), "trabalho do estudante")) << nome;
+   }
    std::string Copia(const std::string& nome) const { return usuario + "/" + nome; }
    std::string Le(const std::string& nome) const {
       std::string s;
@@ -129,6 +136,95 @@ TEST(CopiasInstaladas, EachStartFollowsTheShippedFilesAndKeepsTheStudentsWork) {
    }
 }
 
+// The new shipped file put beside a copy that the student changed, when the
+// student has changed the ".novo" too: kept, with the newer one beside it
+// under this version's name.
+std::string NovidadeComVersao(const std::string& copia, const std::string& aoLado) {
+   return "O arquivo \"" + copia +
+          "\" difere do que acompanha esta versão do Quelvar e foi mantido como estava. O "
+          "arquivo desta versão foi gravado ao lado dele, em \"" +
+          aoLado + "\", para que você compare os dois; \"" + copia +
+          ".novo\", que você alterou, também foi mantido.";
+}
+
+// A student who edited the ".novo" put beside a changed copy loses nothing
+// on the next upgrade: the newer shipped file goes beside them under a name
+// with this version ("-2" and on when that name holds the student's work
+// too), and the student is told once. A ".novo" the student left as it was
+// follows the new version, as ever.
+TEST(CopiasInstaladas, AnEditedNewFileIsNeverOverwritten) {
+   PastaTeste t;
+   const Instalado inst(t);
+   inst.ComTrabalho(kCopias);
+   inst.Envia("v2");
+   ASSERT_NE(inst.Inicia(), "");
+   ASSERT_EQ(inst.Le(kCopias[0] + ".novo"), ConteudoEnviado(kCopias[0], "v2"));
+   ASSERT_TRUE(GravaArquivoSeguro(inst.Copia(kCopias[0] + ".novo"), "o novo, editado"));
+
+   inst.Envia("v3");
+   const std::string comVersao = kCopias[0] + ".novo-" + TCopiasInstaladas::Versao();
+   EXPECT_EQ(inst.Inicia(), NovidadeComVersao(inst.Copia(kCopias[0]), inst.Copia(comVersao)) +
+                                "\n\n" + Novidade(inst.Copia(kCopias[1])));
+   EXPECT_EQ(inst.Le(kCopias[0]), "trabalho do estudante");
+   EXPECT_EQ(inst.Le(kCopias[0] + ".novo"), "o novo, editado");
+   EXPECT_EQ(inst.Le(comVersao), ConteudoEnviado(kCopias[0], "v3"));
+   EXPECT_EQ(inst.Le(kCopias[1] + ".novo"), ConteudoEnviado(kCopias[1], "v3"));
+   EXPECT_EQ(inst.Inicia(), "");
+
+   // The file of this version's name edited as well: the next free name.
+   ASSERT_TRUE(GravaArquivoSeguro(inst.Copia(comVersao), "também editado"));
+   inst.Envia("v4");
+   EXPECT_EQ(inst.Inicia(),
+             NovidadeComVersao(inst.Copia(kCopias[0]), inst.Copia(comVersao + "-2")) + "\n\n" +
+                 Novidade(inst.Copia(kCopias[1])));
+   EXPECT_EQ(inst.Le(kCopias[0] + ".novo"), "o novo, editado");
+   EXPECT_EQ(inst.Le(comVersao), "também editado");
+   EXPECT_EQ(inst.Le(comVersao + "-2"), ConteudoEnviado(kCopias[0], "v4"));
+   EXPECT_EQ(inst.Inicia(), "");
+
+   // A ".novo" the student removed is free again.
+   fs::remove(inst.Copia(kCopias[0] + ".novo"));
+   inst.Envia("v5");
+   EXPECT_EQ(inst.Inicia(),
+             Novidade(inst.Copia(kCopias[0])) + "\n\n" + Novidade(inst.Copia(kCopias[1])));
+   EXPECT_EQ(inst.Le(kCopias[0] + ".novo"), ConteudoEnviado(kCopias[0], "v5"));
+}
+
+// A record written before the files put beside the copies had lines of
+// their own reads as before: what it says was put beside a copy is what the
+// ".novo" held, so an untouched one follows the new version, and an edited
+// one stays.
+TEST(CopiasInstaladas, AnOlderRecordTellsAnEditedNewFileToo) {
+   for (const bool editado : {false, true}) {
+      PastaTeste t;
+      const Instalado inst(t);
+      inst.ComTrabalho({kCopias[0]});
+      inst.Envia("v2");
+      inst.Inicia();
+      // The record as an older version wrote it: a line for each copy only.
+      const std::string v1 = TCopiasInstaladas::Resumo(ConteudoEnviado(kCopias[0], "v1"));
+      const std::string v2 = TCopiasInstaladas::Resumo(ConteudoEnviado(kCopias[0], "v2"));
+      const std::string v2b = TCopiasInstaladas::Resumo(ConteudoEnviado(kCopias[1], "v2"));
+      t.Grava("home/.local/share/Quelvar/" + TCopiasInstaladas::NomeRegistro,
+              v1 + "\t" + v2 + "\t" + kCopias[0] + "\n" + v2b + "\t-\t" + kCopias[1] + "\n");
+      if (editado) {
+         ASSERT_TRUE(GravaArquivoSeguro(inst.Copia(kCopias[0] + ".novo"), "o novo, editado"));
+      }
+      inst.Envia("v3");
+      const std::string comVersao = kCopias[0] + ".novo-" + TCopiasInstaladas::Versao();
+      EXPECT_EQ(inst.Inicia(),
+                editado ? NovidadeComVersao(inst.Copia(kCopias[0]), inst.Copia(comVersao))
+                        : Novidade(inst.Copia(kCopias[0])))
+          << editado;
+      EXPECT_EQ(inst.Le(kCopias[0] + ".novo"),
+                editado ? "o novo, editado" : ConteudoEnviado(kCopias[0], "v3"))
+          << editado;
+      EXPECT_EQ(inst.Le(comVersao), editado ? ConteudoEnviado(kCopias[0], "v3") : "(nenhum)")
+          << editado;
+      EXPECT_EQ(inst.Le(kCopias[1]), ConteudoEnviado(kCopias[1], "v3")) << editado;
+   }
+}
+
 // A copy that was kept and then made the new shipped file by the student
 // (the ".novo" put in its place), or an older version's copy that is the
 // shipped file, is an untouched copy from then on: the next version reaches
@@ -161,9 +257,7 @@ TEST(CopiasInstaladas, ACopyEqualToTheShippedFileFollowsTheNextVersion) {
 TEST(CopiasInstaladas, TwoInstancesStartingAtOnceTellTheStudentOnce) {
    PastaTeste t;
    const Instalado inst(t);
-   inst.Envia("v1");
-   inst.Inicia();
-   ASSERT_TRUE(GravaArquivoSeguro(inst.Copia(kCopias[0]), "trabalho do estudante"));
+   inst.ComTrabalho({kCopias[0]});
    inst.Envia("v2");
 
    int partida[2];

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "ArquivoSeguro.h"
 #include "Rtl.h"
 #include "TCopiasInstaladas.h"
+#include "TPastaDocumentos.h"
 #include "TTravaPasta.h"
 
 namespace fs = std::filesystem;
@@ -158,11 +158,13 @@ bool TemCasoProprio(const std::string& arvore, const std::string& usuario, const
       const std::string filho = nome + "/" + item;
       if (fs::is_directory(st) && TemCasoProprio(arvore, usuario, filho, nivel + 1))
          return true;
-      // A new shipped file put beside the student's copy is no case either.
-      const std::string sufixo = TCopiasInstaladas::SufixoNovo;
-      const bool novo = filho.size() > sufixo.size() &&
-                        filho.compare(filho.size() - sufixo.size(), sufixo.size(), sufixo) == 0 &&
-                        Existe(arvore + "/" + filho.substr(0, filho.size() - sufixo.size()));
+      // A new shipped file put beside the student's copy ("<name>.novo",
+      // "<name>.novo-<version>"...) is no case either.
+      const std::string& sufixo = TCopiasInstaladas::SufixoNovo;
+      const size_t p = filho.rfind(sufixo);
+      const bool novo = p != std::string::npos && p > 0 &&
+                        (p + sufixo.size() == filho.size() || filho[p + sufixo.size()] == '-') &&
+                        Existe(arvore + "/" + filho.substr(0, p));
       if (fs::is_regular_file(st) && !novo && !Existe(arvore + "/" + filho))
          return true;
    }
@@ -231,10 +233,9 @@ TAmbienteBase TBaseUsuario::AmbienteDoProcesso(const std::string& programa) {
       ambiente.home = HomeDoUsuario();
    ambiente.xdgConfigHome = Variavel("XDG_CONFIG_HOME");
    // The desktop's own rule (the user-dirs file under the config folder,
-   // with its localised names), as every other program of the desktop
-   // reads it.
-   ambiente.documentos =
-       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+   // with its localised names), read with the home found above: a process
+   // started without HOME has its documents in the same home as its data.
+   ambiente.documentos = TPastaDocumentos::DoDesktop(ambiente.home, ambiente.xdgConfigHome);
    return ambiente;
 }
 
@@ -267,6 +268,35 @@ std::string TBaseUsuario::PastaConfiguracao(const TAmbienteBase& ambiente) {
 
 std::string TBaseUsuario::PastaCasos(const TAmbienteBase& ambiente) {
    return Absoluto(ambiente.documentos) ? PastaXdg(ambiente.documentos, "", "") : std::string();
+}
+
+bool TBaseUsuario::PastaUsavel(const std::string& pasta, std::string& motivo) {
+   // The nearest of the folder and those above it that is there decides:
+   // the others are made below it when first used.
+   for (fs::path p = fs::path(pasta).lexically_normal(); !p.empty(); p = p.parent_path()) {
+      const std::string texto = p.string();
+      struct stat st {};
+      if (::stat(texto.c_str(), &st) != 0) {
+         if (errno != ENOENT && errno != ENOTDIR) {
+            motivo = MotivoPasta(errno, texto);
+            return false;
+         }
+         if (p == p.root_path())
+            break;
+         continue;
+      }
+      if (!S_ISDIR(st.st_mode)) {
+         motivo = "\"" + texto + "\" é um arquivo, não uma pasta.";
+         return false;
+      }
+      if (!PodeGravar(texto)) {
+         motivo = "não há permissão para gravar na pasta \"" + texto + "\".";
+         return false;
+      }
+      return true;
+   }
+   motivo = MotivoPasta(ENOENT, pasta);
+   return false;
 }
 
 bool TBaseUsuario::Prepara(const std::string& usuario, const std::string& arvore,

@@ -61,6 +61,13 @@ public:
    // absolute path.
    static std::string PastaCasos(const TAmbienteBase& ambiente);
 
+   // Whether the student's cases can go below pasta: the nearest of it and
+   // the folders above it that is there is a folder this user may write (a
+   // write bit set, as for Gravavel), so that what is missing can be made
+   // when first used. Nothing is made. False, with the reason in motivo,
+   // when that one is a file, or a folder this user may not write.
+   static bool PastaUsavel(const std::string& pasta, std::string& motivo);
+
    // Makes what is missing of the user's folder from the tree, and brings
    // the copies of the shipped files up to date (TCopiasInstaladas): a copy
    // the student never changed follows a new shipped file, one the student

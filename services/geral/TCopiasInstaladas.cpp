@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <cerrno>
 #include <utility>
 
 #include "ArquivoSeguro.h"
@@ -17,6 +18,9 @@ namespace {
 // larger file is none the program wrote.
 constexpr size_t kMaxRegistro = 256 * 1024;
 constexpr size_t kTamanhoResumo = 64;
+// Names tried beside a copy for a new shipped file: a student who changed
+// more than a few of them keeps them all, and is told.
+constexpr int kMaxAoLado = 100;
 
 void Anota(std::string& aviso, const std::string& mensagem, const std::string& motivo) {
    if (aviso.empty())
@@ -48,6 +52,11 @@ std::string TCopiasInstaladas::Resumo(std::string_view bytes) {
        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                 QCryptographicHash::Sha256);
    return resumo.toHex().toStdString();
+}
+
+const std::string& TCopiasInstaladas::Versao() {
+   static const std::string versao = QV_VERSAO;
+   return versao;
 }
 
 void TCopiasInstaladas::Le() {
@@ -175,22 +184,60 @@ bool TCopiasInstaladas::Atualiza(const std::string& arvore, const std::string& n
    if (e && e->novo == resumoEnviado)
       return true;
    const std::string origemAnterior = e ? e->origem : std::string();
-   const std::string novo = copia + SufixoNovo;
+   const std::string aoLado = AoLado(nome, e ? e->novo : std::string(), resumoEnviado);
+   const std::string novo = pasta_ + "/" + (aoLado.empty() ? nome + SufixoNovo : aoLado);
    std::string motivo;
-   if (!GravaArquivoSeguro(novo, enviado, motivo)) {
+   if (aoLado.empty())
+      motivo = "os arquivos ao lado dele com esse nome guardam alterações suas.";
+   if (aoLado.empty() || !GravaArquivoSeguro(novo, enviado, motivo)) {
       Anota(aviso,
             "Não foi possível gravar a nova versão de \"" + origem + "\" em \"" + novo + "\".",
             motivo);
       return true;
    }
+   Define(aoLado, resumoEnviado, "");
    Define(nome, origemAnterior, resumoEnviado);
    if (!novidades_.empty())
       novidades_ += "\n\n";
    novidades_ += "O arquivo \"" + copia +
                  "\" difere do que acompanha esta versão do Quelvar e foi mantido como estava. "
                  "O arquivo desta versão foi gravado ao lado dele, em \"" +
-                 novo + "\", para que você compare os dois.";
+                 novo + "\", para que você compare os dois";
+   novidades_ += aoLado == nome + SufixoNovo
+                     ? "."
+                     : "; \"" + copia + SufixoNovo + "\", que você alterou, também foi mantido.";
    return true;
+}
+
+// "<name>.novo" first; when the student changed it, this version's name,
+// "<name>.novo-<version>", then "-2", "-3"... A name is free when nothing is
+// there, or when what is there is what the program put there (its digest
+// recorded), or is the new file already. For a "<name>.novo" of a record
+// that kept no line for it, what the copy's line says was put beside it is
+// what was put there.
+std::string TCopiasInstaladas::AoLado(const std::string& nome, const std::string& novoAnterior,
+                                      const std::string& resumoEnviado) {
+   for (int i = 0; i < kMaxAoLado; ++i) {
+      const std::string candidato =
+          i == 0   ? nome + SufixoNovo
+          : i == 1 ? nome + SufixoNovo + "-" + Versao()
+                   : nome + SufixoNovo + "-" + Versao() + "-" + std::to_string(i);
+      const std::string path = pasta_ + "/" + candidato;
+      struct stat st {};
+      if (::lstat(path.c_str(), &st) != 0)
+         return errno == ENOENT ? candidato : std::string();
+      std::string bytes;
+      TFalhaLeitura falha;
+      // A folder or a link of the user's under that name is the user's.
+      if (!S_ISREG(st.st_mode) || !LeArquivoRegular(path, bytes, falha))
+         continue;
+      const std::string resumo = Resumo(bytes);
+      const TEntrada* gravado = Busca(candidato);
+      const std::string posto = gravado ? gravado->origem : (i == 0 ? novoAnterior : std::string());
+      if (resumo == resumoEnviado || (!posto.empty() && resumo == posto))
+         return candidato;
+   }
+   return {};
 }
 
 bool TCopiasInstaladas::Grava(std::string& aviso) {

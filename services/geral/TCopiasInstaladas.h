@@ -8,12 +8,20 @@
 // - a copy the student never changed becomes the new shipped file;
 // - a copy the student changed stays; the new shipped file goes beside it
 //   as "<name>.novo", and the student is told once, with both names;
+// - a "<name>.novo" that the student changed stays too: the new shipped
+//   file then goes beside them as "<name>.novo-<version>" (the program's
+//   version), or, when the student changed that one as well, the first free
+//   of "<name>.novo-<version>-2", "-3"...;
 // - when nothing shipped changed, nothing happens.
 // The version is the SHA-256 digest of the shipped bytes, kept in the record
 // file ".copias-instaladas" of the user's folder, one line per copy:
 //    <digest copied from> TAB <digest put beside it as .novo> TAB <name>
 // with "-" for a digest that is not known, and the name relative to the
-// user's folder ("Dat/Arranjo.csv"). The caller holds the folder lock while
+// user's folder ("Dat/Arranjo.csv"). Each file put beside a copy has a line
+// of its own too, with the digest of the bytes written there
+// ("<digest> TAB - TAB Dat/Arranjo.csv.novo"), which tells whether the
+// student changed it; for a ".novo" of an older record without such a line,
+// the copy's second digest tells it. The caller holds the folder lock while
 // it works, so that two instances starting at once do not both do it.
 
 #include <string>
@@ -50,6 +58,10 @@ public:
    // The SHA-256 digest of the bytes, in lower-case hexadecimal.
    static std::string Resumo(std::string_view bytes);
 
+   // The program's version, which names a new shipped file put beside a
+   // ".novo" that the student changed.
+   static const std::string& Versao();
+
 private:
    struct TEntrada {
       std::string origem;  // digest of the shipped bytes the copy came from; "" unknown
@@ -57,6 +69,11 @@ private:
       std::string nome;
    };
    TEntrada* Busca(const std::string& nome);
+   // The name, relative to the user's folder, under which a new shipped file
+   // goes beside the copy nome without taking the place of the student's
+   // work; "" when none of the names tried is free.
+   std::string AoLado(const std::string& nome, const std::string& novoAnterior,
+                      const std::string& resumoEnviado);
    void Define(const std::string& nome, const std::string& origem, const std::string& novo);
    void Le();
 

@@ -64,8 +64,19 @@ void TInfoset::DefineDiretorios(const TAmbienteBase& ambiente) {
    std::string novidades;
    if (TBaseUsuario::Prepara(usuario, arvore, aviso_, novidades)) {
       dirBase_ = usuario;
-      // The student's cases go where the desktop's file manager shows them.
+      // The student's cases go where the desktop's file manager shows them;
+      // a documents folder they cannot go to is told, and the user's
+      // folder, just made, takes them.
       dirCasos_ = TBaseUsuario::PastaCasos(ambiente);
+      std::string motivo;
+      if (!dirCasos_.empty() && !TBaseUsuario::PastaUsavel(dirCasos_, motivo)) {
+         aviso_ += (aviso_.empty() ? "" : "\n\n") +
+                   ComMotivo("A pasta de documentos \"" + ExtractFileDir(dirCasos_) +
+                                 "\" não pode receber os casos de estudo.",
+                             motivo) +
+                   "\n\nOs casos de estudo serão salvos em \"" + usuario + "/Estudos\".";
+         dirCasos_.clear();
+      }
       TBaseUsuario::AvisaPastaCasos(usuario, arvore, dirCasos_, aviso_, novidades);
    } else {
       aviso_ += "\n\nO Quelvar usará os dados de \"" + arvore + "\", mas não poderá gravar neles.";

@@ -93,10 +93,14 @@ done
 # ---- the shipped data ----------------------------------------------------------------
 cmp -s "$fontes/data/Dat/Arranjo.csv" "$p/$dados/Dat/Arranjo.csv" ||
    falha "$dados/Dat/Arranjo.csv is not the shipped database"
-( cd "$fontes/data" && find Estudos -type d ) | while read -r d; do
-   [ -d "$p/$dados/$d" ] || echo "$d"
+# The study folders are made by the program as it needs them: only the files
+# shipped in them are installed, and no folder of the install is empty.
+( cd "$fontes/data" && find Estudos -type f ! -name .keep ) | while read -r f; do
+   cmp -s "$fontes/data/$f" "$p/$dados/$f" || echo "$f"
 done >"$raiz/faltam.txt"
-[ -s "$raiz/faltam.txt" ] && falha "study folders missing: $(tr '\n' ' ' <"$raiz/faltam.txt")"
+[ -s "$raiz/faltam.txt" ] && falha "study files missing: $(tr '\n' ' ' <"$raiz/faltam.txt")"
+find "$p" -type d -empty >"$raiz/vazias.txt"
+[ -s "$raiz/vazias.txt" ] && falha "empty folders installed: $(tr '\n' ' ' <"$raiz/vazias.txt")"
 n=0
 while read -r doc; do
    n=$((n + 1))
@@ -267,11 +271,11 @@ else
    wait "$pid"
    falha "the program did not stay up (status $?): $(cat "$raiz/programa.log")"
 fi
-# per-user base: made on first start, with the shipped data.
+# per-user base: made on first start, with the shipped data (the study
+# folders come when a window first saves or opens a case).
 base="$casa/xdg/Quelvar"
 cmp -s "$fontes/data/Dat/Arranjo.csv" "$base/Dat/Arranjo.csv" ||
    falha "per-user base: $base/Dat/Arranjo.csv is not the shipped database"
-[ -d "$base/Estudos/TrifasicosEquil" ] || falha "per-user base: no study folders in $base/Estudos"
 [ -d "$base/Tmp" ] || falha "per-user base: no $base/Tmp"
 
 # The help opens from the installed libraries, its page restored into the

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The user manual walked through with the Orca screen reader, by keys only, as
+# a blind student meets it: F1 opens the manual, Tab goes to its tool bar and
+# page, and Orca's document keys (H next heading, T next table, Down next
+# line) are tried in the viewer; then "Abrir no navegador" (Alt+N) hands the
+# page to the desktop's web browser, where the same keys are tried again.
+# Prints, key by key, what Orca said (also kept in DIR/passeio.txt).
+#
+#   tools/orca/passeio-manual.sh [PROGRAM]    PROGRAM: default build/bin/Quelvar
+#
+# Run by hand, not by CI: it needs Orca, an X server and a web browser.
+# ORCA_DESKTOP  the headless desktop with Orca (default
+#               /work/shared/tools/orca-desktop.sh; its header says what it needs)
+# PASSEIO_DIR   where the desktop and the transcript go (default: a new folder in /tmp)
+# NAVEGADOR     firefox-esr (default), chromium, or nenhum (the viewer alone). The
+#               browser (and xdg-utils, which the program's desktop call uses) is
+#               installed here when missing; the program itself does not need one.
+# MANTER=1      leaves the desktop running at the end (stop it with ORCA_DESKTOP stop DIR).
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/../.." && pwd)
+programa=${1:-$raiz/build/bin/Quelvar}
+od=${ORCA_DESKTOP:-/work/shared/tools/orca-desktop.sh}
+dir=${PASSEIO_DIR:-$(mktemp -d /tmp/passeio-manual.XXXXXX)}
+navegador=${NAVEGADOR:-firefox-esr}
+[ -x "$programa" ] || { echo "no program at $programa (build it first)" >&2; exit 2; }
+[ -x "$od" ] || { echo "no desktop script at $od (set ORCA_DESKTOP)" >&2; exit 2; }
+
+instala() {  # Debian packages, when missing; the dpkg lock may be held for a while
+  local falta=() p
+  for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || falta+=("$p"); done
+  [ ${#falta[@]} -eq 0 ] && return 0
+  [ "$(id -u)" -eq 0 ] || { echo "install first: ${falta[*]}" >&2; exit 2; }
+  for _ in $(seq 30); do
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${falta[@]}" \
+      >"$dir/apt.log" 2>&1 && return 0
+    grep -q "lock" "$dir/apt.log" || { cat "$dir/apt.log" >&2; exit 1; }
+    sleep 5
+  done
+  echo "dpkg stayed locked (see $dir/apt.log)" >&2; exit 1
+}
+
+mkdir -p "$dir"
+case "$navegador" in
+  firefox-esr) instala firefox-esr xdg-utils ;;
+  chromium) instala chromium xdg-utils ;;
+  nenhum) ;;
+  *) echo "NAVEGADOR: firefox-esr, chromium or nenhum" >&2; exit 2 ;;
+esac
+
+"$od" start "$dir" >/dev/null
+[ "${MANTER:-0}" = 1 ] || trap '"$od" stop "$dir" >/dev/null' EXIT
+falado="$dir/spoken.txt"
+saida="$dir/passeio.txt"
+: >"$saida"
+
+# The desktop's browser for text/html, as xdg-open finds it (the desktop's own
+# XDG folders): a profile of this walk's own, with no first-run pages. As root,
+# Chromium starts only without its sandbox.
+if [ "$navegador" != nenhum ]; then
+  home="$dir/home"; apps="$home/.local/share/applications"; mkdir -p "$apps" "$home/.config"
+  case "$navegador" in
+    firefox-esr)
+      perfil="$dir/firefox"; mkdir -p "$perfil"
+      cat >"$perfil/user.js" <<'PREFS'
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.startup.firstrunSkipsHomepage", true);
+user_pref("browser.startup.page", 0);
+user_pref("startup.homepage_welcome_url", "");
+user_pref("startup.homepage_welcome_url.additional", "");
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.policy.firstRunURL", "");
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("app.update.enabled", false);
+user_pref("browser.tabs.warnOnClose", false);
+PREFS
+      exec_linha="firefox-esr --no-remote --profile $perfil %u" ;;
+    chromium)
+      sem=""; [ "$(id -u)" -eq 0 ] && sem="--no-sandbox"
+      exec_linha="chromium $sem --user-data-dir=$dir/chromium --no-first-run --no-default-browser-check --force-renderer-accessibility %U" ;;
+  esac
+  cat >"$apps/quelvar-passeio-navegador.desktop" <<DESK
+[Desktop Entry]
+Type=Application
+Name=Navegador do passeio
+Exec=$exec_linha
+MimeType=text/html;application/xhtml+xml;
+NoDisplay=true
+DESK
+  printf '[Default Applications]\ntext/html=quelvar-passeio-navegador.desktop\n' \
+    >"$home/.config/mimeapps.list"
+fi
+
+# Waits until Orca has said nothing new for 1.5 s (at most $1 s, default 20).
+sossega() {
+  local limite=${1:-20} antes agora parado=0 t=0
+  antes=$(wc -c <"$falado")
+  while [ "$parado" -lt 15 ] && [ "$t" -lt $((limite * 10)) ]; do
+    sleep 0.1; t=$((t + 1))
+    agora=$(wc -c <"$falado")
+    if [ "$agora" = "$antes" ]; then parado=$((parado + 1)); else parado=0; antes=$agora; fi
+  done
+}
+
+# Presses the keys (one call each) and prints what Orca said for them.
+tecla() {
+  local limite=20
+  [ "$1" = "-l" ] && { limite=$2; shift 2; }
+  local k n
+  for k in "$@"; do
+    n=$(wc -l <"$falado")
+    "$od" key "$dir" -s 0 "$k" >/dev/null
+    sossega "$limite"
+    { echo "== $k"; tail -n +"$((n + 1))" "$falado" | sed 's/^/   /'; } | tee -a "$saida"
+  done
+}
+
+secao() { echo "#### $*" | tee -a "$saida"; }
+
+secao "Programa: $programa"
+"$od" run "$dir" "$programa" >/dev/null
+sossega 30
+secao "O manual no visualizador"
+tecla -l 30 F1
+tecla Tab Tab Tab h t Down Down KP_Add
+if [ "$navegador" != nenhum ]; then
+  secao "A mesma página no navegador ($navegador)"
+  # Say all stops at the next key; the page opens in the browser's window,
+  # which Orca reads from its start, headings and tables counted.
+  tecla -l 60 alt+n
+  tecla ctrl+Home h h t Down Down Down
+fi
+echo "(transcript in $saida)"

@@ -76,6 +76,13 @@ user_pref("datareporting.policy.firstRunURL", "");
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("app.update.enabled", false);
 user_pref("browser.tabs.warnOnClose", false);
+user_pref("browser.startup.homepage", "about:blank");
+user_pref("browser.startup.homepage_override.once", "");
+user_pref("browser.newtabpage.enabled", false);
+user_pref("browser.laterrun.enabled", false);
+user_pref("browser.preonboarding.enabled", false);
+user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
+user_pref("datareporting.policy.dataSubmissionPolicyBypassNotification", true);
 PREFS
       exec_linha="firefox-esr --no-remote --profile $perfil %u" ;;
     chromium)

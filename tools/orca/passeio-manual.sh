@@ -113,13 +113,23 @@ sossega() {
 }
 
 # Presses the keys (one call each) and prints what Orca said for them.
+# -l S: settle for at most S seconds; -e RE: first wait (as long) for a line
+# that matches RE, for a key whose answer starts late (a browser starting).
 tecla() {
-  local limite=20
-  [ "$1" = "-l" ] && { limite=$2; shift 2; }
-  local k n
+  local limite=20 espera=""
+  while [ $# -gt 1 ] && [[ "$1" == -[le] ]]; do
+    case "$1" in -l) limite=$2 ;; -e) espera=$2 ;; esac; shift 2
+  done
+  local k n t
   for k in "$@"; do
     n=$(wc -l <"$falado")
     "$od" key "$dir" -s 0 "$k" >/dev/null
+    if [ -n "$espera" ]; then
+      for t in $(seq $((limite * 10))); do
+        tail -n +"$((n + 1))" "$falado" | grep -Eq "$espera" && break
+        sleep 0.1
+      done
+    fi
     sossega "$limite"
     { echo "== $k"; tail -n +"$((n + 1))" "$falado" | sed 's/^/   /'; } | tee -a "$saida"
   done
@@ -137,7 +147,7 @@ if [ "$navegador" != nenhum ]; then
   secao "A mesma página no navegador ($navegador)"
   # Say all stops at the next key; the page opens in the browser's window,
   # which Orca reads from its start, headings and tables counted.
-  tecla -l 60 alt+n
+  tecla -l 60 -e "Page has|Finished loading" alt+n
   tecla ctrl+Home h h t Down Down Down
 fi
 echo "(transcript in $saida)"

@@ -17,7 +17,8 @@
 # NAVEGADOR     firefox-esr (default), chromium, or nenhum (the viewer alone). The
 #               browser (and xdg-utils, which the program's desktop call uses) is
 #               installed here when missing; the program itself does not need one.
-# MANTER=1      leaves the desktop running at the end (stop it with ORCA_DESKTOP stop DIR).
+# MANTER=1      leaves the desktop and the browser running at the end (stop the
+#               desktop with ORCA_DESKTOP stop DIR, then the browser, by its pid).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
 programa=${1:-$raiz/build/bin/Quelvar}
@@ -49,8 +50,20 @@ case "$navegador" in
   *) echo "NAVEGADOR: firefox-esr, chromium or nenhum" >&2; exit 2 ;;
 esac
 
+perfil="$dir/perfil-navegador"
+# The browser that the program had the desktop start outlives the program: it
+# ends with the desktop, found by the profile of this walk that it runs with.
+encerra() {
+  local p
+  for p in /proc/[0-9]*; do
+    if tr '\0' ' ' <"$p/cmdline" 2>/dev/null | grep -qF -- "$perfil"; then
+      kill "${p#/proc/}" 2>/dev/null || true
+    fi
+  done
+  "$od" stop "$dir" >/dev/null
+}
 "$od" start "$dir" >/dev/null
-[ "${MANTER:-0}" = 1 ] || trap '"$od" stop "$dir" >/dev/null' EXIT
+[ "${MANTER:-0}" = 1 ] || trap encerra EXIT
 falado="$dir/spoken.txt"
 saida="$dir/passeio.txt"
 : >"$saida"
@@ -62,7 +75,7 @@ if [ "$navegador" != nenhum ]; then
   home="$dir/home"; apps="$home/.local/share/applications"; mkdir -p "$apps" "$home/.config"
   case "$navegador" in
     firefox-esr)
-      perfil="$dir/firefox"; mkdir -p "$perfil"
+      mkdir -p "$perfil"
       cat >"$perfil/user.js" <<'PREFS'
 user_pref("browser.aboutwelcome.enabled", false);
 user_pref("browser.startup.homepage_override.mstone", "ignore");
@@ -87,7 +100,7 @@ PREFS
       exec_linha="firefox-esr --no-remote --profile $perfil %u" ;;
     chromium)
       sem=""; [ "$(id -u)" -eq 0 ] && sem="--no-sandbox"
-      exec_linha="chromium $sem --user-data-dir=$dir/chromium --no-first-run --no-default-browser-check --force-renderer-accessibility %U" ;;
+      exec_linha="chromium $sem --user-data-dir=$perfil --no-first-run --no-default-browser-check --force-renderer-accessibility %U" ;;
   esac
   cat >"$apps/quelvar-passeio-navegador.desktop" <<DESK
 [Desktop Entry]

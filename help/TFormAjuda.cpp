@@ -21,6 +21,7 @@
 #include <set>
 #include <system_error>
 
+#include "ArquivoSeguro.h"
 #include "Cript.h"
 #include "Funcao.h"
 #include "Rtl.h"
@@ -28,8 +29,10 @@
 #include "TDocumentoAjuda.h"
 #include "TFileListBox.h"
 #include "TLinkExterno.h"
+#include "TPaginaNavegador.h"
 #include "TPoliticaLinks.h"
 #include "TPosicaoJanela.h"
+#include "Teclado.h"
 #include "VTApl.h"
 #include "VTInfoset.h"
 
@@ -108,14 +111,16 @@ TFormAjuda::~TFormAjuda() {
    // The browser goes with the child widgets, after this object has stopped
    // being a viewer: it must not report to it any more.
    navegador.reset();
-   // A page its browser had not finished goes with the viewer, unless another
-   // viewer still waits for it. Once the pages' owner has gone, so has their
-   // folder.
+   // A page its browser had not finished, and a page it gave the desktop's
+   // browser, go with the viewer, unless another viewer still holds them.
+   // Once the pages' owner has gone, so has their folder.
    const std::shared_ptr<TArquivosTmp> tmp = paginas.lock();
-   for (const std::string& path : pendentes) {
-      if (tmp && tmp->Libera(path)) {
-         std::error_code ec;
-         std::filesystem::remove(path, ec);
+   for (const std::set<std::string>* lista : {&pendentes, &noNavegador}) {
+      for (const std::string& path : *lista) {
+         if (tmp && tmp->Libera(path)) {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+         }
       }
    }
 }
@@ -130,6 +135,19 @@ void TFormAjuda::Inicia(const Controles& controles) {
       botao->setObjectName("ButClose");
       botao->setMinimumWidth(c.larguraBotao);
    }
+   // A screen reader reads a page in the desktop's browser as a document
+   // (its headings, its tables, line by line), which it does not do inside
+   // the viewer: the button hands it the page shown.
+   actionNavegador = c.toolBar->addAction(QStringLiteral("Abrir no navegador"));
+   actionNavegador->setObjectName("ActionNavegador");
+   actionNavegador->setIconText(QStringLiteral("Abrir no &navegador"));
+   actionNavegador->setToolTip(
+       DicaComAtalho(QStringLiteral("Abrir a página no navegador da área de trabalho"),
+                     QKeySequence(Qt::ALT | Qt::Key_N)));
+   if (QWidget* botao = c.toolBar->widgetForAction(actionNavegador))
+      botao->setObjectName("ButNavegador");
+   connect(actionNavegador, &QAction::triggered, this, &TFormAjuda::AbreNoNavegador);
+   BotoesPeloTeclado(c.toolBar);
    c.arquivos->hide();
    c.gboxHelp->hide();
    c.splitter->setStretchFactor(1, 1);
@@ -167,6 +185,7 @@ void TFormAjuda::Inicia(const Controles& controles) {
       LBoxInicia(c.lbox, c.arquivos);
    }
    AjustaLarguraLista();
+   actionNavegador->setEnabled(c.lbox->currentRow() >= 0);
    if (c.lbox->currentRow() >= 0) {
       ExibeArquivo(c.lbox, c.arquivos);
    } else {
@@ -230,6 +249,11 @@ std::string TFormAjuda::MsgDocumento(const std::string& nome, const std::string&
 std::string TFormAjuda::MsgLinkRecusado(const QUrl& url) {
    return "O endereço \"" + Endereco(url) +
           "\" leva para fora do documento e não é aberto pela ajuda.";
+}
+
+std::string TFormAjuda::MsgSemNavegador() {
+   return "Não foi possível abrir a página no navegador: nenhum navegador da área de trabalho "
+          "pôde ser iniciado.";
 }
 
 std::string TFormAjuda::MsgLinkNaoAberto(const QUrl& url) {
@@ -307,41 +331,79 @@ std::string TFormAjuda::NomeArquivoTmp(const std::string& arquivo, int posicao) 
    return PastaPaginas() + "/" + arquivo + ".mht";
 }
 
+bool TFormAjuda::Selecionado(QListWidget* lista, TFileListBox* arquivos, Selecao& s) {
+   const QListWidgetItem* item = lista ? lista->item(lista->currentRow()) : nullptr;
+   if (!item)
+      return false;
+   s.posicao =
+       ObjectPointerToInt(reinterpret_cast<TObject*>(item->data(Qt::UserRole).value<quintptr>()));
+   s.arquivo = arquivos->FileName(s.posicao);
+   s.nome = item->text().toStdString();
+   s.documento = arquivos->Directory() + "/" + s.arquivo;
+   return !s.arquivo.empty();
+}
+
+void TFormAjuda::AvisaFalha(const Selecao& s, FalhaDocumento falha) const {
+   Aviso(MsgDocumento(s.nome, NomeNaBase(pastaHelp) + "/" + s.arquivo, falha));
+}
+
+// A document is looked at before it is restored, a block at a time: one past
+// any sane size is refused before a byte of it is read.
+bool TFormAjuda::DocumentoBom(const std::string& documento, FalhaDocumento& falha) {
+   switch (TDocumentoAjuda::Verifica(documento)) {
+      case TDocumentoAjuda::Estado::Bom:
+         return true;
+      case TDocumentoAjuda::Estado::NaoExiste:
+         falha = FalhaDocumento::NaoExiste;
+         return false;
+      case TDocumentoAjuda::Estado::Vazio:
+         falha = FalhaDocumento::Vazio;
+         return false;
+      case TDocumentoAjuda::Estado::Grande:
+         falha = FalhaDocumento::Grande;
+         return false;
+      case TDocumentoAjuda::Estado::Danificado:
+         break;
+   }
+   falha = FalhaDocumento::Danificado;
+   return false;
+}
+
+bool TFormAjuda::Restaura(const std::string& documento, const std::string& tmp,
+                          TArquivosTmp& instancia, FalhaDocumento& falha) {
+   const bool restaurado = cript && cript->UndoFile(documento, tmp);
+   std::error_code ec;
+   const auto tamanho = std::filesystem::file_size(tmp, ec);
+   // A page of bytes of every value would show blank: the document did not
+   // unscramble, and the student is told so.
+   if (restaurado && !ec && tamanho > 0 && TDocumentoAjuda::EhTexto(tmp))
+      return true;
+   const bool gravado = FileExists(tmp);
+   // What is left of it goes, unless a viewer still waits for that name.
+   if (gravado && !instancia.Reservado(ChaveLocal(tmp)))
+      std::filesystem::remove(tmp, ec);
+   falha = !gravado                    ? FalhaDocumento::SemPastaTmp
+           : restaurado && tamanho > 0 ? FalhaDocumento::NaoDecifra
+                                       : FalhaDocumento::Danificado;
+   return false;
+}
+
 void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    const int indice = lista->currentRow();
    if (indice < 0) {
       c.gboxHelp->hide();
       return;
    }
-   const QListWidgetItem* item = lista->item(indice);
-   c.gboxHelp->setTitle(item->text());
+   c.gboxHelp->setTitle(lista->item(indice)->text());
    c.gboxHelp->show();
 
-   const int p =
-       ObjectPointerToInt(reinterpret_cast<TObject*>(item->data(Qt::UserRole).value<quintptr>()));
-   const std::string arquivo = arquivos->FileName(p);
-   if (arquivo.empty())
+   Selecao s;
+   if (!Selecionado(lista, arquivos, s))
       return;
-   const std::string documento = arquivos->Directory() + "/" + arquivo;
-   const std::string nome = item->text().toStdString();
-   const std::string noBase = NomeNaBase(pastaHelp) + "/" + arquivo;
-   // A document is looked at before it is restored, a block at a time: one
-   // past any sane size is refused before a byte of it is read.
-   switch (TDocumentoAjuda::Verifica(documento)) {
-      case TDocumentoAjuda::Estado::Bom:
-         break;
-      case TDocumentoAjuda::Estado::NaoExiste:
-         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::NaoExiste));
-         return;
-      case TDocumentoAjuda::Estado::Vazio:
-         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Vazio));
-         return;
-      case TDocumentoAjuda::Estado::Grande:
-         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Grande));
-         return;
-      case TDocumentoAjuda::Estado::Danificado:
-         Aviso(MsgDocumento(nome, noBase, FalhaDocumento::Danificado));
-         return;
+   FalhaDocumento falha{};
+   if (!DocumentoBom(s.documento, falha)) {
+      AvisaFalha(s, falha);
+      return;
    }
    // Without a browser nothing would ever show, nor delete, the temporary file.
    if (!navegador)
@@ -355,28 +417,63 @@ void TFormAjuda::ExibeArquivo(QListWidget* lista, TFileListBox* arquivos) {
    if (!instancia)
       return;
    instancia->PastaInstancia(PastaTmp());
-   const std::string tmp = NomeArquivoTmp(arquivo, p);
-   const bool restaurado = cript && cript->UndoFile(documento, tmp);
-   std::error_code ec;
-   const auto tamanho = std::filesystem::file_size(tmp, ec);
-   // A page of bytes of every value would show blank: the document did not
-   // unscramble, and the student is told so.
-   const bool texto = restaurado && !ec && tamanho > 0 && TDocumentoAjuda::EhTexto(tmp);
-   if (!texto) {
-      const bool gravado = FileExists(tmp);
-      // What is left of it goes, unless a viewer still waits for that name.
-      if (gravado && !instancia->Reservado(ChaveLocal(tmp)))
-         std::filesystem::remove(tmp, ec);
-      const FalhaDocumento falha = !gravado                    ? FalhaDocumento::SemPastaTmp
-                                   : restaurado && tamanho > 0 ? FalhaDocumento::NaoDecifra
-                                                               : FalhaDocumento::Danificado;
-      Aviso(MsgDocumento(nome, noBase, falha));
+   const std::string tmp = NomeArquivoTmp(s.arquivo, s.posicao);
+   if (!Restaura(s.documento, tmp, *instancia, falha)) {
+      AvisaFalha(s, falha);
       return;
    }
    const std::string chave = ChaveLocal(tmp);
    if (pendentes.insert(chave).second)
       instancia->Reserva(chave);
    navegador->Navega(QUrl::fromLocalFile(QString::fromStdString(tmp)));
+}
+
+std::string TFormAjuda::NomePaginaNavegador(int posicao) const {
+   // Named by the program alone: the viewer's set and the position. No name
+   // of a viewer's own page (which ends in ".mht") is ever one of these.
+   char numero[16];
+   std::snprintf(numero, sizeof numero, "%02d", posicao);
+   return PastaPaginas() + "/" + ExtractFileName(pastaHelp) + "-" + numero + ".html";
+}
+
+void TFormAjuda::AbreNoNavegador() {
+   Selecao s;
+   if (!Selecionado(c.lbox, c.arquivos, s))
+      return;
+   FalhaDocumento falha{};
+   if (!DocumentoBom(s.documento, falha)) {
+      AvisaFalha(s, falha);
+      return;
+   }
+   const std::shared_ptr<TArquivosTmp> instancia = paginas.lock();
+   if (!instancia)
+      return;
+   instancia->PastaInstancia(PastaTmp());
+   const std::string pagina = NomePaginaNavegador(s.posicao);
+   // The archive is restored beside the page and goes once it is read.
+   const std::string arquivo = pagina.substr(0, pagina.size() - 5) + ".mhtml";
+   if (!Restaura(s.documento, arquivo, *instancia, falha)) {
+      AvisaFalha(s, falha);
+      return;
+   }
+   std::string mhtml;
+   std::string html;
+   const bool lido = LeArquivoInteiro(arquivo, mhtml);
+   std::error_code ec;
+   std::filesystem::remove(arquivo, ec);
+   if (!lido || !TPaginaNavegador::Monta(mhtml, html)) {
+      AvisaFalha(s, FalhaDocumento::Danificado);
+      return;
+   }
+   if (!GravaArquivoSeguro(pagina, html)) {
+      AvisaFalha(s, FalhaDocumento::SemPastaTmp);
+      return;
+   }
+   const std::string chave = ChaveLocal(pagina);
+   if (noNavegador.insert(chave).second)
+      instancia->Reserva(chave);
+   if (!TLinkExterno::Abre(QUrl::fromLocalFile(QString::fromStdString(pagina))))
+      Aviso(MsgSemNavegador());
 }
 
 void TFormAjuda::LBoxNordaClick() {

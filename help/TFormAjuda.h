@@ -43,6 +43,10 @@ public:
    // browser may also have been led to some other local file.
    void WebBrowserDocumentComplete(const QUrl& local);
    void ActionCloseExecute();
+   // "Abrir no navegador": the document shown, as one page in the desktop's
+   // web browser, which a screen reader reads as a document. The page stays
+   // in this process's folder under "Tmp" until the viewer closes.
+   void AbreNoNavegador();
    // The page asked to go where the viewer does not follow: a web or mail
    // address goes to the desktop, anything else is refused with a message.
    void LinkRecusado(const QUrl& url);
@@ -61,6 +65,11 @@ public:
    // A link the viewer does not follow, and one that nothing on the desktop opened.
    static std::string MsgLinkRecusado(const QUrl& url);
    static std::string MsgLinkNaoAberto(const QUrl& url);
+   static std::string MsgSemNavegador();
+
+   // The page the desktop's browser is given for the document at a position
+   // of the file list, in this process's own folder under "Tmp".
+   std::string NomePaginaNavegador(int posicao) const;
 
 protected:
    // How a document's temporary file is named: after its file, or after its
@@ -94,6 +103,24 @@ private:
    void ListaMudou(int linha);
    std::string PastaTmp() const;
    std::string PastaPaginas() const;
+   // The selected document: its entry, its file, its path and its position in
+   // the file list; false when nothing is selected or its file has no name.
+   struct Selecao {
+      std::string nome;
+      std::string arquivo;
+      std::string documento;
+      int posicao = -1;
+   };
+   static bool Selecionado(QListWidget* lista, TFileListBox* arquivos, Selecao& s);
+   // Whether the document file is one the viewer restores (checked a block at
+   // a time, before a byte is restored); falha says why not.
+   static bool DocumentoBom(const std::string& documento, FalhaDocumento& falha);
+   // Restores the document into tmp, in the folder of instancia, and checks
+   // the page it gave; true when it is there to be shown, else falha says why
+   // and nothing of it is left (unless a viewer waits for tmp).
+   bool Restaura(const std::string& documento, const std::string& tmp, TArquivosTmp& instancia,
+                 FalhaDocumento& falha);
+   void AvisaFalha(const Selecao& s, FalhaDocumento falha) const;
    // Removes the restored pages that processes no longer running left in "Tmp".
    void RemovePaginasAntigas();
    // A path below the base directory ("/Help/Livro") as the student reads it.
@@ -113,4 +140,7 @@ private:
    bool mousePressionado = false;
    // Temporary files this viewer sent its browser to and has not yet seen loaded.
    std::set<std::string> pendentes;
+   // Pages this viewer gave the desktop's browser, kept until it closes.
+   std::set<std::string> noNavegador;
+   QAction* actionNavegador = nullptr;
 };

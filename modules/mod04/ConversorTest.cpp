@@ -274,4 +274,20 @@ TEST(Mod04Conversor, WritesNeitherInfinityNorNotANumber) {
    EXPECT_EQ(b, TConversor::TextoSemValor);
 }
 
+// What an edit shows whole: the limits the refusal names, and the number
+// that goes past them in each display form.
+TEST(Mod04Conversor, NamesTheNumberThatWouldNotShowWhole) {
+   TConversor conv;
+   EXPECT_TRUE(conv.ParCabe({TConversor::MaiorValorInteiro, TConversor::MenorValorInteiro}, R));
+   EXPECT_TRUE(conv.ParCabe({TConversor::MaiorValorInteiro, 0.0}, P));
+   EXPECT_EQ(conv.NumeroQueNaoCabe({1.0, 1e7}, R), 1e7);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({-1e6, 0.0}, R), -1e6);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({-1e6, 0.0}, P), std::nullopt);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({6e6, 8e6}, P), 1e7);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({6e6, 8e6}, R), std::nullopt);
+   EXPECT_FALSE(conv.ParCabe({6e6, 8e6}));
+   EXPECT_TRUE(std::isinf(*conv.NumeroQueNaoCabe({INFINITY, 0.0}, P)));
+   EXPECT_TRUE(std::isnan(*conv.NumeroQueNaoCabe({0.0, NAN}, R)));
+}
+
 }  // namespace

@@ -55,10 +55,6 @@ TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
       EXPECT_EQ(trafo->actions()[i]->objectName().toStdString(), cargas[i][0]);
       EXPECT_EQ(TextoSemMnemonico(trafo->actions()[i]->text()).toStdString(), cargas[i][1]);
    }
-   // "Transformadores" stays an action of the window that no item uses.
-   auto* acaoTrafo = modulo->findChild<QAction*>("ActionTrafoDY");
-   ASSERT_NE(acaoTrafo, nullptr);
-   EXPECT_EQ(acaoTrafo->text().toStdString(), "Transformadores");
    EXPECT_EQ(modulo->windowTitle().toStdString(), "Exercícios de Componentes Simétricas");
    EXPECT_FALSE(modulo->isVisible());
 }

@@ -35,10 +35,8 @@ TEST(CasosSorteados, EveryDrawnCaseLoadsAgain) {
       for (auto ligacao : {TLigacaoCarga::EstrelaIsolada, TLigacaoCarga::Triangulo}) {
          TCasoFaseLinha caso(ligacao);
          caso.Sorteia();
-         TRegistroCaso r(TCasoFaseLinha::TamanhoRegistro);
-         caso.GravaRegistro(r);
          TCasoFaseLinha lido(ligacao);
-         EXPECT_TRUE(lido.LeRegistro(r)) << "FaseLinha " << n;
+         EXPECT_TRUE(lido.LeRegistro(caso.Registro())) << "FaseLinha " << n;
       }
    }
 }

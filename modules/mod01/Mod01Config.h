@@ -14,7 +14,6 @@ inline TConfigExercicio ConfigExercicioMod01() {
    c.modulo.acaoLer = {"ActionLeCaso", "Ler de Arquivo"};
    c.modulo.acaoSalvar = {"ActionSalvaCaso", "Salvar em Arquivo"};
    c.modulo.tamanhoFixo = true;
-   c.numModulo = 1;
    c.deslocTopo = -120;
    return c;
 }

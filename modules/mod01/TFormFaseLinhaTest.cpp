@@ -316,6 +316,8 @@ TEST_F(Est_VVJanela, SavesTheGoldenRecord) {
    EXPECT_EQ(HexArquivo(path),
              "01000000010000000000000003000000"
              "0000000000c077400000000000003e40");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(janela->PM_GetCaso().Registro().Bytes()));
    ASSERT_EQ(amb.dialogosSalvar.size(), 1u);
    EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/YVV");
    EXPECT_EQ(amb.dialogosSalvar[0].filtro,

@@ -25,14 +25,6 @@ Complexo Polar(double modulo, double graus) {
    return std::polar(modulo, AngRad(graus));
 }
 
-TRegistroCaso Registro(const TCasoSimetricas& caso, int32_t sub) {
-   TRegistroCaso r(TCasoSimetricas::TamanhoRegistro);
-   r.PutInt32(0, 2);
-   r.PutInt32(4, sub);
-   caso.GravaRegistro(r);
-   return r;
-}
-
 struct TCasoSorteio {
    TGrandeza grandeza;
    int tipo;
@@ -162,7 +154,7 @@ TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
       caso.grandezaFornecida = c.tipo;
       caso.seqFase = c.seq;
       caso.fasorFase = c.fasores;
-      const TRegistroCaso r = Registro(caso, c.sub);
+      const TRegistroCaso r = caso.Registro();
       EXPECT_EQ(HexBytes(r.Bytes()), c.hex);
 
       TCasoSimetricas lido(c.grandeza);
@@ -170,7 +162,7 @@ TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
       EXPECT_EQ(lido.grandezaFornecida, c.tipo);
       EXPECT_EQ(lido.seqFase, c.seq);
       EXPECT_EQ(lido.fasorFase, c.fasores);
-      EXPECT_EQ(Registro(lido, c.sub).Bytes(), r.Bytes());
+      EXPECT_EQ(lido.Registro().Bytes(), r.Bytes());
    }
 }
 
@@ -181,7 +173,7 @@ TEST(CasoSimetricas, TerceiroFasorRecalculadoNosTipos1E3) {
       caso.grandezaFornecida = tipo;
       caso.fasorFase = {Complexo(1000, 0), Complexo(-500, -800), Complexo(7, 7)};
       TCasoSimetricas lido(TGrandeza::Tensao);
-      ASSERT_TRUE(lido.LeRegistro(Registro(caso, 1)));
+      ASSERT_TRUE(lido.LeRegistro(caso.Registro()));
       EXPECT_EQ(lido.fasorFase[2], Complexo(-500, 800));
    }
 }
@@ -214,7 +206,7 @@ TEST(CasoSimetricas, RegistrosRecusados) {
       TCasoSimetricas origem(TGrandeza::Tensao);
       origem.grandezaFornecida = c.tipo;
       origem.fasorFase = {Complexo(c.re0, 0), Complexo(c.re1, -800), Complexo(-500, c.im2)};
-      const TRegistroCaso cheio = Registro(origem, 1);
+      const TRegistroCaso cheio = origem.Registro();
       TRegistroCaso r(c.tamanho);
       for (size_t i = 0; i + 8 <= c.tamanho; i += 8)
          r.PutDouble(i, cheio.GetDouble(i));
@@ -239,7 +231,7 @@ TEST(CasoSimetricas, SequenciaQualquerLida) {
    caso.seqFase = 7;
    caso.fasorFase = {Complexo(100, 0), Complexo(-50, 80), Complexo(-50, -80)};
    TCasoSimetricas lido(TGrandeza::Corrente);
-   ASSERT_TRUE(lido.LeRegistro(Registro(caso, 2)));
+   ASSERT_TRUE(lido.LeRegistro(caso.Registro()));
    EXPECT_EQ(lido.seqFase, 7);
    EXPECT_EQ(lido.passoFase, 120.0);
 }

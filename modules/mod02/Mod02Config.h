@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every exercise window of module 2 shares: its status text, its file
-// actions (named and captioned alike), its fixed size, edits kept to what
-// they show (its windows have up to eight columns of them) and its module
-// number.
+// actions (named and captioned alike), its fixed size and edits kept to what
+// they show (its windows have up to eight columns of them). A window's
+// numbers are its case's.
 
 #include "TConfigExercicio.h"
 
@@ -15,6 +15,5 @@ inline TConfigExercicio ConfigExercicioMod02() {
    c.modulo.acaoSalvar = {"ActionSalvarEmArquivo", "ActionSalvarEmArquivo"};
    c.modulo.tamanhoFixo = true;
    c.modulo.editsJustos = true;
-   c.numModulo = 2;
    return c;
 }

@@ -114,6 +114,8 @@ TEST_F(JanelaPotencia, SalvaELeOMesmoCaso) {
              "000000000000594000000000000049c000000000000034400000000000002440"
              "000000000000f03f000000000000e03f91ed7c3f35de1f400000000000000000"
              "00000000000000c0000000000000f03f");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    form.GeraCasoInicial();
    Le(path);
    EXPECT_EQ(Tela(form), antes);

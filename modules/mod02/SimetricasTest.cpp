@@ -207,6 +207,8 @@ TEST_F(JanelaTensao, SalvaELeOMesmoCaso) {
    EXPECT_EQ(HexArquivo(path),
              "020000000100000001000000000000000000000000408f400000000000000000"
              "0000000000407fc03333333333108bc00000000000407fc03333333333108b40");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    form.GeraCasoInicial(true);
    Le(path);
    EXPECT_EQ(Tela(form), antes);
@@ -308,6 +310,8 @@ TEST(JanelaCorrente, TextosGruposEIdaEVolta) {
    EXPECT_EQ(HexArquivo(path),
              "0200000002000000020000000100000000000000000059400000000000000000"
              "000000000000000000000000000059c000000000004049c00000000000403940");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    form.GeraCasoInicial(true);
    form.ActionLeCasoExecute();
    EXPECT_EQ(Tela(form), antes);

@@ -277,6 +277,8 @@ TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
              "0000000000404140000000000000f03f0000000000000000b81e85eb51b89e3f"
              "b81e85eb51b8ae3fb81e85eb51b89e3fb81e85eb51b8ae3f0000000000c07240"
              "000000000000694000000000000059400000000000004940");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    // Read back over a case of another kind: the file's kind and screen return.
    form.GeraCasoInicial(0);
    Le(path);
@@ -289,11 +291,8 @@ TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
 // panel and wherever it turns up.
 TEST_F(JanelaTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
    CasoExemplo(1);
-   TRegistroCaso r(120);
-   r.PutInt32(0, 2);
-   r.PutInt32(4, 4);
    form.PM_GetCaso().angVab = -1e-9;
-   form.PM_GetCaso().GravaRegistro(r);
+   const TRegistroCaso r = form.PM_GetCaso().Registro();
    const std::string path = amb.Arquivo("quase-zero.dat");
    GravaHex(path, HexBytes(r.Bytes()));
    Le(path);
@@ -307,11 +306,8 @@ TEST_F(JanelaTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
 TEST_F(JanelaTrafoDY, AnguloDeVabDoArquivo) {
    CasoExemplo(1);
    const auto zero = form.PM_GetCaso().angulo;
-   TRegistroCaso r(120);
-   r.PutInt32(0, 2);
-   r.PutInt32(4, 4);
    form.PM_GetCaso().angVab = 30.0;
-   form.PM_GetCaso().GravaRegistro(r);
+   const TRegistroCaso r = form.PM_GetCaso().Registro();
    const std::string path = amb.Arquivo("angulo.dat");
    GravaHex(path, HexBytes(r.Bytes()));
    Le(path);

@@ -17,6 +17,5 @@ inline TConfigExercicio ConfigExercicioMod03() {
    c.modulo.larguraBotao = 132;
    // Many columns of edits: each no wider than what it shows.
    c.modulo.editsJustos = true;
-   c.numModulo = 3;
    return c;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ExercicioTestApoio.h"
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "TFormTri_VI.h"
 
@@ -27,7 +28,7 @@ struct JanelaEstrela {
    using TJanela = TFormEst_VI;
    static constexpr unsigned semente = 2024;
    static constexpr const char* titulo = "Ligação Estrela: Relações entre tensões e correntes";
-   static constexpr const char* pasta = "/Estudos/TrifasicosEquil/YVI";
+   static constexpr const char* subPasta = "/YVI";
    static std::vector<std::string> Paineis() {
       return {"PanelTensoes", "PanelZ", "PanelCorrentes"};
    }
@@ -46,7 +47,7 @@ struct JanelaTriangulo {
    using TJanela = TFormTri_VI;
    static constexpr unsigned semente = 4711;
    static constexpr const char* titulo = "Ligação Triângulo: Relações entre tensões e correntes";
-   static constexpr const char* pasta = "/Estudos/TrifasicosEquil/DVI";
+   static constexpr const char* subPasta = "/DVI";
    static std::vector<std::string> Paineis() {
       return {"PanelCorrentes", "PanelZ", "PanelTensoes"};
    }
@@ -64,8 +65,7 @@ struct JanelaTriangulo {
 template <class T>
 class JanelaCargaEquilibrada : public TJanelaTeste<typename T::TJanela> {
 protected:
-   JanelaCargaEquilibrada()
-       : TJanelaTeste<typename T::TJanela>(T::semente, "/Estudos/TrifasicosEquil") {}
+   JanelaCargaEquilibrada() : TJanelaTeste<typename T::TJanela>(T::semente, kPastaEstudosMod01) {}
 
    void LeExemplo() {
       const std::string path = this->amb.Arquivo("exemplo.dat");
@@ -102,7 +102,7 @@ TYPED_TEST(JanelaCargaEquilibrada, HasTheFrameAndItsNamedControls) {
    for (const char* lado : {"Usuario", "Calculo"})
       for (const std::string& q : TypeParam::Respostas())
          EXPECT_NE(this->Edit(std::string("Edit") + lado + q), nullptr);
-   EXPECT_EQ(form.PM_GetPastaCaso(), TypeParam::pasta);
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod01 + TypeParam::subPasta);
 }
 
 TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
@@ -118,7 +118,8 @@ TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    ASSERT_FALSE(amb.dialogosSalvar.empty());
    // The first dialog proposed the case folder; the save, the folder the
    // example was read from.
-   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + TypeParam::pasta);
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial,
+             amb.dirBase + kPastaEstudosMod01 + TypeParam::subPasta);
    EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase);
    EXPECT_EQ(amb.dialogosSalvar[0].filtro,
              "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");

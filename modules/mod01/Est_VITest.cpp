@@ -11,6 +11,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "VTFasores.h"
 
@@ -28,7 +29,7 @@ const char* kExemplo =
 
 class Est_VIJanela : public TJanelaTeste<TFormEst_VI> {
 protected:
-   Est_VIJanela() : TJanelaTeste(2024, "/Estudos/TrifasicosEquil") {}
+   Est_VIJanela() : TJanelaTeste(2024, kPastaEstudosMod01) {}
 
    void Digita(const char* nome, const char* texto) {
       Edit(nome)->setText(QString::fromUtf8(texto));

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ExercicioTestApoio.h"
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "TFormEst_VV.h"
 #include "TFormTri_II.h"
@@ -31,7 +32,7 @@ using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
 
 template <class T>
 TCria Cria() {
-   return [](VTApl* apl) { return NovaJanela<T>(apl, "/Estudos/TrifasicosEquil"); };
+   return [](VTApl* apl) { return NovaJanela<T>(apl, kPastaEstudosMod01); };
 }
 
 using apoio::RetanguloExterno;
@@ -136,7 +137,7 @@ TEST(TwinWindows, EachColumnHasItsOwnHeading) {
 // The power window is fixed in size: every row must still show whole.
 TEST(WWindow, EveryEditIsAtLeastAsTallAsItsFont) {
    TAmbienteExercicio amb;
-   TFormW form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr);
+   TFormW form(nullptr, amb.apl, kPastaEstudosMod01, nullptr);
    form.GeraCasoInicial();
    form.show();
    EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -158,7 +159,7 @@ TEST(WWindow, ShortScreenDrawsTheRowsCloser) {
    int alturas[2] = {};
    for (int k = 0; k < 2; ++k) {
       const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(areas[k]));
-      TFormW form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr);
+      TFormW form(nullptr, amb.apl, kPastaEstudosMod01, nullptr);
       form.GeraCasoInicial();
       form.show();
       alturas[k] = form.height();

@@ -17,6 +17,7 @@
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
 #include "Globais.h"
+#include "Mod01Config.h"
 #include "TFormEst_VV.h"
 #include "TFormTri_II.h"
 #include "TPosicaoJanela.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const char* const kPasta = "/Estudos/TrifasicosEquil";
+const std::string& kPasta = kPastaEstudosMod01;
 const char* const kLinhasVV[] = {"Van", "Vbn", "Vcn", "Vab", "Vbc", "Vca"};
 const char* const kLinhasII[] = {"Iab", "Ibc", "Ica", "Ia", "Ib", "Ic"};
 // On the default palette's white base; red is darkened to read 4.5:1 on white.
@@ -98,7 +99,7 @@ TEST_F(Est_VVJanela, HasTheFrameAndItsNamedControls) {
    EXPECT_EQ(janela->PM_GetNumModulo(), 1);
    EXPECT_EQ(janela->PM_GetNumSubmodulo(), 1);
    EXPECT_EQ(janela->PM_GetNumLinhas(), 6);
-   EXPECT_EQ(janela->PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/YVV");
+   EXPECT_EQ(janela->PM_GetPastaCaso(), kPastaEstudosMod01 + "/YVV");
    EXPECT_NE(janela->PM_GetFormFasor(), nullptr);
    const char* botoes[][2] = {{"ToolButton1", "   Fechar"},
                               {"ToolButton3", "   Gerar Novo Caso"},
@@ -319,7 +320,7 @@ TEST_F(Est_VVJanela, SavesTheGoldenRecord) {
    // The window saves the case's own record.
    EXPECT_EQ(HexArquivo(path), HexBytes(janela->PM_GetCaso().Registro().Bytes()));
    ASSERT_EQ(amb.dialogosSalvar.size(), 1u);
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/YVV");
+   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + kPastaEstudosMod01 + "/YVV");
    EXPECT_EQ(amb.dialogosSalvar[0].filtro,
              "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");
    EXPECT_EQ(amb.dialogosSalvar[0].extensaoPadrao, ".dat");
@@ -438,7 +439,7 @@ TEST_F(Est_VVJanela, ACancelledReadKeepsTheCase) {
    EXPECT_EQ(Edit("EditUsuarioVanMod")->text().toStdString(), "219");
    EXPECT_TRUE(amb.avisos.empty());
    ASSERT_EQ(amb.dialogosAbrir.size(), 1u);
-   EXPECT_EQ(amb.dialogosAbrir[0].pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/YVV");
+   EXPECT_EQ(amb.dialogosAbrir[0].pastaInicial, amb.dirBase + kPastaEstudosMod01 + "/YVV");
 }
 
 // A record with a given row outside 0..5 and sequence 7: no row is given,
@@ -546,7 +547,7 @@ TEST(PhaseLineWindows, Tri_IIExampleAndPhasors) {
    QWidget dono;
    auto* janela = new TFormTri_II(&dono, amb.apl, kPasta, nullptr);
    EXPECT_EQ(janela->PM_GetNumSubmodulo(), 3);
-   EXPECT_EQ(janela->PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/DII");
+   EXPECT_EQ(janela->PM_GetPastaCaso(), kPastaEstudosMod01 + "/DII");
    TCasoFaseLinha& c = janela->PM_GetCaso();
    c.seqFase = 0;
    c.grandezaFornecida = 3;

@@ -11,6 +11,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod01Config.h"
 #include "TFormTri_VI.h"
 #include "VTFasores.h"
 
@@ -28,7 +29,7 @@ const char* kExemplo =
 
 class Tri_VIJanela : public TJanelaTeste<TFormTri_VI> {
 protected:
-   Tri_VIJanela() : TJanelaTeste(4711, "/Estudos/TrifasicosEquil") {}
+   Tri_VIJanela() : TJanelaTeste(4711, kPastaEstudosMod01) {}
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod01Config.h"
 #include "TFormExercicioFasor.h"
 #include "TFormW.h"
 #include "TMarcaResposta.h"
@@ -33,7 +34,7 @@ const char* kGolden =
 
 class WJanela : public TJanelaTeste<TFormW> {
 protected:
-   WJanela() : TJanelaTeste(1917, "/Estudos/TrifasicosEquil") {}
+   WJanela() : TJanelaTeste(1917, kPastaEstudosMod01) {}
 
    QComboBox* Natureza() { return form.findChild<QComboBox*>("CBoxUsuarioFPNat"); }
    QRgb CorNatureza() { return Natureza()->palette().color(QPalette::Text).rgb(); }
@@ -83,7 +84,7 @@ TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
    EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
    EXPECT_EQ(form.PM_GetNumLinhas(), 8);
    EXPECT_EQ(form.PM_GetNumCelulas(), 8);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/W");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod01 + "/W");
    ASSERT_NE(Natureza(), nullptr);
    const char* itens[] = {"Resistiva", "Indutiva", "Capacitiva", "      ---"};
    ASSERT_EQ(Natureza()->count(), 4);
@@ -285,7 +286,7 @@ TEST_F(WJanela, SavedCaseReadsBackToTheSameScreen) {
    ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    EXPECT_EQ(HexArquivo(path), kGolden);
    // The first dialog proposed the case folder; the save, the golden file's.
-   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/W");
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + kPastaEstudosMod01 + "/W");
    EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase);
 
    VerificaReleitura(path, 20, true);

@@ -6,7 +6,14 @@
 // they show (its windows have up to eight columns of them). A window's
 // numbers are its case's.
 
+#include <string>
+
 #include "TConfigExercicio.h"
+
+// The module's study folder below the base directory: the module window
+// hands it to every exercise window, whose case folder is it followed by the
+// window's sub-folder (TConfigExercicio::subPasta).
+inline const std::string kPastaEstudosMod02 = "/Estudos/Lumbrevas";
 
 inline TConfigExercicio ConfigExercicioMod02() {
    TConfigExercicio c;

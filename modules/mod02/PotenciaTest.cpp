@@ -13,6 +13,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod02Config.h"
 #include "TFormPotencia.h"
 
 namespace {
@@ -21,7 +22,7 @@ using Complexo = std::complex<double>;
 
 class JanelaPotencia : public TJanelaTeste<TFormPotencia> {
 protected:
-   JanelaPotencia() : TJanelaTeste<TFormPotencia>(5, "/Estudos/Lumbrevas") {}
+   JanelaPotencia() : TJanelaTeste<TFormPotencia>(5, kPastaEstudosMod02) {}
    // V1 = 13.8 kV at 0, I1 = 100 A at -30; V2 = 5 kV at 10, I2 = 50 A at 40.
    // The connection by its record code.
    void CasoExemplo(int32_t codigoLigacao = 0) {
@@ -45,7 +46,7 @@ TEST_F(JanelaPotencia, ControlesSemFasores) {
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 3);
    EXPECT_EQ(form.PM_GetNumLinhas(), 12);
    EXPECT_EQ(form.PM_GetNumCelulas(), 12);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/P");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/P");
    EXPECT_EQ(form.findChildren<QDialog*>().size(), 0);  // no phasor window
    for (int linha = 0; linha < 12; ++linha)
       EXPECT_FALSE(form.PM_GetLinhaFornecida(linha));
@@ -108,7 +109,7 @@ TEST_F(JanelaPotencia, SalvaELeOMesmoCaso) {
    amb.respostaDialogo = path;
    form.ActionSalvaCasoExecute();
    ASSERT_EQ(amb.dialogosSalvar.size(), 1u);
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/Lumbrevas/P");
+   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + kPastaEstudosMod02 + "/P");
    EXPECT_EQ(HexArquivo(path),
              "02000000030000000200000020202020000000000000244000000000000014c0"
              "000000000000594000000000000049c000000000000034400000000000002440"

@@ -15,6 +15,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Globais.h"
+#include "Mod02Config.h"
 #include "TFormCorrente.h"
 #include "TFormTensao.h"
 #include "TPosicaoJanela.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const char* const kPasta = "/Estudos/Lumbrevas";
+const std::string& kPasta = kPastaEstudosMod02;
 const char* const kLinhasV[] = {"Van", "Vbn", "Vcn", "Vab", "Vbc", "Vca",
                                 "V0f", "V1f", "V2f", "V0L", "V1L", "V2L"};
 const std::string kErroLeitura = "Erro na leitura do caso de estudo.";
@@ -63,7 +64,7 @@ TEST_F(JanelaTensao, ControlesEConstrucao) {
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 1);
    EXPECT_EQ(form.PM_GetNumLinhas(), 12);
    EXPECT_EQ(form.PM_GetNumCelulas(), 24);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/T");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/T");
    ASSERT_NE(form.PM_GetFormFasor(), nullptr);
    EXPECT_EQ(form.minimumSize(), form.maximumSize());
    auto* popup = form.findChild<QMenu*>("PopupMenu");
@@ -202,7 +203,7 @@ TEST_F(JanelaTensao, SalvaELeOMesmoCaso) {
    form.ActionSalvaCasoExecute();
    EXPECT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    ASSERT_EQ(amb.dialogosSalvar.size(), 1u);
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/Lumbrevas/T");
+   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + kPastaEstudosMod02 + "/T");
    // Kind 1 saves the recomputed third phasor, -(first + second).
    EXPECT_EQ(HexArquivo(path),
              "020000000100000001000000000000000000000000408f400000000000000000"
@@ -279,7 +280,7 @@ TEST(JanelaCorrente, TextosGruposEIdaEVolta) {
    EXPECT_EQ(form.windowTitle().toStdString(),
              "Relações entre componentes de fase e componentes simétricas de correntes");
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 2);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/C");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/C");
    auto* popup = form.findChild<QMenu*>("PopupMenu");
    ASSERT_NE(popup, nullptr);
    EXPECT_EQ(popup->actions()[3]->text().toStdString(),

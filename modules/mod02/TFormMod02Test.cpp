@@ -4,22 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QToolButton>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "ExercicioTestApoio.h"
+#include "Mod02Config.h"
+#include "PastasEstudoTestApoio.h"
 #include "TFormCorrente.h"
 #include "TFormPotencia.h"
 #include "TFormTensao.h"
 #include "TFormTrafoDY.h"
-#include "TPosicaoJanela.h"
-#include "TTroca.h"
 #include "Teclado.h"
 
 namespace {
@@ -81,7 +78,7 @@ TEST_F(ModuloMod02, JanelasCriadasUmaVezComCasoNovo) {
    TFormTensao* tensao = modulo->PM_GetFormTensao();
    ASSERT_NE(tensao, nullptr);
    EXPECT_FALSE(tensao->isVisible());
-   EXPECT_EQ(tensao->PM_GetPastaCaso(), "/Estudos/Lumbrevas/T");
+   EXPECT_EQ(tensao->PM_GetPastaCaso(), kPastaEstudosMod02 + "/T");
    const auto primeiro = tensao->PM_GetCaso().fasorFase;
    ExibeResultados(*tensao);
    FechaJanelaModal();
@@ -93,11 +90,11 @@ TEST_F(ModuloMod02, JanelasCriadasUmaVezComCasoNovo) {
    FechaJanelaModal();
    modulo->ActionCorrenteExecute();
    ASSERT_NE(modulo->PM_GetFormCorrente(), nullptr);
-   EXPECT_EQ(modulo->PM_GetFormCorrente()->PM_GetPastaCaso(), "/Estudos/Lumbrevas/C");
+   EXPECT_EQ(modulo->PM_GetFormCorrente()->PM_GetPastaCaso(), kPastaEstudosMod02 + "/C");
    FechaJanelaModal();
    modulo->ActionPotenciaExecute();
    ASSERT_NE(modulo->PM_GetFormPotencia(), nullptr);
-   EXPECT_EQ(modulo->PM_GetFormPotencia()->PM_GetPastaCaso(), "/Estudos/Lumbrevas/P");
+   EXPECT_EQ(modulo->PM_GetFormPotencia()->PM_GetPastaCaso(), kPastaEstudosMod02 + "/P");
 }
 
 // The three transformer entries share one window and set its load kind.
@@ -120,7 +117,7 @@ TEST_F(ModuloMod02, EntradasDoTransformadorCompartilhamAJanela) {
    FechaJanelaModal();
    modulo->ActionDefeito2FTExecute();
    EXPECT_EQ(trafo->PM_GetCaso().tipoCarga, 2);
-   EXPECT_EQ(trafo->PM_GetPastaCaso(), "/Estudos/Lumbrevas/DY");
+   EXPECT_EQ(trafo->PM_GetPastaCaso(), kPastaEstudosMod02 + "/DY");
 }
 
 // Freeing the module window frees its exercise windows, in the module's
@@ -150,83 +147,12 @@ TEST_F(ModuloMod02, LiberaJanelasNaOrdem) {
    EXPECT_EQ(barra->actions().size(), 1);
 }
 
-// ---- placement and fit ----------------------------------------------------------------------
-
-class PosicaoMod02 : public ::testing::TestWithParam<QRect> {};
-
-// Each window and its phasor window lie wholly on the screen, the phasor
-// window over none of the window's edits and its labels clear; every edit
-// holds its widest text; the twins keep their place left of the centre as
-// far as the screen allows.
-template <class TJanela, class Prepara>
-void VerificaJanela(const QRect& area, const char* nome, Prepara prepara) {
-   SCOPED_TRACE(nome);
-   TAmbienteExercicio amb;
-   auto janela = NovaJanela<TJanela>(amb.apl, "/Estudos/Lumbrevas");
-   janela->show();
-   QApplication::processEvents();
-   for (unsigned semente = 1; semente <= 40; ++semente) {
-      RandSeed(semente);
-      prepara(*janela);
-      ExibeResultados(*janela);
-      if constexpr (std::is_base_of_v<TFormExercicioFasor, TJanela>) {
-         apoio::VerificaJanelaFasor(janela.get(), janela->PM_GetFormFasor(), amb.fasores, area,
-                                    std::string(nome) + " seed " + std::to_string(semente));
-      }
-      for (const QLineEdit* e : janela->template findChildren<QLineEdit*>()) {
-         const int largura = e->fontMetrics().horizontalAdvance(e->text()) + 8;
-         EXPECT_LE(largura, e->width())
-             << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\"";
-      }
-   }
-   const QRect externa(janela->pos(), TPosicaoJanela::TamanhoExterno(janela.get()));
-   EXPECT_TRUE(area.contains(externa))
-       << externa.x() << "," << externa.y() << " " << externa.width() << "x" << externa.height();
-}
-
-TEST_P(PosicaoMod02, JanelasNaTelaEValoresInteiros) {
-   const QRect area = GetParam();
-   const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
-   VerificaJanela<TFormTensao>(area, "Tensao", [](TFormTensao& f) { f.GeraCasoInicial(true); });
-   VerificaJanela<TFormCorrente>(area, "Corrente",
-                                 [](TFormCorrente& f) { f.GeraCasoInicial(true); });
-   VerificaJanela<TFormPotencia>(area, "Potencia", [](TFormPotencia& f) { f.GeraCasoInicial(); });
-   for (int tipo = 0; tipo < 3; ++tipo) {
-      VerificaJanela<TFormTrafoDY>(area, "TrafoDY",
-                                   [tipo](TFormTrafoDY& f) { f.GeraCasoInicial(tipo); });
-   }
-}
-
-INSTANTIATE_TEST_SUITE_P(Telas, PosicaoMod02,
-                         ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
-                                           QRect(0, 0, 1920, 1080)));
-
-// On a wide screen the twins sit 500 pixels left of the centre and 50 above.
-TEST(PosicaoMod02Largura, GemeasAEsquerdaDoCentro) {
-   const QRect area(0, 0, 1920, 1080);
-   const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
-   TAmbienteExercicio amb;
-   TFormTensao form(nullptr, amb.apl, "/Estudos/Lumbrevas", nullptr);
-   const QSize externo = TPosicaoJanela::TamanhoExterno(&form);
-   EXPECT_EQ(form.pos(),
-             QPoint((1920 - externo.width()) / 2 - 500, (1080 - externo.height()) / 2 - 50));
-}
-
-// Every exercise window, on cases of several seeds: named values, one Tab
-// cycle in reading order, a right and a wrong answer marked apart.
-TEST(JanelasMod02, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
-   using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
-   const std::pair<const char*, TCria> janelas[] = {
-       {"Tensao",
-        [](VTApl* apl) { return NovaJanela<TFormTensao>(apl, "/Estudos/CompSimetricas"); }},
-       {"Corrente",
-        [](VTApl* apl) { return NovaJanela<TFormCorrente>(apl, "/Estudos/CompSimetricas"); }},
-       {"Potencia",
-        [](VTApl* apl) { return NovaJanela<TFormPotencia>(apl, "/Estudos/CompSimetricas"); }},
-       {"TrafoDY",
-        [](VTApl* apl) { return NovaJanela<TFormTrafoDY>(apl, "/Estudos/CompSimetricas"); }},
-   };
-   VerificaAcessoJanelas(janelas);
+// Every window the menu opens keeps its cases in the module's folder,
+// followed by a sub-folder of its own, that the program ships.
+TEST_F(ModuloMod02, EveryWindowsCaseFolderIsShipped) {
+   EXPECT_EQ(
+       apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod02, QV_TEST_DATA),
+       4);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod02Config.h"
 #include "TFormTrafoDY.h"
 #include "TPosicaoJanela.h"
 #include "TTroca.h"
@@ -36,7 +37,7 @@ std::string Nome(const char* coluna, int linha, const char* k) {
 
 class JanelaTrafoDY : public TJanelaTeste<TFormTrafoDY> {
 protected:
-   JanelaTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, "/Estudos/Lumbrevas") {}
+   JanelaTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, kPastaEstudosMod02) {}
    // A tall screen: the designed layout, which a short screen compacts.
    const TTroca<std::optional<QRect>> telaAlta{TPosicaoJanela::DefineAreaTeste,
                                                QRect(0, 0, 1920, 1080)};
@@ -66,7 +67,7 @@ TEST_F(JanelaTrafoDY, Controles) {
    EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 4);
    EXPECT_EQ(form.PM_GetNumCelulas(), 24);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/DY");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/DY");
    EXPECT_NE(form.PM_GetFormFasor(), nullptr);
    EXPECT_EQ(Texto("EditLigTrafo"), "triângulo - estrela solidamente aterrada");
    EXPECT_EQ(Texto("EditVabFas"), "0");

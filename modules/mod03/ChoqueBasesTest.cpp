@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormChoqueBases.h"
 
@@ -45,7 +46,7 @@ TEST_F(JanelaTPC, FrameOfModule3AndItsNamedControls) {
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumLinhas(), 15);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 7);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/TPC");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/TPC");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 120u);
    for (const char* p :
         {"PanelDadosTrafos", "PanelDadosCaso", "PanelResultadosVazio", "PanelResultadosCarga"})

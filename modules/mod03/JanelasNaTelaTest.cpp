@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ExercicioTestApoio.h"
+#include "Mod03Config.h"
 #include "TFormChoqueBases.h"
 #include "TFormRelacoesGrandezasBase.h"
 #include "TFormTrafo2Banco.h"
@@ -31,7 +32,7 @@ using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
 
 template <class T>
 TCria Cria() {
-   return [](VTApl* apl) { return NovaJanela<T>(apl, "/Estudos/ValoresPU"); };
+   return [](VTApl* apl) { return NovaJanela<T>(apl, kPastaEstudosMod03); };
 }
 
 const std::pair<const char*, TCria> kJanelas[] = {

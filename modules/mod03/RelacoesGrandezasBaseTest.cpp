@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TCasoTrafo2Banco.h"
 #include "TFormExercicioFasor.h"
@@ -64,7 +65,7 @@ TEST_F(RelacoesJanela, HasModuleThreesFrameAndItsNamedControls) {
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 1);
    EXPECT_EQ(form.PM_GetNumLinhas(), 5);
    EXPECT_EQ(form.PM_GetNumCelulas(), 5);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/RGB");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/RGB");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 40u);
    const std::pair<const char*, const char*> acoes[] = {
        {"ActionLerDeArquivo", "ActionLerDeArquivo"},

@@ -15,7 +15,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
+#include "PastasEstudoTestApoio.h"
 #include "TFormExercicio.h"
 #include "TFormExercicioFasor.h"
 #include "TFormRelacoesGrandezasBase.h"
@@ -64,7 +66,7 @@ TEST_F(ModuloMod03, JanelaCriadaUmaVezComCasoNovo) {
    TFormTrafo3Banco* janela = modulo->PM_GetFormTrafo3Banco();
    ASSERT_NE(janela, nullptr);
    EXPECT_FALSE(janela->isVisible());
-   EXPECT_EQ(janela->PM_GetPastaCaso(), "/Estudos/ValoresPU/B3");
+   EXPECT_EQ(janela->PM_GetPastaCaso(), kPastaEstudosMod03 + "/B3");
 
    // Answers typed and shown, then a second choice: same window, fresh case.
    const TCasoTrafo3Banco primeiro = janela->PM_GetCaso();
@@ -135,7 +137,7 @@ public:
 
 template <class T>
 void VerificaAnguloSemDobra(VTApl* apl) {
-   SondaConfere<T> janela(nullptr, apl, "/Estudos/ValoresPU", nullptr);
+   SondaConfere<T> janela(nullptr, apl, kPastaEstudosMod03, nullptr);
    static_assert(!std::is_base_of_v<TFormExercicioFasor, T>, "no phasor window in module 3");
    EXPECT_FALSE(janela.Confere(330.0, -30.0));
    EXPECT_FALSE(janela.Confere(-180.0, 180.0));
@@ -148,6 +150,14 @@ TEST(JanelasMod03, AnguloDeUmaVoltaEstaErrado) {
    VerificaAnguloSemDobra<TFormRelacoesGrandezasBase>(amb.apl);
    VerificaAnguloSemDobra<TFormTrafo2Banco>(amb.apl);
    VerificaAnguloSemDobra<TFormTrafo3Banco>(amb.apl);
+}
+
+// Every window the menu opens keeps its cases in the module's folder,
+// followed by a sub-folder of its own, that the program ships.
+TEST_F(ModuloMod03, EveryWindowsCaseFolderIsShipped) {
+   EXPECT_EQ(
+       apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod03, QV_TEST_DATA),
+       7);
 }
 
 }  // namespace

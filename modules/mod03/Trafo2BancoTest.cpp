@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo2Banco.h"
 
@@ -48,7 +49,7 @@ TEST_F(Trafo2BancoJanela, HasItsTitleFolderAndNamedControls) {
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 2);
    EXPECT_EQ(form.PM_GetNumLinhas(), 5);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/B2");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/B2");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 56u);
    for (const char* nome : {"PanelDados", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(nome), nullptr) << nome;

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo2Carga.h"
 
@@ -48,7 +49,7 @@ TEST_F(JanelaT2, FrameOfModule3AndItsNamedControls) {
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumLinhas(), 15);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 4);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/T2");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/T2");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 120u);
    for (const char* p : {"PanelTrafo", "PanelCaso", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(p), nullptr) << p;

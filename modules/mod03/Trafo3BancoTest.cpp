@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo3Banco.h"
 
@@ -56,7 +57,7 @@ TEST_F(Trafo3BancoJanela, HasItsTitleFolderAndNamedControls) {
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 3);
    EXPECT_EQ(form.PM_GetNumLinhas(), 12);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/B3");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/B3");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 104u);
    for (int r = 0; r < 12; ++r) {
       EXPECT_FALSE(Edit(Linha("EditU", r))->isReadOnly()) << r;

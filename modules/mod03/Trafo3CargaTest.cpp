@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo3Carga.h"
 
@@ -55,7 +56,7 @@ TEST_F(JanelaT3, FrameOfModule3AndItsNamedControls) {
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumLinhas(), 15);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 5);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/T3");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/T3");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 208u);
    for (const char* p : {"PanelTrafo", "PanelCaso", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(p), nullptr) << p;

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormValoresBaseImpedancias.h"
 
@@ -26,7 +27,7 @@ TEST_F(JanelaVBZ, FrameOfModule3AndItsNamedControls) {
    EXPECT_EQ(form.PM_GetNumLinhas(), 18);
    EXPECT_EQ(form.PM_GetNumModulo(), 3);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 6);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/VBZ");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/VBZ");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 136u);
    for (const char* p : {"PanelDados", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(p), nullptr) << p;
@@ -125,7 +126,7 @@ TEST_F(JanelaVBZ, SavedCaseIsTheGoldenRecordAndReadsBackToTheSameScreen) {
    EXPECT_EQ(Salva(), HexBytes(Exemplo(3).Registro().Bytes()));
    EXPECT_EQ(amb.avisos.back(), "O caso de estudo foi salvo corretamente.");
    // The first dialog proposed the case folder; the save, the read case's.
-   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + "/Estudos/ValoresPU/VBZ");
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + kPastaEstudosMod03 + "/VBZ");
    EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, amb.dirBase);
    form.GeraCasoInicial();
    Le(amb.Arquivo("salvo.dat"));

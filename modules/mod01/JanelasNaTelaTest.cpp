@@ -35,28 +35,25 @@ TCria Cria() {
    return [](VTApl* apl) { return NovaJanela<T>(apl, kPastaEstudosMod01); };
 }
 
+// Every exercise window of the module, for every check below.
+const std::pair<const char*, TCria> kJanelas[] = {
+    {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
+    {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
+    {"W", Cria<TFormW>()},
+};
+
 using apoio::RetanguloExterno;
 using JanelasNaTela = apoio::TTelaTeste;
 
 // Every window, on cases of several seeds: named values, one Tab cycle in
 // reading order, a right and a wrong answer marked apart.
 TEST(JanelasMod01, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
-   const std::pair<const char*, TCria> janelas[] = {
-       {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
-       {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
-       {"W", Cria<TFormW>()},
-   };
-   VerificaAcessoJanelas(janelas);
+   VerificaAcessoJanelas(kJanelas);
 }
 
 TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
    const QRect area = GetParam();
-   const std::pair<const char*, TCria> janelas[] = {
-       {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
-       {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
-       {"W", Cria<TFormW>()},
-   };
-   for (const auto& [nome, cria] : janelas) {
+   for (const auto& [nome, cria] : kJanelas) {
       TAmbienteExercicio amb;
       RandSeed(3);
       auto form = cria(amb.apl);

@@ -25,6 +25,22 @@
 
 namespace {
 
+using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
+
+template <class T>
+TCria Cria() {
+   return [](VTApl* apl) { return NovaJanela<T>(apl, kPastaEstudosMod02); };
+}
+
+// Every exercise window of the module, for the checks that take each window
+// as it opens (the placement below draws each kind of case itself).
+const std::pair<const char*, TCria> kJanelas[] = {
+    {"Tensao", Cria<TFormTensao>()},
+    {"Corrente", Cria<TFormCorrente>()},
+    {"Potencia", Cria<TFormPotencia>()},
+    {"TrafoDY", Cria<TFormTrafoDY>()},
+};
+
 class PosicaoMod02 : public ::testing::TestWithParam<QRect> {};
 
 // Each window and its phasor window lie wholly on the screen, the phasor
@@ -88,14 +104,7 @@ TEST(PosicaoMod02Largura, GemeasAEsquerdaDoCentro) {
 // Every exercise window, on cases of several seeds: named values, one Tab
 // cycle in reading order, a right and a wrong answer marked apart.
 TEST(JanelasMod02, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
-   using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
-   const std::pair<const char*, TCria> janelas[] = {
-       {"Tensao", [](VTApl* apl) { return NovaJanela<TFormTensao>(apl, kPastaEstudosMod02); }},
-       {"Corrente", [](VTApl* apl) { return NovaJanela<TFormCorrente>(apl, kPastaEstudosMod02); }},
-       {"Potencia", [](VTApl* apl) { return NovaJanela<TFormPotencia>(apl, kPastaEstudosMod02); }},
-       {"TrafoDY", [](VTApl* apl) { return NovaJanela<TFormTrafoDY>(apl, kPastaEstudosMod02); }},
-   };
-   VerificaAcessoJanelas(janelas);
+   VerificaAcessoJanelas(kJanelas);
 }
 
 }  // namespace

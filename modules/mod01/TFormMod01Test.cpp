@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "ExercicioTestApoio.h"
+#include "MenuModuloTestApoio.h"
 #include "Mod01Config.h"
-#include "PastasEstudoTestApoio.h"
 #include "TFormEst_VI.h"
 #include "TFormEst_VV.h"
 #include "TFormExercicio.h"
@@ -103,6 +103,13 @@ TEST_F(Mod01Window, EveryWindowsCaseFolderIsShipped) {
    EXPECT_EQ(
        apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod01, QV_TEST_DATA),
        5);
+}
+
+// The module's page of the manual has a row for every item of the menu and
+// counts them as the menu does.
+TEST_F(Mod01Window, TheManualListsEveryItemOfTheMenu) {
+   apoio::VerificaManual(barra->actions()[1]->menu(),
+                         std::string(QV_TEST_DATA) + "/help/Manual/modulo1.html");
 }
 
 }  // namespace

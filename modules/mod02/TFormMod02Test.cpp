@@ -11,8 +11,8 @@
 #include <string>
 
 #include "ExercicioTestApoio.h"
+#include "MenuModuloTestApoio.h"
 #include "Mod02Config.h"
-#include "PastasEstudoTestApoio.h"
 #include "TFormCorrente.h"
 #include "TFormPotencia.h"
 #include "TFormTensao.h"
@@ -153,6 +153,13 @@ TEST_F(ModuloMod02, EveryWindowsCaseFolderIsShipped) {
    EXPECT_EQ(
        apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod02, QV_TEST_DATA),
        4);
+}
+
+// The module's page of the manual has a row for every item of the menu and
+// counts them as the menu does.
+TEST_F(ModuloMod02, TheManualListsEveryItemOfTheMenu) {
+   apoio::VerificaManual(barra->actions()[1]->menu(),
+                         std::string(QV_TEST_DATA) + "/help/Manual/modulo2.html");
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "MenuModuloTestApoio.h"
 #include "Mod03Config.h"
 #include "Mod03TestApoio.h"
-#include "PastasEstudoTestApoio.h"
 #include "TFormExercicio.h"
 #include "TFormExercicioFasor.h"
 #include "TFormRelacoesGrandezasBase.h"
@@ -158,6 +158,13 @@ TEST_F(ModuloMod03, EveryWindowsCaseFolderIsShipped) {
    EXPECT_EQ(
        apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod03, QV_TEST_DATA),
        7);
+}
+
+// The module's page of the manual has a row for every item of the menu and
+// counts them as the menu does.
+TEST_F(ModuloMod03, TheManualListsEveryItemOfTheMenu) {
+   apoio::VerificaManual(barra->actions()[1]->menu(),
+                         std::string(QV_TEST_DATA) + "/help/Manual/modulo3.html");
 }
 
 }  // namespace

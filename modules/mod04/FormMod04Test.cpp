@@ -380,22 +380,22 @@ TEST_F(Mod04Form, ConversionsThatWouldNotShowWholeAreRefusedWithTheScreenUnchang
        {"EditD0A", "1e300", "o resultado 3.33333e+299 da sequência"},
        {"EditD11A", "-9000000", "da matriz não cabe inteiro"},
    };
+   const auto textos = [this] {
+      std::vector<std::string> t;
+      for (char lado : {'D', 'R'})
+         for (const auto& nome : NomesEdits(lado, true, true))
+            t.push_back(Texto(nome));
+      return t;
+   };
    for (const auto& c : casos) {
       const std::string antes = Texto(c.edit);
       Digita(c.edit, c.texto);
-      std::vector<std::string> textos;
-      for (char lado : {'D', 'R'})
-         for (const auto& nome : NomesEdits(lado, true, true))
-            textos.push_back(Texto(nome));
+      const std::vector<std::string> tela = textos();
       avisos.clear();
       Clica("ButtonConverter");
       ASSERT_EQ(avisos.size(), 1u) << c.edit;
       EXPECT_NE(avisos[0].find(c.recusa), std::string::npos) << avisos[0];
-      std::vector<std::string> depois;
-      for (char lado : {'D', 'R'})
-         for (const auto& nome : NomesEdits(lado, true, true))
-            depois.push_back(Texto(nome));
-      EXPECT_EQ(depois, textos) << c.edit;
+      EXPECT_EQ(textos(), tela) << c.edit;
       EXPECT_EQ(Indice("RadioGroupCompD"), 0);
       EXPECT_EQ(Indice("RadioGroupCompR"), 1);
       EXPECT_EQ(Indice("RadioGroupSeqRPolarRet"), 0);

@@ -63,9 +63,9 @@ struct JanelaTriangulo {
 };
 
 template <class T>
-class JanelaCargaEquilibrada : public TJanelaTeste<typename T::TJanela> {
+class FormCargaEquilibrada : public TJanelaTeste<typename T::TJanela> {
 protected:
-   JanelaCargaEquilibrada() : TJanelaTeste<typename T::TJanela>(T::semente, kPastaEstudosMod01) {}
+   FormCargaEquilibrada() : TJanelaTeste<typename T::TJanela>(T::semente, kPastaEstudosMod01) {}
 
    void LeExemplo() {
       const std::string path = this->amb.Arquivo("exemplo.dat");
@@ -77,9 +77,9 @@ protected:
 };
 
 using Janelas = ::testing::Types<JanelaEstrela, JanelaTriangulo>;
-TYPED_TEST_SUITE(JanelaCargaEquilibrada, Janelas);
+TYPED_TEST_SUITE(FormCargaEquilibrada, Janelas);
 
-TYPED_TEST(JanelaCargaEquilibrada, HasTheFrameAndItsNamedControls) {
+TYPED_TEST(FormCargaEquilibrada, HasTheFrameAndItsNamedControls) {
    auto& form = this->form;
    EXPECT_EQ(form.windowTitle().toStdString(), TypeParam::titulo);
    EXPECT_EQ(form.template findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
@@ -105,7 +105,7 @@ TYPED_TEST(JanelaCargaEquilibrada, HasTheFrameAndItsNamedControls) {
    EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod01 + TypeParam::subPasta);
 }
 
-TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
+TYPED_TEST(FormCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();
@@ -130,7 +130,7 @@ TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    EXPECT_EQ(Tela(form), telaLida);
 }
 
-TYPED_TEST(JanelaCargaEquilibrada, AnotherExercisesFileKeepsTheCaseAndClearsTheAnswers) {
+TYPED_TEST(FormCargaEquilibrada, AnotherExercisesFileKeepsTheCaseAndClearsTheAnswers) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();
@@ -149,7 +149,7 @@ TYPED_TEST(JanelaCargaEquilibrada, AnotherExercisesFileKeepsTheCaseAndClearsTheA
    EXPECT_EQ(this->Cor("EditUsuarioResist"), kPreto);
 }
 
-TYPED_TEST(JanelaCargaEquilibrada, UnreadableFilesChangeNothingOnScreen) {
+TYPED_TEST(FormCargaEquilibrada, UnreadableFilesChangeNothingOnScreen) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();
@@ -187,7 +187,7 @@ TYPED_TEST(JanelaCargaEquilibrada, UnreadableFilesChangeNothingOnScreen) {
 
 // Values wider than their edits, given or reached through the formulas,
 // are refused like a damaged file; the screen stays as it was.
-TYPED_TEST(JanelaCargaEquilibrada, ValuesWiderThanTheirEditsAreRefused) {
+TYPED_TEST(FormCargaEquilibrada, ValuesWiderThanTheirEditsAreRefused) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();

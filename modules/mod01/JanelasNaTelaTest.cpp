@@ -43,15 +43,15 @@ const std::pair<const char*, TCria> kJanelas[] = {
 };
 
 using apoio::RetanguloExterno;
-using JanelasNaTela = apoio::TTelaTeste;
+using WindowsOnScreen = apoio::TTelaTeste;
 
 // Every window, on cases of several seeds: named values, one Tab cycle in
 // reading order, a right and a wrong answer marked apart.
-TEST(JanelasMod01, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
+TEST(Mod01Windows, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
    VerificaAcessoJanelas(kJanelas);
 }
 
-TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
+TEST_P(WindowsOnScreen, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
    const QRect area = GetParam();
    for (const auto& [nome, cria] : kJanelas) {
       TAmbienteExercicio amb;
@@ -76,7 +76,7 @@ TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,
+INSTANTIATE_TEST_SUITE_P(Screens, WindowsOnScreen,
                          ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
                                            QRect(0, 0, 1920, 1080)));
 

@@ -23,7 +23,7 @@ Complexo Polar(double modulo, double graus) {
 }
 
 // V1 = 13.8 kV at 0, I1 = 100 A at -30; V2 = 5 kV at 10, I2 = 50 A at 40.
-TEST(CasoPotencia, ExemploTrabalhado) {
+TEST(CasoPotencia, WorkedExample) {
    TCasoPotencia caso;
    caso.ligacaoCarga = TLigacaoCarga::Triangulo;
    caso.Vseq = {Complexo(), Polar(13.8, 0.0), Polar(5.0, 10.0)};
@@ -51,11 +51,11 @@ struct TCasoLigacao {
    const char* tensoes;
 };
 
-class SorteioPotencia : public ::testing::TestWithParam<TCasoLigacao> {};
+class PotenciaDraws : public ::testing::TestWithParam<TCasoLigacao> {};
 
 // Drawn cases of one connection: its zero sequence, its voltage level, the
 // totals as three times the sum and Stot from Ptot and Qtot.
-TEST_P(SorteioPotencia, SequenciaZeroETotais) {
+TEST_P(PotenciaDraws, ZeroSequenceAndTotals) {
    const TCasoLigacao& p = GetParam();
    RandSeed(77);
    int vistos = 0;
@@ -93,7 +93,7 @@ TEST_P(SorteioPotencia, SequenciaZeroETotais) {
    EXPECT_GE(vistos, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ligacoes, SorteioPotencia,
+INSTANTIATE_TEST_SUITE_P(Connections, PotenciaDraws,
                          ::testing::Values(TCasoLigacao{TLigacaoCarga::Triangulo, false, false,
                                                         "Triângulo", "linha"},
                                            TCasoLigacao{TLigacaoCarga::EstrelaIsolada, true, false,
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Ligacoes, SorteioPotencia,
 
 // The record keeps its own codes of the connections, apart from
 // TLigacaoCarga's values; a code it does not name is saved back as read.
-TEST(CasoPotencia, CodigosDaLigacaoNoRegistro) {
+TEST(CasoPotencia, ConnectionCodesInTheRecord) {
    const struct {
       int32_t codigo;
       TLigacaoCarga ligacao;
@@ -121,7 +121,7 @@ TEST(CasoPotencia, CodigosDaLigacaoNoRegistro) {
    }
 }
 
-TEST(CasoPotencia, RegistroDouradoEIdaEVolta) {
+TEST(CasoPotencia, GoldenRecordAndRoundTrip) {
    TCasoPotencia caso;
    caso.ligacaoCarga = TLigacaoCarga::EstrelaAterrada;
    caso.Iseq = {Complexo(10, -5), Complexo(100, -50), Complexo(20, 10)};
@@ -141,7 +141,7 @@ TEST(CasoPotencia, RegistroDouradoEIdaEVolta) {
 }
 
 // A connection outside 0..2 is taken and shown as "*".
-TEST(CasoPotencia, LigacaoForaDaFaixaMostraAsterisco) {
+TEST(CasoPotencia, ConnectionOutOfRangeShowsAnAsterisk) {
    TCasoPotencia caso;
    caso.Vseq = {Complexo(), Complexo(1, 0), Complexo()};
    caso.Iseq = {Complexo(), Complexo(1000, 0), Complexo()};
@@ -156,7 +156,7 @@ TEST(CasoPotencia, LigacaoForaDaFaixaMostraAsterisco) {
    EXPECT_EQ(lido.Registro().Bytes(), registro.Bytes());
 }
 
-TEST(CasoPotencia, RegistrosRecusados) {
+TEST(CasoPotencia, RefusedRecords) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
    struct Caso {

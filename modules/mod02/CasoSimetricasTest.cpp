@@ -32,11 +32,11 @@ struct TCasoSorteio {
    double deslocamento;    // angle of the positive line sequence over the phase one
 };
 
-class SorteioSimetricas : public ::testing::TestWithParam<TCasoSorteio> {};
+class SimetricasDraws : public ::testing::TestWithParam<TCasoSorteio> {};
 
 // Drawn cases of each kind for both quantities: the identities the student
 // is taught hold on every case, and the draw stays in its ranges.
-TEST_P(SorteioSimetricas, IdentidadesDasComponentes) {
+TEST_P(SimetricasDraws, ComponentIdentitiesHold) {
    const TCasoSorteio& p = GetParam();
    RandSeed(1000 + static_cast<unsigned>(p.tipo));
    for (int n = 0; n < 200; ++n) {
@@ -97,7 +97,7 @@ TEST_P(SorteioSimetricas, IdentidadesDasComponentes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tipos, SorteioSimetricas,
+    Kinds, SimetricasDraws,
     ::testing::Values(TCasoSorteio{TGrandeza::Tensao, 0, 1000.0, 10000.0, 30.0},
                       TCasoSorteio{TGrandeza::Tensao, 1, 1000.0, 10000.0, 30.0},
                       TCasoSorteio{TGrandeza::Tensao, 2, 1000.0, 10000.0, 30.0},
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoSorteio{TGrandeza::Corrente, 3, 100.0, 1000.0, -30.0}));
 
 // A balanced direct set: only the positive sequence remains.
-TEST(CasoSimetricas, SistemaEquilibrado) {
+TEST(CasoSimetricas, BalancedSystem) {
    TCasoSimetricas caso(TGrandeza::Tensao);
    caso.fasorFase = {Polar(100.0, 0.0), Polar(100.0, -120.0), Polar(100.0, 120.0)};
    caso.Monta();
@@ -126,7 +126,7 @@ TEST(CasoSimetricas, SistemaEquilibrado) {
    EXPECT_DOUBLE_EQ(delta.angulo[10], -30.0);
 }
 
-TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
+TEST(CasoSimetricas, GoldenRecordAndRoundTrip) {
    struct Caso {
       TGrandeza grandeza;
       int32_t sub, tipo, seq;
@@ -167,7 +167,7 @@ TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
 }
 
 // Kinds 1 and 3 recompute the third phasor from a record, whatever it holds.
-TEST(CasoSimetricas, TerceiroFasorRecalculadoNosTipos1E3) {
+TEST(CasoSimetricas, ThirdPhasorRecomputedInKinds1And3) {
    for (int32_t tipo : {1, 3}) {
       TCasoSimetricas caso(TGrandeza::Tensao);
       caso.grandezaFornecida = tipo;
@@ -178,7 +178,7 @@ TEST(CasoSimetricas, TerceiroFasorRecalculadoNosTipos1E3) {
    }
 }
 
-TEST(CasoSimetricas, RegistrosRecusados) {
+TEST(CasoSimetricas, RefusedRecords) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
    struct Caso {
@@ -226,7 +226,7 @@ TEST(CasoSimetricas, RegistrosRecusados) {
 }
 
 // Any sequence value reads: 0 draws the second phasor lagging, others leading.
-TEST(CasoSimetricas, SequenciaQualquerLida) {
+TEST(CasoSimetricas, AnySequenceIsRead) {
    TCasoSimetricas caso(TGrandeza::Corrente);
    caso.seqFase = 7;
    caso.fasorFase = {Complexo(100, 0), Complexo(-50, 80), Complexo(-50, -80)};

@@ -23,9 +23,9 @@ Complexo Soma(const std::array<Complexo, 3>& f) {
    return f[0] + f[1] + f[2];
 }
 
-class SorteioTrafoDY : public ::testing::TestWithParam<int> {};
+class TrafoDYDraws : public ::testing::TestWithParam<int> {};
 
-TEST_P(SorteioTrafoDY, LeisDoCircuitoEmCadaCarga) {
+TEST_P(TrafoDYDraws, CircuitLawsHoldForEveryLoad) {
    const int tipo = GetParam();
    RandSeed(500 + static_cast<unsigned>(tipo));
    int semCarga = 0;
@@ -94,10 +94,10 @@ TEST_P(SorteioTrafoDY, LeisDoCircuitoEmCadaCarga) {
    EXPECT_LT(semCarga, n / 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cargas, SorteioTrafoDY, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Loads, TrafoDYDraws, ::testing::Values(0, 1, 2));
 
 // A solid fault from A to ground: I0 = I1 = I2 = E / (2 z1 + z0), Ia = 3 I0 Ibs.
-TEST(CasoTrafoDY, FaseTerraSemImpedancia) {
+TEST(CasoTrafoDY, PhaseToGroundWithoutImpedance) {
    TCasoTrafoDY caso;
    caso.tipoCarga = TCasoTrafoDY::FaseTerra;
    caso.Snom = 10.0;
@@ -114,7 +114,7 @@ TEST(CasoTrafoDY, FaseTerraSemImpedancia) {
    EXPECT_EQ(caso.modulo[3], 0.0);  // VAN at the fault
 }
 
-TEST(CasoTrafoDY, RegistroDouradoEIdaEVolta) {
+TEST(CasoTrafoDY, GoldenRecordAndRoundTrip) {
    TCasoTrafoDY caso;
    caso.tipoCarga = TCasoTrafoDY::DuplaFaseTerra;
    caso.Snom = 10.0;
@@ -139,7 +139,7 @@ TEST(CasoTrafoDY, RegistroDouradoEIdaEVolta) {
    EXPECT_EQ(lido.angulo, caso.angulo);
 }
 
-TEST(CasoTrafoDY, RegistrosRecusados) {
+TEST(CasoTrafoDY, RefusedRecords) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
    struct Caso {
@@ -194,7 +194,7 @@ TEST(CasoTrafoDY, RegistrosRecusados) {
 }
 
 // Impedance sums that vanish leave the network without a solution.
-TEST(CasoTrafoDY, SomasNulasSemSolucao) {
+TEST(CasoTrafoDY, ZeroSumsHaveNoSolution) {
    struct Caso {
       const char* nome;
       int32_t tipo;

@@ -40,7 +40,7 @@ void VerificaLarguras(T sorteado, const std::function<void(T&)>& sorteia,
    }
 }
 
-TEST(CasosLargosMod02, SymmetricalComponents) {
+TEST(Mod02WideCases, SymmetricalComponents) {
    RandSeed(11);
    for (auto grandeza : {TCasoSimetricas::TGrandeza::Tensao, TCasoSimetricas::TGrandeza::Corrente})
       VerificaLarguras<TCasoSimetricas>(TCasoSimetricas(grandeza),
@@ -54,7 +54,7 @@ TEST(CasosLargosMod02, SymmetricalComponents) {
                                         {{16, DBL_MAX}, {24, 1e308}, {32, -1e308}, {40, -1e7}});
 }
 
-TEST(CasosLargosMod02, PowerFromSequenceComponents) {
+TEST(Mod02WideCases, PowerFromSequenceComponents) {
    RandSeed(12);
    VerificaLarguras<TCasoPotencia>(TCasoPotencia(), [](TCasoPotencia& c) { c.IniciaExercicio(); },
                                    {{16, DBL_MAX},  // a current
@@ -64,7 +64,7 @@ TEST(CasosLargosMod02, PowerFromSequenceComponents) {
                                     {32, 1e4}});  // a current too wide for its edit
 }
 
-TEST(CasosLargosMod02, DeltaStarTransformer) {
+TEST(Mod02WideCases, DeltaStarTransformer) {
    RandSeed(13);
    const size_t zCarga = TCasoTrafoDY::Campos.Campo("Zcarga1").offset;
    VerificaLarguras<TCasoTrafoDY>(TCasoTrafoDY(), [](TCasoTrafoDY& c) { c.IniciaExercicio(); },

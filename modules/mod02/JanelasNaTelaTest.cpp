@@ -41,7 +41,7 @@ const std::pair<const char*, TCria> kJanelas[] = {
     {"TrafoDY", Cria<TFormTrafoDY>()},
 };
 
-class PosicaoMod02 : public ::testing::TestWithParam<QRect> {};
+class Mod02Placement : public ::testing::TestWithParam<QRect> {};
 
 // Each window and its phasor window lie wholly on the screen, the phasor
 // window over none of the window's edits and its labels clear; every edit
@@ -73,7 +73,7 @@ void VerificaJanela(const QRect& area, const char* nome, Prepara prepara) {
        << externa.x() << "," << externa.y() << " " << externa.width() << "x" << externa.height();
 }
 
-TEST_P(PosicaoMod02, JanelasNaTelaEValoresInteiros) {
+TEST_P(Mod02Placement, WindowsOnScreenAndValuesWhole) {
    const QRect area = GetParam();
    const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
    VerificaJanela<TFormTensao>(area, "Tensao", [](TFormTensao& f) { f.GeraCasoInicial(true); });
@@ -86,12 +86,12 @@ TEST_P(PosicaoMod02, JanelasNaTelaEValoresInteiros) {
    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Telas, PosicaoMod02,
+INSTANTIATE_TEST_SUITE_P(Screens, Mod02Placement,
                          ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
                                            QRect(0, 0, 1920, 1080)));
 
 // On a wide screen the twins sit 500 pixels left of the centre and 50 above.
-TEST(PosicaoMod02Largura, GemeasAEsquerdaDoCentro) {
+TEST(Mod02PlacementWide, TwinsLeftOfTheCentre) {
    const QRect area(0, 0, 1920, 1080);
    const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
    TAmbienteExercicio amb;
@@ -103,7 +103,7 @@ TEST(PosicaoMod02Largura, GemeasAEsquerdaDoCentro) {
 
 // Every exercise window, on cases of several seeds: named values, one Tab
 // cycle in reading order, a right and a wrong answer marked apart.
-TEST(JanelasMod02, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
+TEST(Mod02Windows, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
    VerificaAcessoJanelas(kJanelas);
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 using Complexo = std::complex<double>;
 
-class JanelaPotencia : public TJanelaTeste<TFormPotencia> {
+class FormPotencia : public TJanelaTeste<TFormPotencia> {
 protected:
-   JanelaPotencia() : TJanelaTeste<TFormPotencia>(5, kPastaEstudosMod02) {}
+   FormPotencia() : TJanelaTeste<TFormPotencia>(5, kPastaEstudosMod02) {}
    // V1 = 13.8 kV at 0, I1 = 100 A at -30; V2 = 5 kV at 10, I2 = 50 A at 40.
    // The connection by its record code.
    void CasoExemplo(int32_t codigoLigacao = 0) {
@@ -34,7 +34,7 @@ protected:
    }
 };
 
-TEST_F(JanelaPotencia, ControlesSemFasores) {
+TEST_F(FormPotencia, ControlsWithoutPhasors) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Potência em termos de componentes simétricas");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Componentes Simétricas");
@@ -52,7 +52,7 @@ TEST_F(JanelaPotencia, ControlesSemFasores) {
       EXPECT_FALSE(form.PM_GetLinhaFornecida(linha));
 }
 
-TEST_F(JanelaPotencia, PainelDeDados) {
+TEST_F(FormPotencia, DataPanel) {
    CasoExemplo();
    const char* esperado[][2] = {
        {"EditLigCarga", "Triângulo"}, {"EditTipoTensoes", "linha"}, {"EditV0Mod", "     0.000"},
@@ -74,7 +74,7 @@ TEST_F(JanelaPotencia, PainelDeDados) {
 
 // The sum without the factor 3 is wrong; an empty answer against a zero
 // sequence power is right; every computed value in "%10.3f".
-TEST_F(JanelaPotencia, TotaisNaConferencia) {
+TEST_F(FormPotencia, TotalsInTheCheck) {
    CasoExemplo();
    Edit("EditUsuarioP1")->setText("1.195");
    Edit("EditUsuarioPtot")->setText("1.412");  // P1 + P2
@@ -98,7 +98,7 @@ TEST_F(JanelaPotencia, TotaisNaConferencia) {
       EXPECT_EQ(Texto(e[0]), e[1]) << e[0];
 }
 
-TEST_F(JanelaPotencia, SalvaELeOMesmoCaso) {
+TEST_F(FormPotencia, SavesAndReadsTheSameCase) {
    TCasoPotencia& c = form.PM_GetCaso();
    c.ligacaoCarga = TLigacaoCarga::EstrelaAterrada;
    c.Iseq = {Complexo(10, -5), Complexo(100, -50), Complexo(20, 10)};

@@ -32,9 +32,9 @@ std::string Nome(const char* coluna, const char* linha, const char* k) {
    return std::string("Edit") + coluna + linha + k;
 }
 
-class JanelaTensao : public TJanelaTeste<TFormTensao> {
+class FormTensao : public TJanelaTeste<TFormTensao> {
 protected:
-   JanelaTensao() : TJanelaTeste<TFormTensao>(11, kPasta) {}
+   FormTensao() : TJanelaTeste<TFormTensao>(11, kPasta) {}
    // A case of the given kind with a fixed set of phasors.
    void DefineCaso(int tipo) {
       TCasoSimetricas& c = form.PM_GetCaso();
@@ -46,7 +46,7 @@ protected:
    }
 };
 
-TEST_F(JanelaTensao, ControlesEConstrucao) {
+TEST_F(FormTensao, ControlsAndConstruction) {
    EXPECT_EQ(form.windowTitle().toStdString(),
              "Relações entre componentes de fase e componentes simétricas de tensões");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
@@ -85,7 +85,7 @@ TEST_F(JanelaTensao, ControlesEConstrucao) {
 // Each kind gives its group of three rows, and kinds 1 and 3 row 6 as zero.
 // The given rows follow the drawn kind: the focus starts in the first answer
 // left and Tab never stops on a given row.
-TEST_F(JanelaTensao, FocusAndTabFollowEveryDrawnKind) {
+TEST_F(FormTensao, FocusAndTabFollowEveryDrawnKind) {
    ASSERT_TRUE(MostraComTeclado(form));
    for (int n = 0; n < 8; ++n) {
       form.GeraCasoInicial();
@@ -93,7 +93,7 @@ TEST_F(JanelaTensao, FocusAndTabFollowEveryDrawnKind) {
    }
 }
 
-TEST_F(JanelaTensao, LinhasFornecidasPorTipo) {
+TEST_F(FormTensao, GivenRowsByKind) {
    for (int tipo = 0; tipo < 4; ++tipo) {
       DefineCaso(tipo);
       const TCasoSimetricas& c = form.PM_GetCaso();
@@ -121,7 +121,7 @@ TEST_F(JanelaTensao, LinhasFornecidasPorTipo) {
 
 // Typing every computed value makes every answer row green; given rows stay
 // black; a wrong magnitude is red; angles are judged folded.
-TEST_F(JanelaTensao, RespostasCorretasEErradas) {
+TEST_F(FormTensao, RightAndWrongAnswers) {
    DefineCaso(2);
    const TCasoSimetricas& c = form.PM_GetCaso();
    for (int linha = 0; linha < 12; ++linha) {
@@ -148,7 +148,7 @@ TEST_F(JanelaTensao, RespostasCorretasEErradas) {
    EXPECT_EQ(Texto("EditCalculoV0LFas"), "   0.00");
 }
 
-TEST_F(JanelaTensao, FasoresDeQuatroConjuntos) {
+TEST_F(FormTensao, PhasorsOfFourSets) {
    DefineCaso(0);
    Exibe();
    EXPECT_TRUE(form.PM_GetFormFasor()->isVisible());
@@ -177,7 +177,7 @@ TEST_F(JanelaTensao, FasoresDeQuatroConjuntos) {
 
 // The button's face does nothing; a pick from its list draws that kind and
 // leaves no entry checked.
-TEST_F(JanelaTensao, GerarNovoCasoPelaLista) {
+TEST_F(FormTensao, NewCaseFromTheList) {
    DefineCaso(0);
    const auto antes = form.PM_GetCaso().fasorFase;
    form.findChild<QToolButton*>("ToolButton3")->click();
@@ -195,7 +195,7 @@ TEST_F(JanelaTensao, GerarNovoCasoPelaLista) {
    EXPECT_EQ(Texto("EditUsuarioV0fMod"), "     0.000");
 }
 
-TEST_F(JanelaTensao, SalvaELeOMesmoCaso) {
+TEST_F(FormTensao, SavesAndReadsTheSameCase) {
    DefineCaso(1);
    const auto antes = Tela(form);
    const std::string path = amb.Arquivo("tensao.dat");
@@ -217,7 +217,7 @@ TEST_F(JanelaTensao, SalvaELeOMesmoCaso) {
 }
 
 // Refused records leave the case and the screen, typed answers included.
-TEST_F(JanelaTensao, LeiturasRecusadasMantemATela) {
+TEST_F(FormTensao, RefusedReadsKeepTheScreen) {
    struct Caso {
       const char* nome;
       int32_t tipo;
@@ -257,7 +257,7 @@ TEST_F(JanelaTensao, LeiturasRecusadasMantemATela) {
 
 // "   Fechar" and the close box hide the window and its phasor window; the
 // case stays.
-TEST_F(JanelaTensao, FecharEscondeOsDois) {
+TEST_F(FormTensao, FecharHidesBoth) {
    DefineCaso(0);
    for (bool caixa : {false, true}) {
       form.show();
@@ -274,7 +274,7 @@ TEST_F(JanelaTensao, FecharEscondeOsDois) {
 }
 
 // The current twin: its own texts, groups, folder and delta relations.
-TEST(JanelaCorrente, TextosGruposEIdaEVolta) {
+TEST(FormCorrente, TextsGroupsAndRoundTrip) {
    TAmbienteExercicio amb;
    TFormCorrente form(nullptr, amb.apl, kPasta, nullptr);
    EXPECT_EQ(form.windowTitle().toStdString(),

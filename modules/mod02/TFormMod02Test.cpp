@@ -22,9 +22,9 @@
 namespace {
 
 using apoio::FechaJanelaModal;
-using ModuloMod02 = apoio::TModuloTeste<TFormMod02>;
+using Mod02Window = apoio::TModuloTeste<TFormMod02>;
 
-TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
+TEST_F(Mod02Window, MenuGoesIntoTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 2);
    QAction* item = barra->actions()[1];
    EXPECT_EQ(TextoSemMnemonico(item->text()).toStdString(), "Comp. Simétricas     ");
@@ -57,7 +57,7 @@ TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
 }
 
 // The tool bar's "Fechar" closes the module window.
-TEST_F(ModuloMod02, FecharDaBarraFechaAJanela) {
+TEST_F(Mod02Window, ToolBarFecharClosesTheWindow) {
    auto* barraFerramentas = modulo->findChild<QToolBar*>("ToolBar1");
    ASSERT_NE(barraFerramentas, nullptr);
    auto* fechar = modulo->findChild<QAction*>("ActionClose");
@@ -70,7 +70,7 @@ TEST_F(ModuloMod02, FecharDaBarraFechaAJanela) {
    EXPECT_FALSE(modulo->isVisible());
 }
 
-TEST_F(ModuloMod02, JanelasCriadasUmaVezComCasoNovo) {
+TEST_F(Mod02Window, WindowsMadeOnceWithAFreshCase) {
    EXPECT_EQ(modulo->PM_GetFormTensao(), nullptr);
    RandSeed(4);
    FechaJanelaModal();
@@ -98,7 +98,7 @@ TEST_F(ModuloMod02, JanelasCriadasUmaVezComCasoNovo) {
 }
 
 // The three transformer entries share one window and set its load kind.
-TEST_F(ModuloMod02, EntradasDoTransformadorCompartilhamAJanela) {
+TEST_F(Mod02Window, TransformerEntriesShareTheWindow) {
    FechaJanelaModal();
    modulo->ActionDefeitoFTExecute();
    TFormTrafoDY* trafo = modulo->PM_GetFormTrafoDY();
@@ -122,7 +122,7 @@ TEST_F(ModuloMod02, EntradasDoTransformadorCompartilhamAJanela) {
 
 // Freeing the module window frees its exercise windows, in the module's
 // order, and takes its menu out of the main menu.
-TEST_F(ModuloMod02, LiberaJanelasNaOrdem) {
+TEST_F(Mod02Window, FreesItsWindowsInOrder) {
    FechaJanelaModal();
    modulo->ActionTensaoExecute();
    FechaJanelaModal();
@@ -149,7 +149,7 @@ TEST_F(ModuloMod02, LiberaJanelasNaOrdem) {
 
 // Every window the menu opens keeps its cases in the module's folder,
 // followed by a sub-folder of its own, that the program ships.
-TEST_F(ModuloMod02, EveryWindowsCaseFolderIsShipped) {
+TEST_F(Mod02Window, EveryWindowsCaseFolderIsShipped) {
    EXPECT_EQ(
        apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod02, QV_TEST_DATA),
        4);
@@ -157,7 +157,7 @@ TEST_F(ModuloMod02, EveryWindowsCaseFolderIsShipped) {
 
 // The module's page of the manual has a row for every item of the menu and
 // counts them as the menu does.
-TEST_F(ModuloMod02, TheManualListsEveryItemOfTheMenu) {
+TEST_F(Mod02Window, TheManualListsEveryItemOfTheMenu) {
    apoio::VerificaManual(barra->actions()[1]->menu(),
                          std::string(QV_TEST_DATA) + "/help/Manual/modulo2.html");
 }

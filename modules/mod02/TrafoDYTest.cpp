@@ -35,9 +35,9 @@ std::string Nome(const char* coluna, int linha, const char* k) {
    return std::string("Edit") + coluna + kLinhas[linha] + k;
 }
 
-class JanelaTrafoDY : public TJanelaTeste<TFormTrafoDY> {
+class FormTrafoDY : public TJanelaTeste<TFormTrafoDY> {
 protected:
-   JanelaTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, kPastaEstudosMod02) {}
+   FormTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, kPastaEstudosMod02) {}
    // A tall screen: the designed layout, which a short screen compacts.
    const TTroca<std::optional<QRect>> telaAlta{TPosicaoJanela::DefineAreaTeste,
                                                QRect(0, 0, 1920, 1080)};
@@ -61,7 +61,7 @@ protected:
    bool Visivel(const char* nome) { return !form.findChild<QWidget*>(nome)->isHidden(); }
 };
 
-TEST_F(JanelaTrafoDY, Controles) {
+TEST_F(FormTrafoDY, Controls) {
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Componentes Simétricas");
    EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
@@ -87,11 +87,11 @@ struct TCasoCarga {
    const char* ligCarga1;
 };
 
-class CargasTrafoDY : public JanelaTrafoDY, public ::testing::WithParamInterface<TCasoCarga> {};
+class FormTrafoDYLoads : public FormTrafoDY, public ::testing::WithParamInterface<TCasoCarga> {};
 
 // Each load kind: its caption, row labels, load texts and visible rows; the
 // hidden rows are judged like the others (computed 0, empty answer green).
-TEST_P(CargasTrafoDY, TelaPorTipoDeCarga) {
+TEST_P(FormTrafoDYLoads, ScreenForEachLoadKind) {
    const TCasoCarga& p = GetParam();
    CasoExemplo(p.tipo);
    EXPECT_EQ(form.windowTitle().toStdString(), p.titulo);
@@ -146,7 +146,7 @@ TEST_P(CargasTrafoDY, TelaPorTipoDeCarga) {
 
 // Where a kind hides rows, the rows below close up and the window takes the
 // height of what it shows; the columns of both result panels line up.
-TEST_P(CargasTrafoDY, HiddenRowsLeaveNoBandAndColumnsLineUp) {
+TEST_P(FormTrafoDYLoads, HiddenRowsLeaveNoBandAndColumnsLineUp) {
    // The kind is set before the window shows, as the menu sets it.
    CasoExemplo(GetParam().tipo);
    form.show();
@@ -199,7 +199,7 @@ TEST_P(CargasTrafoDY, HiddenRowsLeaveNoBandAndColumnsLineUp) {
 // On a short screen (1280 x 720 less a panel) each kind's rows draw closer
 // until its frame fits, every control whole and the result columns still
 // lined up; back on a tall screen the designed spacing returns.
-TEST_P(CargasTrafoDY, ShortScreenDrawsTheRowsCloser) {
+TEST_P(FormTrafoDYLoads, ShortScreenDrawsTheRowsCloser) {
    CasoExemplo(GetParam().tipo);
    const int alta = form.sizeHint().height();
    const QRect curta(0, 32, 1280, 688);
@@ -234,7 +234,7 @@ TEST_P(CargasTrafoDY, ShortScreenDrawsTheRowsCloser) {
    EXPECT_EQ(form.sizeHint().height(), alta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cargas, CargasTrafoDY,
+INSTANTIATE_TEST_SUITE_P(Loads, FormTrafoDYLoads,
                          ::testing::Values(TCasoCarga{0, "Transformador DY - Fase-terra", "IA (kA)",
                                                       false, false, false, "A-terra"},
                                            TCasoCarga{1, "Transformador DY - Dupla fase", "IB (kA)",
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Cargas, CargasTrafoDY,
                                            TCasoCarga{2, "Transformador DY - Dupla fase-terra",
                                                       "IB (kA)", true, true, true, "BN' e CN'"}));
 
-TEST_F(JanelaTrafoDY, FasoresNumaEscalaComum) {
+TEST_F(FormTrafoDY, PhasorsOnACommonScale) {
    CasoExemplo(2);
    Exibe();
    EXPECT_TRUE(form.PM_GetFormFasor()->isVisible());
@@ -267,7 +267,7 @@ TEST_F(JanelaTrafoDY, FasoresNumaEscalaComum) {
    EXPECT_NEAR(std::abs(amb.fasores->PM_GetConjunto(0)->fasor[0]), c.modulo[3], 1e-12);
 }
 
-TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
+TEST_F(FormTrafoDY, SavesAndReadsTheSameCase) {
    CasoExemplo(2);
    const auto antes = Tela(form);
    const std::string path = amb.Arquivo("trafo.dat");
@@ -290,7 +290,7 @@ TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
 
 // A file's tiny negative angle of VAB shows as zero, without a minus, in the
 // panel and wherever it turns up.
-TEST_F(JanelaTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
+TEST_F(FormTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
    CasoExemplo(1);
    form.PM_GetCaso().angVab = -1e-9;
    const TRegistroCaso r = form.PM_GetCaso().Registro();
@@ -304,7 +304,7 @@ TEST_F(JanelaTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
 }
 
 // A file's angle of VAB other than 0 is shown and turns every phasor.
-TEST_F(JanelaTrafoDY, AnguloDeVabDoArquivo) {
+TEST_F(FormTrafoDY, VabAngleFromTheFile) {
    CasoExemplo(1);
    const auto zero = form.PM_GetCaso().angulo;
    form.PM_GetCaso().angVab = 30.0;
@@ -323,7 +323,7 @@ TEST_F(JanelaTrafoDY, AnguloDeVabDoArquivo) {
 
 // A kind outside 0..2 or a zero rating: refused, the old case stays on the
 // screen and a later save writes the old case, not the file's data.
-TEST_F(JanelaTrafoDY, RegistrosRecusadosMantemOCaso) {
+TEST_F(FormTrafoDY, RefusedRecordsKeepTheCase) {
    struct Caso {
       const char* nome;
       int32_t tipo;

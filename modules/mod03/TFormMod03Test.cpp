@@ -42,9 +42,9 @@ QMenu* Submenu(QMenu* menu, const QString& titulo) {
    return nullptr;
 }
 
-using ModuloMod03 = TModuloMod03Teste;
+using Mod03Window = TModuloMod03Teste;
 
-TEST_F(ModuloMod03, MenuVaiParaOMenuPrincipal) {
+TEST_F(Mod03Window, MenuGoesIntoTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 2);
    QAction* item = barra->actions()[1];
    EXPECT_EQ(TextoSemMnemonico(item->text()).toStdString(), "Valores PU     ");
@@ -66,7 +66,7 @@ TEST_F(ModuloMod03, MenuVaiParaOMenuPrincipal) {
    EXPECT_FALSE(modulo->isVisible());
 }
 
-TEST_F(ModuloMod03, JanelaCriadaUmaVezComCasoNovo) {
+TEST_F(Mod03Window, WindowMadeOnceWithAFreshCase) {
    EXPECT_EQ(modulo->PM_GetFormTrafo3Banco(), nullptr);
    FechaJanelaModal();
    modulo->ActionTrafo3BancoExecute();
@@ -100,7 +100,7 @@ TEST_F(ModuloMod03, JanelaCriadaUmaVezComCasoNovo) {
 
 // Freeing the module window frees its exercise windows and takes its menu
 // out of the main menu.
-TEST_F(ModuloMod03, LiberaJanelas) {
+TEST_F(Mod03Window, FreesItsWindows) {
    FechaJanelaModal();
    modulo->ActionRelacoesGrandezasBaseExecute();
    FechaJanelaModal();
@@ -117,7 +117,7 @@ TEST_F(ModuloMod03, LiberaJanelas) {
 
 // The window is never shown; its one tool-bar button closes it, which only
 // hides it.
-TEST_F(ModuloMod03, FecharSoEscondeAJanela) {
+TEST_F(Mod03Window, FecharOnlyHidesTheWindow) {
    auto* barraFerramentas = modulo->findChild<QToolBar*>("ToolBar1");
    ASSERT_NE(barraFerramentas, nullptr);
    ASSERT_EQ(barraFerramentas->actions().size(), 1);
@@ -152,7 +152,7 @@ void VerificaAnguloSemDobra(VTApl* apl) {
    EXPECT_TRUE(janela.Confere(-29.9, -30.0));
 }
 
-TEST(JanelasMod03, AnguloDeUmaVoltaEstaErrado) {
+TEST(Mod03Windows, AFullTurnAngleIsWrong) {
    TAmbienteExercicio amb;
    VerificaAnguloSemDobra<TFormRelacoesGrandezasBase>(amb.apl);
    VerificaAnguloSemDobra<TFormTrafo2Banco>(amb.apl);
@@ -161,7 +161,7 @@ TEST(JanelasMod03, AnguloDeUmaVoltaEstaErrado) {
 
 // Every window the menu opens keeps its cases in the module's folder,
 // followed by a sub-folder of its own, that the program ships.
-TEST_F(ModuloMod03, EveryWindowsCaseFolderIsShipped) {
+TEST_F(Mod03Window, EveryWindowsCaseFolderIsShipped) {
    EXPECT_EQ(
        apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod03, QV_TEST_DATA),
        7);
@@ -169,16 +169,16 @@ TEST_F(ModuloMod03, EveryWindowsCaseFolderIsShipped) {
 
 // The module's page of the manual has a row for every item of the menu and
 // counts them as the menu does.
-TEST_F(ModuloMod03, TheManualListsEveryItemOfTheMenu) {
+TEST_F(Mod03Window, TheManualListsEveryItemOfTheMenu) {
    apoio::VerificaManual(barra->actions()[1]->menu(),
                          std::string(QV_TEST_DATA) + "/help/Manual/modulo3.html");
 }
 
 // ---- the entries of the network-base, in-load and parallel transformer exercises ----
 
-using EntradasMod03 = TModuloMod03Teste;
+using Mod03WindowEntries = TModuloMod03Teste;
 
-TEST_F(EntradasMod03, EntriesInTheMenuTree) {
+TEST_F(Mod03WindowEntries, EntriesInTheMenuTree) {
    const QList<QAction*> itens = Menu()->actions();
    ASSERT_EQ(itens.size(), 4);
    QMenu* trafos = itens[1]->menu();
@@ -202,7 +202,7 @@ TEST_F(EntradasMod03, EntriesInTheMenuTree) {
              "Transformadores em paralelo com choque de bases");
 }
 
-TEST_F(EntradasMod03, EachEntryReusesItsWindowWithAFreshCase) {
+TEST_F(Mod03WindowEntries, EachEntryReusesItsWindowWithAFreshCase) {
    EXPECT_EQ(modulo->PM_GetFormTrafo2Carga(), nullptr);
    FechaJanelaModal();
    modulo->ActionTrafo2CargaExecute();
@@ -234,7 +234,7 @@ TEST_F(EntradasMod03, EachEntryReusesItsWindowWithAFreshCase) {
    EXPECT_EQ(modulo->PM_GetFormChoqueBases()->PM_GetNumSubmodulo(), 7);
 }
 
-TEST_F(EntradasMod03, WindowsAreFreedInTheOrderOfTheFields) {
+TEST_F(Mod03WindowEntries, WindowsAreFreedInTheOrderOfTheFields) {
    using Abre = void (TFormMod03::*)();
    const Abre entradas[] = {&TFormMod03::ActionValoresBaseImpedanciasExecute,
                             &TFormMod03::ActionTrafo3CargaExecute,

@@ -40,9 +40,9 @@ std::string Linha(const char* coluna, int r) {
    return std::string(coluna) + kGrandezas[r / 3] + kEnrolamentos[r % 3];
 }
 
-class Trafo3BancoJanela : public TJanelaMod03<TFormTrafo3Banco> {
+class FormTrafo3Banco : public TJanelaMod03<TFormTrafo3Banco> {
 protected:
-   Trafo3BancoJanela() : TJanelaMod03(303) {}
+   FormTrafo3Banco() : TJanelaMod03(303) {}
    void LeGolden() {
       GravaHex(amb.Arquivo("golden.dat"), kGolden);
       Le(amb.Arquivo("golden.dat"));
@@ -51,7 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Trafo3BancoJanela, HasItsTitleFolderAndNamedControls) {
+TEST_F(FormTrafo3Banco, HasItsTitleFolderAndNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Banco de transformadores de 3 enrolamentos");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
@@ -71,7 +71,7 @@ TEST_F(Trafo3BancoJanela, HasItsTitleFolderAndNamedControls) {
          EXPECT_TRUE(Edit(std::string("Edit") + q + p)->isReadOnly());
 }
 
-TEST_F(Trafo3BancoJanela, WorkedExampleOnScreenAndItsCheck) {
+TEST_F(FormTrafo3Banco, WorkedExampleOnScreenAndItsCheck) {
    LeGolden();
    ASSERT_TRUE(amb.avisos.empty());
    const std::pair<const char*, const char*> dados[] = {
@@ -103,7 +103,7 @@ TEST_F(Trafo3BancoJanela, WorkedExampleOnScreenAndItsCheck) {
    }
 }
 
-TEST_F(Trafo3BancoJanela, AStoredStarWithANegativeBranchIsShown) {
+TEST_F(FormTrafo3Banco, AStoredStarWithANegativeBranchIsShown) {
    TCaso caso;
    caso.vnomUnidade = TCaso::Tabela[0].tensao;
    caso.snomUnidade = TCaso::Tabela[0].potencia;
@@ -116,7 +116,7 @@ TEST_F(Trafo3BancoJanela, AStoredStarWithANegativeBranchIsShown) {
    EXPECT_EQ(Cor(Linha("EditU", 7)), kVerde);
 }
 
-TEST_F(Trafo3BancoJanela, RecordsThatAreNotFiniteChangeNothing) {
+TEST_F(FormTrafo3Banco, RecordsThatAreNotFiniteChangeNothing) {
    LeGolden();
    Edit(Linha("EditU", 0))->setText("34.5");
    Exibe();
@@ -137,7 +137,7 @@ TEST_F(Trafo3BancoJanela, RecordsThatAreNotFiniteChangeNothing) {
    }
 }
 
-TEST_F(Trafo3BancoJanela, SavedCaseReadsBackToTheSameScreen) {
+TEST_F(FormTrafo3Banco, SavedCaseReadsBackToTheSameScreen) {
    LeGolden();
    ASSERT_NO_FATAL_FAILURE(VerificaSalvoComoGolden(kGolden, "B3"));
    VerificaSorteadosSalvosELidos(20);

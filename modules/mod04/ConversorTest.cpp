@@ -52,9 +52,9 @@ void PrintTo(const CasoSequencia& c, std::ostream* os) {
    *os << c.nome;
 }
 
-class ConversaoSequencia : public ::testing::TestWithParam<CasoSequencia> {};
+class SequenceConversion : public ::testing::TestWithParam<CasoSequencia> {};
 
-TEST_P(ConversaoSequencia, PrintsTheDestinationPairs) {
+TEST_P(SequenceConversion, PrintsTheDestinationPairs) {
    const CasoSequencia& c = GetParam();
    TConversor conv;
    for (int k = 0; k < 3; ++k)
@@ -68,7 +68,7 @@ TEST_P(ConversaoSequencia, PrintsTheDestinationPairs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mod04, ConversaoSequencia,
+    Mod04, SequenceConversion,
     ::testing::Values(CasoSequencia{"BalancedPhaseToSymmetricalPolar",
                                     F,
                                     S,
@@ -162,9 +162,9 @@ void PrintTo(const CasoMatriz& c, std::ostream* os) {
    *os << c.nome;
 }
 
-class ConversaoMatriz : public ::testing::TestWithParam<CasoMatriz> {};
+class MatrixConversion : public ::testing::TestWithParam<CasoMatriz> {};
 
-TEST_P(ConversaoMatriz, SimilarityTransformGivesTheExpectedMatrix) {
+TEST_P(MatrixConversion, SimilarityTransformGivesTheExpectedMatrix) {
    const CasoMatriz& c = GetParam();
    TConversor conv;
    Preenche(conv.MatOrigem(), c.entrada);
@@ -201,7 +201,7 @@ const Matriz3 kFaseDeClarke = {{{C(5.0 / 3.0, 0.0), C(-1.0 / 3.0, 0.0), C(-1.0 /
                                 {C(-1.0 / 3.0, 0.0), C(-5.0 / 6.0, -0.5), C(13.0 / 6.0, 0.5)}}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Mod04, ConversaoMatriz,
+    Mod04, MatrixConversion,
     ::testing::Values(
         CasoMatriz{"DiagonalPhaseToSymmetrical", F, S, kDiagZ, kDiagZ},
         CasoMatriz{"DiagonalPhaseToClarke", F, K, kDiagZ, kDiagZ},

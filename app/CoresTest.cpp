@@ -134,7 +134,7 @@ TEST_P(CoresTest, EveryWindowReadsOnThePalette) {
    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paletas, CoresTest, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Palettes, CoresTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                             return info.param ? "Dark" : "Light";
                          });

@@ -98,7 +98,7 @@ QAction* BuscaAcao(const QList<QAction*>& acoes, const std::vector<std::string>&
    return nullptr;
 }
 
-class JanelasTest : public ::testing::TestWithParam<TCaminhoJanela> {
+class MenuWindowsTest : public ::testing::TestWithParam<TCaminhoJanela> {
 protected:
    TTroca<AvisoFn> aviso{DefineAviso, [](const std::string&) {}};
 };
@@ -151,7 +151,7 @@ const TCaminhoJanela kSemJanelaNaTabela[] = {
 
 // A window added to a module's menu is added to the table too, or the
 // checks above would silently leave it out.
-TEST(JanelasMenu, EveryMenuItemHasItsWindowInTheTable) {
+TEST(MenuWindows, EveryMenuItemHasItsWindowInTheTable) {
    TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    // The paths as the menu walk names them: each caption trimmed.
@@ -177,7 +177,7 @@ TEST(JanelasMenu, EveryMenuItemHasItsWindowInTheTable) {
           << conhecido << ": no such menu item";
 }
 
-TEST_P(JanelasTest, EveryValueFitsItsEdit) {
+TEST_P(MenuWindowsTest, EveryValueFitsItsEdit) {
    TFormMain principal;
    QWidget* janela = AbreJanela(principal, GetParam());
    ASSERT_NE(janela, nullptr);
@@ -191,7 +191,7 @@ TEST_P(JanelasTest, EveryValueFitsItsEdit) {
 // What a screen reader and a keyboard user meet in every window the menu
 // opens: each control that takes the focus says what it holds, no two edits
 // share a name, and one Tab cycle reaches every value.
-TEST_P(JanelasTest, EveryControlIsNamedAndEveryValueReachedByTab) {
+TEST_P(MenuWindowsTest, EveryControlIsNamedAndEveryValueReachedByTab) {
    TFormMain principal;
    QWidget* janela = AbreJanela(principal, GetParam());
    ASSERT_NE(janela, nullptr);
@@ -224,7 +224,7 @@ void Clica(QWidget* w) {
 // one is up comes on top and takes the student's typing, and the viewer's
 // "Fechar" works once the exercise is closed. Input goes through the window
 // system, where a window that a modal one blocks gets none.
-TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
+TEST(HelpViewers, ViewerNeverHidesAnExercise) {
    TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    PastaTeste pasta;
@@ -276,7 +276,7 @@ TEST(JanelasAjuda, ViewerNeverHidesAnExercise) {
 // An exercise is modal to the main window only: while it is open, a click on
 // the main menu opens nothing, and a viewer opened before it still takes the
 // mouse, so its "Fechar" closes it. Closing the exercise ends the call.
-TEST(JanelasAjuda, ViewerStaysUsableWhileAnExerciseIsOpen) {
+TEST(HelpViewers, ViewerStaysUsableWhileAnExerciseIsOpen) {
    TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    PastaTeste pasta;
@@ -345,7 +345,7 @@ bool Ativa(QWidget* janela) {
 // (modal to it), the converter and its phasor window. The viewer opened
 // beside an exercise takes the mouse, and the exercise keeps its answer.
 // The manual's folder is empty, so that no browser engine starts.
-TEST(JanelasAjuda, F1OpensTheManualFromEveryWindow) {
+TEST(HelpViewers, F1OpensTheManualFromEveryWindow) {
    TTroca aviso(DefineAviso, [](const std::string&) {});
    TFormMain principal;
    PastaTeste pasta;
@@ -427,7 +427,7 @@ TEST(JanelasAjuda, F1OpensTheManualFromEveryWindow) {
 
 // The program starts without the browser engine; the first viewer loads it and
 // shows its document: the temporary web archive goes once the page is loaded.
-TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
+TEST(HelpViewers, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
 #ifdef QV_SANITIZE
    GTEST_SKIP() << "the browser engine does not run inside a sanitized program";
 #endif
@@ -459,7 +459,7 @@ TEST(JanelasAjuda, FirstViewerLoadsTheBrowserAndShowsItsDocument) {
 
 // Every exercise window of modules 1 to 3 opens modal to the main window
 // only, with the keyboard focus in an answer the student can type into.
-TEST_P(JanelasTest, ExerciseOpensModalToTheMainWindowOnAnAnswer) {
+TEST_P(MenuWindowsTest, ExerciseOpensModalToTheMainWindowOnAnAnswer) {
    TFormMain principal;
    principal.show();
    QAction* acao = BuscaAcao(principal.MainMenu()->actions(), GetParam().caminho, 0);
@@ -491,9 +491,9 @@ TEST_P(JanelasTest, ExerciseOpensModalToTheMainWindowOnAnAnswer) {
    EXPECT_TRUE(editavel) << Nome(GetParam()) << ": " << foco.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Janelas, JanelasTest, ::testing::ValuesIn(kJanelas),
+INSTANTIATE_TEST_SUITE_P(Windows, MenuWindowsTest, ::testing::ValuesIn(kJanelas),
                          [](const ::testing::TestParamInfo<TCaminhoJanela>& info) {
-                            return "Janela" + std::to_string(info.index);
+                            return "Window" + std::to_string(info.index);
                          });
 
 }  // namespace

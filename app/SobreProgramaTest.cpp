@@ -33,7 +33,7 @@ QString TrocaVersao(QString versao) {
    return anterior;
 }
 
-TEST(SobrePrograma, NamesTheVersionAndTheLicence) {
+TEST(AboutTheProgram, NamesTheVersionAndTheLicence) {
    TTroca aviso(DefineAviso, [](const std::string&) {});
    TTroca versao(TrocaVersao, QString::fromUtf8(VersaoQuelvar()));
    {

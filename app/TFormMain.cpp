@@ -239,14 +239,6 @@ void TFormMain::showEvent(QShowEvent* event) {
    FormResize();
 }
 
-void TFormMain::LogoHide() {
-   ui->ImageLogo->setVisible(false);
-}
-
-void TFormMain::LogoShow() {
-   ui->ImageLogo->setVisible(true);
-}
-
 void TFormMain::ActionCloseExecute() {
    close();
 }

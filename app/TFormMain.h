@@ -29,8 +29,6 @@ public:
    bool LeArranjos();
    void MontaMainMenu();
    void FormResize();
-   void LogoHide();
-   void LogoShow();
 
    VTApl* Apl() const { return apl.get(); }
    QMenuBar* MainMenu() const;

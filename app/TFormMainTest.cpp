@@ -121,7 +121,7 @@ TEST_F(MainTest, ShortScreenLowersOnlyThePanel) {
    }
 }
 
-TEST_F(MainTest, FechaTriggersTheCloseAction) {
+TEST_F(MainTest, FecharTriggersTheCloseAction) {
    TFormMain janela;
    janela.show();
    ASSERT_TRUE(janela.isVisible());

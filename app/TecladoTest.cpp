@@ -191,7 +191,7 @@ void PrintTo(const TCaminhoTeclado& c, std::ostream* os) {
    *os << c.nome;
 }
 
-class TecladoCaminho : public TTecladoJanela, public ::testing::TestWithParam<TCaminhoTeclado> {
+class KeyboardPath : public TTecladoJanela, public ::testing::TestWithParam<TCaminhoTeclado> {
 protected:
    void SetUp() override { Mostra(); }
    void TearDown() override { Fecha(); }
@@ -200,7 +200,7 @@ protected:
 // An exercise window is modal: the one that opens is taken and closed as
 // soon as its event loop runs, so that the item's handler returns. Module
 // 5's window opens without blocking.
-TEST_P(TecladoCaminho, TheKeyboardOpensTheWindow) {
+TEST_P(KeyboardPath, TheKeyboardOpensTheWindow) {
    const TCaminhoTeclado& c = GetParam();
    QPointer<QWidget> aberta;
    std::string percurso;  // the menu open after each key
@@ -233,7 +233,7 @@ TEST_P(TecladoCaminho, TheKeyboardOpensTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Caminhos, TecladoCaminho,
+    Paths, KeyboardPath,
     ::testing::Values(
         TCaminhoTeclado{
             "Alt+E, E, F", {{Qt::Key_E, Qt::AltModifier}, {Qt::Key_E}, {Qt::Key_F}}, "TFormEst_VV"},

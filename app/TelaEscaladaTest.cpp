@@ -231,7 +231,7 @@ void VerificaDialogosArquivo(QWidget* janela, const std::string& pasta, const st
    }
 }
 
-class TelaEscalada : public ::testing::Test {
+class ScaledScreen : public ::testing::Test {
 protected:
    TTroca<AvisoFn> aviso{DefineAviso, [](const std::string&) {}};
    TTroca<std::optional<QRect>> area{TPosicaoJanela::DefineAreaTeste,
@@ -318,7 +318,7 @@ void VerificaQuadro(const TLeiaute& l, const QRect& area) {
 // as they always have; on the free area of a 1920 x 1080 screen at 150 %
 // they adapt, as they always have, and fit with a title bar as tall as a
 // window manager draws there.
-TEST_F(TelaEscalada, TheConverterAndTheResultsAdaptExactlyWhereTheirFrameWouldNotFit) {
+TEST_F(ScaledScreen, TheConverterAndTheResultsAdaptExactlyWhereTheirFrameWouldNotFit) {
    const struct {
       const char* nome;
       TLeiaute (*abre)(TFormMain&);
@@ -360,14 +360,14 @@ TEST_F(TelaEscalada, TheConverterAndTheResultsAdaptExactlyWhereTheirFrameWouldNo
    }
 }
 
-TEST_F(TelaEscalada, TheScreenIs1280x720LogicalPixels) {
+TEST_F(ScaledScreen, TheScreenIs1280x720LogicalPixels) {
    const QScreen* tela = QGuiApplication::primaryScreen();
    ASSERT_NE(tela, nullptr);
    EXPECT_EQ(tela->geometry().size(), QSize(1280, 720));
    EXPECT_DOUBLE_EQ(tela->devicePixelRatio(), 1.5);
 }
 
-TEST_F(TelaEscalada, EveryWindowFitsWhole) {
+TEST_F(ScaledScreen, EveryWindowFitsWhole) {
    TFormMain principal;
    // Help folders of its own, so that every viewer opens on this folder.
    PastaTeste pasta;

@@ -70,9 +70,9 @@ std::vector<std::string> NomesEm(const std::string& pasta) {
    return nomes;
 }
 
-using InstanciasAjuda = AjudaTeste;
+using HelpInstances = AjudaTeste;
 
-TEST_F(InstanciasAjuda, TwoProcessesKeepTheirPagesAndADeadOnesGo) {
+TEST_F(HelpInstances, TwoProcessesKeepTheirPagesAndADeadOnesGo) {
    Documento("Livro", "Apresentação.qvd", "deste processo");
    const std::string nome = "Apresentação.qvd.mht";
    OutraInstancia a(PastaTmp(), nome, "de A");
@@ -119,7 +119,7 @@ TEST_F(InstanciasAjuda, TwoProcessesKeepTheirPagesAndADeadOnesGo) {
 // The main window frees its registry before its child windows: the pages'
 // folder and lock go with the registry that owns them, and a viewer still
 // open then has nothing left to remove.
-TEST_F(InstanciasAjuda, PagesGoWithTheRegistryBeforeTheViewers) {
+TEST_F(HelpInstances, PagesGoWithTheRegistryBeforeTheViewers) {
    Documento("Livro", "Apresentação.qvd", "livro");
    QPointer<TFormAjuda> livro = Abre(DLL_NewFormLivro);
    ASSERT_FALSE(livro.isNull());
@@ -135,7 +135,7 @@ TEST_F(InstanciasAjuda, PagesGoWithTheRegistryBeforeTheViewers) {
 // What a crash leaves, at each step of making an instance's folder, goes
 // with the next viewer's sweep; a lock that a running process holds, and
 // whatever does not carry an instance's name, stays.
-TEST_F(InstanciasAjuda, WhatACrashLeftIsSweptAndNothingElse) {
+TEST_F(HelpInstances, WhatACrashLeftIsSweptAndNothingElse) {
    Documento("Livro", "Apresentação.qvd", "livro");
    ASSERT_TRUE(ForceDirectories(PastaTmp()));
    const std::string morta = "Quelvar-11-0123456789abcdef";
@@ -181,7 +181,7 @@ TEST_F(InstanciasAjuda, WhatACrashLeftIsSweptAndNothingElse) {
 
 // Pages go into the process's own folder under a "Tmp" made when missing;
 // a folder taken from under a running program is made again.
-TEST_F(InstanciasAjuda, TheInstanceFolderIsMadeWhenMissing) {
+TEST_F(HelpInstances, TheInstanceFolderIsMadeWhenMissing) {
    Documento("Livro", "Apresentação.qvd", "livro");
    ASSERT_FALSE(DirectoryExists(PastaTmp()));
    EXPECT_EQ(Paginas().PastaInstancia(PastaTmp()), Tmp());

@@ -414,11 +414,6 @@ void TFormExercicio::AjustaFoco() {
    AtualizaNomes();
 }
 
-void TFormExercicio::DefineNomeBase(QWidget* controle, const QString& nome) {
-   if (controle)
-      nomeBase_[controle] = nome;
-}
-
 void TFormExercicio::DeclaraResposta(QWidget* controle) {
    if (!controle)
       return;
@@ -796,12 +791,3 @@ QLineEdit* TFormExercicio::PM_GetEditUsuario(int celula) const {
                                                      : nullptr;
 }
 
-QLineEdit* TFormExercicio::PM_GetEditCalculo(int celula) const {
-   return celula >= 0 && celula < PM_GetNumCelulas() ? editCalculo[static_cast<size_t>(celula)]
-                                                     : nullptr;
-}
-
-int TFormExercicio::PM_GetLinha(int celula) const {
-   return celula >= 0 && celula < PM_GetNumCelulas() ? celulas_[static_cast<size_t>(celula)].linha
-                                                     : -1;
-}

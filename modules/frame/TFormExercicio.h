@@ -162,12 +162,9 @@ public:
    bool PM_GetAcerto(int celula) const;
    bool PM_GetLinhaFornecida(int linha) const;
    TTipoValor PM_GetTipo(int celula) const;
-   // The student's and the program's edit of a cell; null outside the table
-   // or where the window has none.
+   // The student's edit of a cell; null outside the table or where the
+   // window has none.
    QLineEdit* PM_GetEditUsuario(int celula) const;
-   QLineEdit* PM_GetEditCalculo(int celula) const;
-   // The row a cell belongs to; -1 outside the table.
-   int PM_GetLinha(int celula) const;
    const std::string& PM_GetPastaCaso() const { return pastaCaso; }
    TProtocoloCaso& PM_GetProtocolo() { return *protocolo_; }
 
@@ -226,10 +223,6 @@ protected:
    // "---" select it on taking the focus (TSelecaoSemValor) and places the
    // window inside the screen's available area.
    void ConcluiMontagem();
-   // A control's name, where its labels do not give it whole ("<quantity>,
-   // <part> (<unit>)"); the frame adds the role. Called before
-   // ConcluiMontagem.
-   void DefineNomeBase(QWidget* controle, const QString& nome);
    // A control of the window's own that holds an answer (a drop-down the
    // window judges itself): named with the role "resposta", with room for
    // the mark (TMarcaResposta::Marca) beside its text. Called before

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ExercicioTestApoio.h"
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "TFormTri_VI.h"
 
@@ -27,7 +28,7 @@ struct JanelaEstrela {
    using TJanela = TFormEst_VI;
    static constexpr unsigned semente = 2024;
    static constexpr const char* titulo = "Ligação Estrela: Relações entre tensões e correntes";
-   static constexpr const char* pasta = "/Estudos/TrifasicosEquil/YVI";
+   static constexpr const char* subPasta = "/YVI";
    static std::vector<std::string> Paineis() {
       return {"PanelTensoes", "PanelZ", "PanelCorrentes"};
    }
@@ -46,7 +47,7 @@ struct JanelaTriangulo {
    using TJanela = TFormTri_VI;
    static constexpr unsigned semente = 4711;
    static constexpr const char* titulo = "Ligação Triângulo: Relações entre tensões e correntes";
-   static constexpr const char* pasta = "/Estudos/TrifasicosEquil/DVI";
+   static constexpr const char* subPasta = "/DVI";
    static std::vector<std::string> Paineis() {
       return {"PanelCorrentes", "PanelZ", "PanelTensoes"};
    }
@@ -62,10 +63,9 @@ struct JanelaTriangulo {
 };
 
 template <class T>
-class JanelaCargaEquilibrada : public TJanelaTeste<typename T::TJanela> {
+class FormCargaEquilibrada : public TJanelaTeste<typename T::TJanela> {
 protected:
-   JanelaCargaEquilibrada()
-       : TJanelaTeste<typename T::TJanela>(T::semente, "/Estudos/TrifasicosEquil") {}
+   FormCargaEquilibrada() : TJanelaTeste<typename T::TJanela>(T::semente, kPastaEstudosMod01) {}
 
    void LeExemplo() {
       const std::string path = this->amb.Arquivo("exemplo.dat");
@@ -77,9 +77,9 @@ protected:
 };
 
 using Janelas = ::testing::Types<JanelaEstrela, JanelaTriangulo>;
-TYPED_TEST_SUITE(JanelaCargaEquilibrada, Janelas);
+TYPED_TEST_SUITE(FormCargaEquilibrada, Janelas);
 
-TYPED_TEST(JanelaCargaEquilibrada, HasTheFrameAndItsNamedControls) {
+TYPED_TEST(FormCargaEquilibrada, HasTheFrameAndItsNamedControls) {
    auto& form = this->form;
    EXPECT_EQ(form.windowTitle().toStdString(), TypeParam::titulo);
    EXPECT_EQ(form.template findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
@@ -102,10 +102,10 @@ TYPED_TEST(JanelaCargaEquilibrada, HasTheFrameAndItsNamedControls) {
    for (const char* lado : {"Usuario", "Calculo"})
       for (const std::string& q : TypeParam::Respostas())
          EXPECT_NE(this->Edit(std::string("Edit") + lado + q), nullptr);
-   EXPECT_EQ(form.PM_GetPastaCaso(), TypeParam::pasta);
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod01 + TypeParam::subPasta);
 }
 
-TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
+TYPED_TEST(FormCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();
@@ -118,7 +118,8 @@ TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    ASSERT_FALSE(amb.dialogosSalvar.empty());
    // The first dialog proposed the case folder; the save, the folder the
    // example was read from.
-   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + TypeParam::pasta);
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial,
+             amb.dirBase + kPastaEstudosMod01 + TypeParam::subPasta);
    EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase);
    EXPECT_EQ(amb.dialogosSalvar[0].filtro,
              "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");
@@ -129,7 +130,7 @@ TYPED_TEST(JanelaCargaEquilibrada, SavedCaseReadsBackToTheSameScreen) {
    EXPECT_EQ(Tela(form), telaLida);
 }
 
-TYPED_TEST(JanelaCargaEquilibrada, AnotherExercisesFileKeepsTheCaseAndClearsTheAnswers) {
+TYPED_TEST(FormCargaEquilibrada, AnotherExercisesFileKeepsTheCaseAndClearsTheAnswers) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();
@@ -148,7 +149,7 @@ TYPED_TEST(JanelaCargaEquilibrada, AnotherExercisesFileKeepsTheCaseAndClearsTheA
    EXPECT_EQ(this->Cor("EditUsuarioResist"), kPreto);
 }
 
-TYPED_TEST(JanelaCargaEquilibrada, UnreadableFilesChangeNothingOnScreen) {
+TYPED_TEST(FormCargaEquilibrada, UnreadableFilesChangeNothingOnScreen) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();
@@ -186,7 +187,7 @@ TYPED_TEST(JanelaCargaEquilibrada, UnreadableFilesChangeNothingOnScreen) {
 
 // Values wider than their edits, given or reached through the formulas,
 // are refused like a damaged file; the screen stays as it was.
-TYPED_TEST(JanelaCargaEquilibrada, ValuesWiderThanTheirEditsAreRefused) {
+TYPED_TEST(FormCargaEquilibrada, ValuesWiderThanTheirEditsAreRefused) {
    auto& amb = this->amb;
    auto& form = this->form;
    this->LeExemplo();

@@ -11,6 +11,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "VTFasores.h"
 
@@ -26,9 +27,9 @@ const char* kExemplo =
     "0000000000002040"
     "0000000000001840";  // Z = 8 + j6 ohm
 
-class Est_VIJanela : public TJanelaTeste<TFormEst_VI> {
+class FormEst_VI : public TJanelaTeste<TFormEst_VI> {
 protected:
-   Est_VIJanela() : TJanelaTeste(2024, "/Estudos/TrifasicosEquil") {}
+   FormEst_VI() : TJanelaTeste(2024, kPastaEstudosMod01) {}
 
    void Digita(const char* nome, const char* texto) {
       Edit(nome)->setText(QString::fromUtf8(texto));
@@ -51,7 +52,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Est_VIJanela, WorkedExampleOnScreen) {
+TEST_F(FormEst_VI, WorkedExampleOnScreen) {
    const std::string path = amb.Arquivo("exemplo.dat");
    GravaHex(path, kExemplo);
    Le(path);
@@ -123,7 +124,7 @@ TEST_F(Est_VIJanela, WorkedExampleOnScreen) {
    EXPECT_EQ(Cor("EditUsuarioIbMod"), kPreto);
 }
 
-TEST_F(Est_VIJanela, GivenImpedanceAndTheReactanceRule) {
+TEST_F(FormEst_VI, GivenImpedanceAndTheReactanceRule) {
    // the impedance given: R and X in both columns with the voltage format
    LeRegistro(Registro(0, 0, 220.0, 0.0, 8.0, 6.0));
    EXPECT_EQ(Texto("EditUsuarioResist"), "     8.000");
@@ -157,7 +158,7 @@ TEST_F(Est_VIJanela, GivenImpedanceAndTheReactanceRule) {
    }
 }
 
-TEST_F(Est_VIJanela, AZeroImpedanceIsRefusedAndChangesNothingOnScreen) {
+TEST_F(FormEst_VI, AZeroImpedanceIsRefusedAndChangesNothingOnScreen) {
    LeRegistro(Registro(1, 0, 220.0, 0.0, 8.0, 6.0));
    Digita("EditUsuarioResist", "7");
    Exibe();
@@ -168,7 +169,7 @@ TEST_F(Est_VIJanela, AZeroImpedanceIsRefusedAndChangesNothingOnScreen) {
    EXPECT_EQ(Tela(form), antes);
 }
 
-TEST_F(Est_VIJanela, AnyNonZeroGivenKindOrSequenceHasAMeaning) {
+TEST_F(FormEst_VI, AnyNonZeroGivenKindOrSequenceHasAMeaning) {
    LeRegistro(Registro(5, -1, 220.0, 0.0, 8.0, 6.0));
    EXPECT_TRUE(amb.avisos.empty());
    // row 1 is given and the sequence is inverse

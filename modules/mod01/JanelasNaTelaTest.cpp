@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ExercicioTestApoio.h"
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "TFormEst_VV.h"
 #include "TFormTri_II.h"
@@ -31,31 +32,28 @@ using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
 
 template <class T>
 TCria Cria() {
-   return [](VTApl* apl) { return NovaJanela<T>(apl, "/Estudos/TrifasicosEquil"); };
+   return [](VTApl* apl) { return NovaJanela<T>(apl, kPastaEstudosMod01); };
 }
 
+// Every exercise window of the module, for every check below.
+const std::pair<const char*, TCria> kJanelas[] = {
+    {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
+    {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
+    {"W", Cria<TFormW>()},
+};
+
 using apoio::RetanguloExterno;
-using JanelasNaTela = apoio::TTelaTeste;
+using WindowsOnScreen = apoio::TTelaTeste;
 
 // Every window, on cases of several seeds: named values, one Tab cycle in
 // reading order, a right and a wrong answer marked apart.
-TEST(JanelasMod01, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
-   const std::pair<const char*, TCria> janelas[] = {
-       {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
-       {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
-       {"W", Cria<TFormW>()},
-   };
-   VerificaAcessoJanelas(janelas);
+TEST(Mod01Windows, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
+   VerificaAcessoJanelas(kJanelas);
 }
 
-TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
+TEST_P(WindowsOnScreen, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
    const QRect area = GetParam();
-   const std::pair<const char*, TCria> janelas[] = {
-       {"Est_VV", Cria<TFormEst_VV>()}, {"Est_VI", Cria<TFormEst_VI>()},
-       {"Tri_II", Cria<TFormTri_II>()}, {"Tri_VI", Cria<TFormTri_VI>()},
-       {"W", Cria<TFormW>()},
-   };
-   for (const auto& [nome, cria] : janelas) {
+   for (const auto& [nome, cria] : kJanelas) {
       TAmbienteExercicio amb;
       RandSeed(3);
       auto form = cria(amb.apl);
@@ -78,7 +76,7 @@ TEST_P(JanelasNaTela, EveryWindowAndItsPhasorWindowStayInsideAndOffTheEdits) {
    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,
+INSTANTIATE_TEST_SUITE_P(Screens, WindowsOnScreen,
                          ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
                                            QRect(0, 0, 1920, 1080)));
 
@@ -136,7 +134,7 @@ TEST(TwinWindows, EachColumnHasItsOwnHeading) {
 // The power window is fixed in size: every row must still show whole.
 TEST(WWindow, EveryEditIsAtLeastAsTallAsItsFont) {
    TAmbienteExercicio amb;
-   TFormW form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr);
+   TFormW form(nullptr, amb.apl, kPastaEstudosMod01, nullptr);
    form.GeraCasoInicial();
    form.show();
    EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -158,7 +156,7 @@ TEST(WWindow, ShortScreenDrawsTheRowsCloser) {
    int alturas[2] = {};
    for (int k = 0; k < 2; ++k) {
       const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(areas[k]));
-      TFormW form(nullptr, amb.apl, "/Estudos/TrifasicosEquil", nullptr);
+      TFormW form(nullptr, amb.apl, kPastaEstudosMod01, nullptr);
       form.GeraCasoInicial();
       form.show();
       alturas[k] = form.height();

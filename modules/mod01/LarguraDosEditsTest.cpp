@@ -13,7 +13,7 @@ namespace {
 
 // The readers judge a value by the width of its format's widest text; the
 // edits are sized by TextoMaisLargo: both agree on every display format.
-TEST(CasosSorteados, WidestTextsAgreeWithTheEdits) {
+TEST(DrawnCases, WidestTextsAgreeWithTheEdits) {
    for (const std::string* f :
         {&g_fmt_angulo_grau, &g_fmt_corrente_a, &g_fmt_corrente_ka, &g_fmt_fpot, &g_fmt_imped_ohm,
          &g_fmt_imped_pu, &g_fmt_perda_mva, &g_fmt_pot_carga_va, &g_fmt_pot_carga_mva,

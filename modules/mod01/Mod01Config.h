@@ -6,7 +6,14 @@
 // handle under the status bar, where it reads as a cut panel) and the
 // frame's upward offset of its windows.
 
+#include <string>
+
 #include "TConfigExercicio.h"
+
+// The module's study folder below the base directory: the module window
+// hands it to every exercise window, whose case folder is it followed by the
+// window's sub-folder (TConfigExercicio::subPasta).
+inline const std::string kPastaEstudosMod01 = "/Estudos/TrifasicosEquil";
 
 inline TConfigExercicio ConfigExercicioMod01() {
    TConfigExercicio c;
@@ -14,7 +21,6 @@ inline TConfigExercicio ConfigExercicioMod01() {
    c.modulo.acaoLer = {"ActionLeCaso", "Ler de Arquivo"};
    c.modulo.acaoSalvar = {"ActionSalvaCaso", "Salvar em Arquivo"};
    c.modulo.tamanhoFixo = true;
-   c.numModulo = 1;
    c.deslocTopo = -120;
    return c;
 }

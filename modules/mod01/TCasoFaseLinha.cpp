@@ -90,6 +90,13 @@ void TCasoFaseLinha::Calcula() {
    }
 }
 
+TRegistroCaso TCasoFaseLinha::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   GravaNumeros(registro, NumModulo, Submodulo());
+   GravaRegistro(registro);
+   return registro;
+}
+
 void TCasoFaseLinha::GravaRegistro(TRegistroCaso& registro) const {
    GravaCampos<Campos>(registro, seqFase, grandezaFornecida, moduloFornecido, faseFornecida);
 }

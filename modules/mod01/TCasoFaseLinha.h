@@ -15,6 +15,10 @@
 
 class TCasoFaseLinha {
 public:
+   // The star's exercise and the delta's: one module, two exercises.
+   static constexpr int32_t NumModulo = 1;
+   static constexpr int32_t NumSubmoduloEstrela = 1;
+   static constexpr int32_t NumSubmoduloTriangulo = 3;
    static constexpr int NumLinhas = 6;
    static constexpr size_t TamanhoRegistro = 32;
    // The record after the two numbers.
@@ -30,6 +34,7 @@ public:
 
    TLigacaoCarga Ligacao() const { return ligacao_; }
    bool Estrela() const { return ligacao_ != TLigacaoCarga::Triangulo; }
+   int32_t Submodulo() const { return Estrela() ? NumSubmoduloEstrela : NumSubmoduloTriangulo; }
 
    // ---- input data (the record's fields) -------------------------------------
    int32_t seqFase = 0;            // 0 direct, any other value inverse
@@ -60,6 +65,8 @@ public:
    const std::string& FormatoModulo() const;
    bool LinhaValida(int linha) const { return linha >= 0 && linha < NumLinhas; }
 
+   // The whole record: the module and the exercise, then the input fields.
+   TRegistroCaso Registro() const;
    // The input fields at offsets 8 to 31; the two numbers before them are the
    // protocol's. Le refuses a record whose doubles are not finite, or whose
    // rows hold a value wider than its edit, and then leaves the case as it

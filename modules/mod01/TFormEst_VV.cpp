@@ -10,8 +10,8 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod01();
-   c.numModulo = 1;
-   c.numSubmodulo = 1;
+   c.numModulo = TCasoFaseLinha::NumModulo;
+   c.numSubmodulo = TCasoFaseLinha::NumSubmoduloEstrela;
    c.titulo = "Ligação Estrela: Relações entre tensões de fase e de linha";
    c.subPasta = "/YVV";
    c.tamanhoRegistro = TCasoFaseLinha::TamanhoRegistro;

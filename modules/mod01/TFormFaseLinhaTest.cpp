@@ -17,6 +17,7 @@
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
 #include "Globais.h"
+#include "Mod01Config.h"
 #include "TFormEst_VV.h"
 #include "TFormTri_II.h"
 #include "TPosicaoJanela.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const char* const kPasta = "/Estudos/TrifasicosEquil";
+const std::string& kPasta = kPastaEstudosMod01;
 const char* const kLinhasVV[] = {"Van", "Vbn", "Vcn", "Vab", "Vbc", "Vca"};
 const char* const kLinhasII[] = {"Iab", "Ibc", "Ica", "Ia", "Ib", "Ic"};
 // On the default palette's white base; red is darkened to read 4.5:1 on white.
@@ -60,9 +61,9 @@ public:
    using TFormFaseLinha::NovoCaso;
 };
 
-class Est_VVJanela : public ::testing::Test {
+class FormEst_VV : public ::testing::Test {
 protected:
-   Est_VVJanela() { janela = new TFormEst_VVTeste(dono.get(), amb.apl, kPasta, nullptr); }
+   FormEst_VV() { janela = new TFormEst_VVTeste(dono.get(), amb.apl, kPasta, nullptr); }
 
    void DefineCaso(int seq, int g, double modulo, double fase) {
       TCasoFaseLinha& c = janela->PM_GetCaso();
@@ -85,7 +86,7 @@ protected:
 
 // The given row is drawn anew with every case: the focus starts in the
 // first answer left to the student and Tab never stops on the given row.
-TEST_F(Est_VVJanela, FocusAndTabFollowEveryDrawnCase) {
+TEST_F(FormEst_VV, FocusAndTabFollowEveryDrawnCase) {
    ASSERT_TRUE(MostraComTeclado(*janela));
    RandSeed(11);
    for (int n = 0; n < 8; ++n) {
@@ -94,11 +95,11 @@ TEST_F(Est_VVJanela, FocusAndTabFollowEveryDrawnCase) {
    }
 }
 
-TEST_F(Est_VVJanela, HasTheFrameAndItsNamedControls) {
+TEST_F(FormEst_VV, HasTheFrameAndItsNamedControls) {
    EXPECT_EQ(janela->PM_GetNumModulo(), 1);
    EXPECT_EQ(janela->PM_GetNumSubmodulo(), 1);
    EXPECT_EQ(janela->PM_GetNumLinhas(), 6);
-   EXPECT_EQ(janela->PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/YVV");
+   EXPECT_EQ(janela->PM_GetPastaCaso(), kPastaEstudosMod01 + "/YVV");
    EXPECT_NE(janela->PM_GetFormFasor(), nullptr);
    const char* botoes[][2] = {{"ToolButton1", "   Fechar"},
                               {"ToolButton3", "   Gerar Novo Caso"},
@@ -119,7 +120,7 @@ TEST_F(Est_VVJanela, HasTheFrameAndItsNamedControls) {
              "Sorteia sequência e tensão e fixa fase CA");
 }
 
-TEST_F(Est_VVJanela, WorkedExampleOnScreen) {
+TEST_F(FormEst_VV, WorkedExampleOnScreen) {
    DefineCaso(0, 3, 380.0, 30.0);
    EXPECT_EQ(Edit("EditUsuarioVabMod")->text().toStdString(), "   380.000");
    EXPECT_EQ(Edit("EditUsuarioVabFas")->text().toStdString(), "  30.00");
@@ -167,7 +168,7 @@ TEST(AnswerRule, ToleranceAndFolding) {
 }
 
 // Given VAN 100 V at 60 degrees: VBN at -60, VCN at 180, VAB 173.205 V.
-TEST_F(Est_VVJanela, AnswersAreColoured) {
+TEST_F(FormEst_VV, AnswersAreColoured) {
    struct Caso {
       const char* edit;
       const char* digitado;
@@ -198,7 +199,7 @@ TEST_F(Est_VVJanela, AnswersAreColoured) {
 
 // Given VAB at 30 degrees, so VAN's angle is 0: an empty answer, "---" or a
 // text that is no number all count as 0 and are right there.
-TEST_F(Est_VVJanela, AnEmptyAnswerAgainstZero) {
+TEST_F(FormEst_VV, AnEmptyAnswerAgainstZero) {
    for (const char* digitado : {"", "---", "abc", "0.004"}) {
       DefineCaso(0, 3, 380.0, 30.0);
       Edit("EditUsuarioVanFas")->setText(digitado);
@@ -207,7 +208,7 @@ TEST_F(Est_VVJanela, AnEmptyAnswerAgainstZero) {
    }
 }
 
-TEST_F(Est_VVJanela, TheGivenRowIsNotColoured) {
+TEST_F(FormEst_VV, TheGivenRowIsNotColoured) {
    DefineCaso(0, 3, 380.0, 30.0);
    janela->ActionExibeCalculoExecute();
    EXPECT_EQ(CorFonte(Edit("EditUsuarioVabMod")), QColor(Qt::black));
@@ -222,7 +223,7 @@ TEST_F(Est_VVJanela, TheGivenRowIsNotColoured) {
    EXPECT_EQ(CorFonte(Edit("EditUsuarioVbcMod")), kVerde);
 }
 
-TEST_F(Est_VVJanela, PhasorsAreDrawnBeside) {
+TEST_F(FormEst_VV, PhasorsAreDrawnBeside) {
    DefineCaso(0, 3, 380.0, 30.0);
    {
       const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste,
@@ -259,7 +260,7 @@ TEST_F(Est_VVJanela, PhasorsAreDrawnBeside) {
                Edit("EditUsuarioVanMod")->isReadOnly());
 }
 
-TEST_F(Est_VVJanela, NewCaseKinds) {
+TEST_F(FormEst_VV, NewCaseKinds) {
    RandSeed(99);
    DefineCaso(0, 3, 380.0, 30.0);
    janela->ActionExibeCalculoExecute();
@@ -287,7 +288,7 @@ TEST_F(Est_VVJanela, NewCaseKinds) {
    EXPECT_EQ(amb.avisos, std::vector<std::string>{"Opção inválida."});
 }
 
-TEST_F(Est_VVJanela, AChangedSequence) {
+TEST_F(FormEst_VV, AChangedSequence) {
    DefineCaso(0, 3, 380.0, 30.0);
    Edit("EditUsuarioVanMod")->setText("219.393");
    janela->ActionExibeCalculoExecute();
@@ -307,7 +308,7 @@ TEST_F(Est_VVJanela, AChangedSequence) {
    EXPECT_DOUBLE_EQ(janela->PM_GetValorCalculado(1), 60.0);
 }
 
-TEST_F(Est_VVJanela, SavesTheGoldenRecord) {
+TEST_F(FormEst_VV, SavesTheGoldenRecord) {
    DefineCaso(0, 3, 380.0, 30.0);
    const std::string path = amb.Arquivo("yvv.dat");
    amb.respostaDialogo = path;
@@ -316,14 +317,16 @@ TEST_F(Est_VVJanela, SavesTheGoldenRecord) {
    EXPECT_EQ(HexArquivo(path),
              "01000000010000000000000003000000"
              "0000000000c077400000000000003e40");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(janela->PM_GetCaso().Registro().Bytes()));
    ASSERT_EQ(amb.dialogosSalvar.size(), 1u);
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/YVV");
+   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + kPastaEstudosMod01 + "/YVV");
    EXPECT_EQ(amb.dialogosSalvar[0].filtro,
              "Arquivos de dados (*.dat)|*.dat|Todos arquivos (*.*)|*.*");
    EXPECT_EQ(amb.dialogosSalvar[0].extensaoPadrao, ".dat");
 }
 
-TEST_F(Est_VVJanela, AFailingSave) {
+TEST_F(FormEst_VV, AFailingSave) {
    DefineCaso(0, 3, 380.0, 30.0);
    amb.respostaDialogo = amb.Arquivo("nao/existe/caso.dat");
    janela->ActionSalvaCasoExecute();
@@ -355,7 +358,7 @@ void GravaCaso(const std::string& path, int mod, int sub, double modulo, double 
    GravaHex(path, hex);
 }
 
-TEST_F(Est_VVJanela, RefusedReads) {
+TEST_F(FormEst_VV, RefusedReads) {
    const std::string erro = "Erro na leitura do caso de estudo.";
    const std::string outro = "O arquivo selecionado não corresponde a este módulo/submódulo.";
    struct Caso {
@@ -399,7 +402,7 @@ TEST_F(Est_VVJanela, RefusedReads) {
 
 // The widest given voltage its edits show whole loads, whatever its angle
 // (folded into (-180, 180]); a denormal one reads as zero.
-TEST_F(Est_VVJanela, TheWidestValuesStillLoad) {
+TEST_F(FormEst_VV, TheWidestValuesStillLoad) {
    const struct {
       double modulo, fase;
       const char* vab;
@@ -416,7 +419,7 @@ TEST_F(Est_VVJanela, TheWidestValuesStillLoad) {
 }
 
 // A longer file is read only as far as the record goes.
-TEST_F(Est_VVJanela, ALongerFile) {
+TEST_F(FormEst_VV, ALongerFile) {
    const std::string path = amb.Arquivo("longo.dat");
    GravaHex(path, "0100000001000000000000000000000000000000000059400000000000003e40ffffffff");
    amb.respostaDialogo = path;
@@ -426,7 +429,7 @@ TEST_F(Est_VVJanela, ALongerFile) {
    EXPECT_EQ(janela->PM_GetCaso().faseFornecida, 30.0);
 }
 
-TEST_F(Est_VVJanela, ACancelledReadKeepsTheCase) {
+TEST_F(FormEst_VV, ACancelledReadKeepsTheCase) {
    DefineCaso(0, 3, 380.0, 30.0);
    janela->ActionExibeCalculoExecute();
    Edit("EditUsuarioVanMod")->setText("219");
@@ -436,12 +439,12 @@ TEST_F(Est_VVJanela, ACancelledReadKeepsTheCase) {
    EXPECT_EQ(Edit("EditUsuarioVanMod")->text().toStdString(), "219");
    EXPECT_TRUE(amb.avisos.empty());
    ASSERT_EQ(amb.dialogosAbrir.size(), 1u);
-   EXPECT_EQ(amb.dialogosAbrir[0].pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/YVV");
+   EXPECT_EQ(amb.dialogosAbrir[0].pastaInicial, amb.dirBase + kPastaEstudosMod01 + "/YVV");
 }
 
 // A record with a given row outside 0..5 and sequence 7: no row is given,
 // every row is coloured, the sequence reads as inverse.
-TEST_F(Est_VVJanela, AReadWithoutAGivenRow) {
+TEST_F(FormEst_VV, AReadWithoutAGivenRow) {
    const std::string path = amb.Arquivo("sem.dat");
    GravaHex(path,
             "01000000010000000700000009000000"
@@ -464,7 +467,7 @@ TEST_F(Est_VVJanela, AReadWithoutAGivenRow) {
 
 // A huge magnitude gives an infinite line magnitude: the program column
 // shows no value instead of "inf", and the phasors stay finite.
-TEST_F(Est_VVJanela, AComputedValueThatIsNotFinite) {
+TEST_F(FormEst_VV, AComputedValueThatIsNotFinite) {
    DefineCaso(0, 0, 1e308, 0.0);
    janela->ActionExibeCalculoExecute();
    for (const std::string& t : Tela(janela, kLinhasVV)) {
@@ -480,7 +483,7 @@ TEST_F(Est_VVJanela, AComputedValueThatIsNotFinite) {
    }
 }
 
-TEST_F(Est_VVJanela, CloseHidesBoth) {
+TEST_F(FormEst_VV, CloseHidesBoth) {
    DefineCaso(0, 3, 380.0, 30.0);
    janela->show();
    janela->ActionExibeCalculoExecute();
@@ -544,7 +547,7 @@ TEST(PhaseLineWindows, Tri_IIExampleAndPhasors) {
    QWidget dono;
    auto* janela = new TFormTri_II(&dono, amb.apl, kPasta, nullptr);
    EXPECT_EQ(janela->PM_GetNumSubmodulo(), 3);
-   EXPECT_EQ(janela->PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/DII");
+   EXPECT_EQ(janela->PM_GetPastaCaso(), kPastaEstudosMod01 + "/DII");
    TCasoFaseLinha& c = janela->PM_GetCaso();
    c.seqFase = 0;
    c.grandezaFornecida = 3;

@@ -4,6 +4,7 @@
 
 #include <QMenuBar>
 
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "TFormEst_VV.h"
 #include "TFormTri_II.h"
@@ -12,7 +13,7 @@
 #include "ui_TFormMod01.h"
 
 TFormMod01::TFormMod01(TComponent* owner, VTApl* apl, TMainMenu* menu)
-    : TFormModulo(owner, apl, "/Estudos/TrifasicosEquil"), ui(std::make_unique<Ui::TFormMod01>()) {
+    : TFormModulo(owner, apl, kPastaEstudosMod01), ui(std::make_unique<Ui::TFormMod01>()) {
    ui->setupUi(this);
 
    connect(ui->ActionLigEst_RelacaoVfase_Vlinha, &QAction::triggered, this,

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "ExercicioTestApoio.h"
+#include "MenuModuloTestApoio.h"
+#include "Mod01Config.h"
 #include "TFormEst_VI.h"
 #include "TFormEst_VV.h"
 #include "TFormExercicio.h"
@@ -62,7 +64,7 @@ TEST_F(Mod01Window, WindowMadeOnceWithAFreshCase) {
    auto* janela = dynamic_cast<TFormEst_VV*>(modulo->PM_GetFormEst_VV());
    ASSERT_NE(janela, nullptr);
    EXPECT_FALSE(janela->isVisible());
-   EXPECT_EQ(janela->PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/YVV");
+   EXPECT_EQ(janela->PM_GetPastaCaso(), kPastaEstudosMod01 + "/YVV");
 
    // Answers typed and shown, then a second choice: same window, fresh case.
    const TCasoFaseLinha primeiro = janela->PM_GetCaso();
@@ -93,6 +95,21 @@ TEST_F(Mod01Window, FreesItsWindows) {
    EXPECT_TRUE(janela.isNull());
    EXPECT_TRUE(fasor.isNull());
    EXPECT_EQ(barra->actions().size(), 1);
+}
+
+// Every window the menu opens keeps its cases in the module's folder,
+// followed by a sub-folder of its own, that the program ships.
+TEST_F(Mod01Window, EveryWindowsCaseFolderIsShipped) {
+   EXPECT_EQ(
+       apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod01, QV_TEST_DATA),
+       5);
+}
+
+// The module's page of the manual has a row for every item of the menu and
+// counts them as the menu does.
+TEST_F(Mod01Window, TheManualListsEveryItemOfTheMenu) {
+   apoio::VerificaManual(barra->actions()[1]->menu(),
+                         std::string(QV_TEST_DATA) + "/help/Manual/modulo1.html");
 }
 
 }  // namespace

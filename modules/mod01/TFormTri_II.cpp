@@ -10,8 +10,8 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod01();
-   c.numModulo = 1;
-   c.numSubmodulo = 3;
+   c.numModulo = TCasoFaseLinha::NumModulo;
+   c.numSubmodulo = TCasoFaseLinha::NumSubmoduloTriangulo;
    c.titulo = "Ligação Triângulo: Relações entre correntes de fase e de linha";
    c.subPasta = "/DII";
    c.tamanhoRegistro = TCasoFaseLinha::TamanhoRegistro;

@@ -11,6 +11,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod01Config.h"
 #include "TFormTri_VI.h"
 #include "VTFasores.h"
 
@@ -26,14 +27,14 @@ const char* kExemplo =
     "0000000000002040"
     "0000000000001840";  // Z = 8 + j6 ohm
 
-class Tri_VIJanela : public TJanelaTeste<TFormTri_VI> {
+class FormTri_VI : public TJanelaTeste<TFormTri_VI> {
 protected:
-   Tri_VIJanela() : TJanelaTeste(4711, "/Estudos/TrifasicosEquil") {}
+   FormTri_VI() : TJanelaTeste(4711, kPastaEstudosMod01) {}
 };
 
 }  // namespace
 
-TEST_F(Tri_VIJanela, ExampleOnScreen) {
+TEST_F(FormTri_VI, ExampleOnScreen) {
    const std::string path = amb.Arquivo("exemplo.dat");
    GravaHex(path, kExemplo);
    Le(path);

@@ -12,6 +12,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod01Config.h"
 #include "TFormExercicioFasor.h"
 #include "TFormW.h"
 #include "TMarcaResposta.h"
@@ -31,9 +32,9 @@ const char* kGolden =
     "02000000"
     "01000000";  // W1 on C, W2 on B
 
-class WJanela : public TJanelaTeste<TFormW> {
+class FormW : public TJanelaTeste<TFormW> {
 protected:
-   WJanela() : TJanelaTeste(1917, "/Estudos/TrifasicosEquil") {}
+   FormW() : TJanelaTeste(1917, kPastaEstudosMod01) {}
 
    QComboBox* Natureza() { return form.findChild<QComboBox*>("CBoxUsuarioFPNat"); }
    QRgb CorNatureza() { return Natureza()->palette().color(QPalette::Text).rgb(); }
@@ -56,7 +57,7 @@ protected:
 
 // The power factor's nature is answered right after its value, before the
 // powers; the window opens on the value.
-TEST_F(WJanela, NatureComesRightAfterTheValueInTheTabOrder) {
+TEST_F(FormW, NatureComesRightAfterTheValueInTheTabOrder) {
    QWidget* w = Edit("EditUsuarioFPValor")->nextInFocusChain();
    while (w && !(w->focusPolicy() & Qt::TabFocus))
       w = w->nextInFocusChain();
@@ -75,7 +76,7 @@ TEST_F(WJanela, NatureComesRightAfterTheValueInTheTabOrder) {
    }
 }
 
-TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
+TEST_F(FormW, HasTheFrameWithoutPhasorsAndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Potência em trifásicos e Teorema de Blondel");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Circuitos Trifásicos Simétricos e Equilibrados");
@@ -83,7 +84,7 @@ TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
    EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
    EXPECT_EQ(form.PM_GetNumLinhas(), 8);
    EXPECT_EQ(form.PM_GetNumCelulas(), 8);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/TrifasicosEquil/W");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod01 + "/W");
    ASSERT_NE(Natureza(), nullptr);
    const char* itens[] = {"Resistiva", "Indutiva", "Capacitiva", "      ---"};
    ASSERT_EQ(Natureza()->count(), 4);
@@ -104,7 +105,7 @@ TEST_F(WJanela, HasTheFrameWithoutPhasorsAndItsNamedControls) {
    EXPECT_TRUE(Edit("EditCalculoFPNat")->isReadOnly());
 }
 
-TEST_F(WJanela, InductiveCaseOnScreenAndItsCheck) {
+TEST_F(FormW, InductiveCaseOnScreenAndItsCheck) {
    LeCaso(0, 220.0, 0.0, 10.0, -36.87, 0, 1);
    ASSERT_TRUE(amb.avisos.empty());
    const std::pair<const char*, const char*> dados[] = {
@@ -139,7 +140,7 @@ TEST_F(WJanela, InductiveCaseOnScreenAndItsCheck) {
    EXPECT_EQ(amb.fasores->PM_GetNumConjuntos(), 0);  // no phasors in this exercise
 }
 
-TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
+TEST_F(FormW, OnlyTheComputedNatureIsRight) {
    struct Caso {
       double iaFas;
       int natureza;
@@ -171,7 +172,7 @@ TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
 
 // The nature's list is named by its headers, and marked as the edits are:
 // a right nature beside a wrong power differs in greyscale.
-TEST_F(WJanela, TheNatureIsNamedAndMarkedAsTheEdits) {
+TEST_F(FormW, TheNatureIsNamedAndMarkedAsTheEdits) {
    // The list is named by its current item; its header labels it.
    EXPECT_EQ(RotuloAcessivel(Natureza()).toStdString(), "Natureza");
    EXPECT_EQ(Natureza()->accessibleName().toStdString(),
@@ -193,7 +194,7 @@ TEST_F(WJanela, TheNatureIsNamedAndMarkedAsTheEdits) {
    }
 }
 
-TEST_F(WJanela, ResistiveCaseAcceptsAnEmptyQ) {
+TEST_F(FormW, ResistiveCaseAcceptsAnEmptyQ) {
    LeCaso(0, 254.0, -75.5, 20.0, -75.5, 1, 2);
    EXPECT_EQ(Texto("EditFaseComumBobV"), "A");
    Natureza()->setCurrentIndex(0);
@@ -205,7 +206,7 @@ TEST_F(WJanela, ResistiveCaseAcceptsAnEmptyQ) {
    EXPECT_EQ(CorNatureza(), kVerde);
 }
 
-TEST_F(WJanela, BadPhasesOrAZeroMagnitudeChangeNothingOnScreen) {
+TEST_F(FormW, BadPhasesOrAZeroMagnitudeChangeNothingOnScreen) {
    LeCaso(0, 220.0, 0.0, 10.0, -36.87, 0, 1);
    Edit("EditUsuarioP")->setText("5000");
    Natureza()->setCurrentIndex(2);
@@ -228,7 +229,7 @@ TEST_F(WJanela, BadPhasesOrAZeroMagnitudeChangeNothingOnScreen) {
 // A case whose values, given or computed, would not show whole in their
 // edits is refused like a damaged file: the read message, the screen as it
 // was. Sound cases, the widest among them, still load.
-TEST_F(WJanela, ValuesWiderThanTheirEditsAreRefusedWithTheScreenUnchanged) {
+TEST_F(FormW, ValuesWiderThanTheirEditsAreRefusedWithTheScreenUnchanged) {
    LeCaso(0, 220.0, 0.0, 10.0, -36.87, 0, 1);
    Edit("EditUsuarioP")->setText("5000");
    Exibe();
@@ -269,7 +270,7 @@ TEST_F(WJanela, ValuesWiderThanTheirEditsAreRefusedWithTheScreenUnchanged) {
    }
 }
 
-TEST_F(WJanela, SavedCaseReadsBackToTheSameScreen) {
+TEST_F(FormW, SavedCaseReadsBackToTheSameScreen) {
    const std::string golden = amb.Arquivo("golden.dat");
    GravaHex(golden, kGolden);
    Le(golden);
@@ -285,7 +286,7 @@ TEST_F(WJanela, SavedCaseReadsBackToTheSameScreen) {
    ASSERT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    EXPECT_EQ(HexArquivo(path), kGolden);
    // The first dialog proposed the case folder; the save, the golden file's.
-   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + "/Estudos/TrifasicosEquil/W");
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + kPastaEstudosMod01 + "/W");
    EXPECT_EQ(amb.dialogosSalvar.at(0).pastaInicial, amb.dirBase);
 
    VerificaReleitura(path, 20, true);

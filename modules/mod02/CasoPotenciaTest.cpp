@@ -22,16 +22,8 @@ Complexo Polar(double modulo, double graus) {
    return std::polar(modulo, AngRad(graus));
 }
 
-TRegistroCaso Registro(const TCasoPotencia& caso) {
-   TRegistroCaso r(TCasoPotencia::TamanhoRegistro);
-   r.PutInt32(0, TCasoPotencia::NumModulo);
-   r.PutInt32(4, TCasoPotencia::NumSubmodulo);
-   caso.GravaRegistro(r);
-   return r;
-}
-
 // V1 = 13.8 kV at 0, I1 = 100 A at -30; V2 = 5 kV at 10, I2 = 50 A at 40.
-TEST(CasoPotencia, ExemploTrabalhado) {
+TEST(CasoPotencia, WorkedExample) {
    TCasoPotencia caso;
    caso.ligacaoCarga = TLigacaoCarga::Triangulo;
    caso.Vseq = {Complexo(), Polar(13.8, 0.0), Polar(5.0, 10.0)};
@@ -59,11 +51,11 @@ struct TCasoLigacao {
    const char* tensoes;
 };
 
-class SorteioPotencia : public ::testing::TestWithParam<TCasoLigacao> {};
+class PotenciaDraws : public ::testing::TestWithParam<TCasoLigacao> {};
 
 // Drawn cases of one connection: its zero sequence, its voltage level, the
 // totals as three times the sum and Stot from Ptot and Qtot.
-TEST_P(SorteioPotencia, SequenciaZeroETotais) {
+TEST_P(PotenciaDraws, ZeroSequenceAndTotals) {
    const TCasoLigacao& p = GetParam();
    RandSeed(77);
    int vistos = 0;
@@ -101,7 +93,7 @@ TEST_P(SorteioPotencia, SequenciaZeroETotais) {
    EXPECT_GE(vistos, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ligacoes, SorteioPotencia,
+INSTANTIATE_TEST_SUITE_P(Connections, PotenciaDraws,
                          ::testing::Values(TCasoLigacao{TLigacaoCarga::Triangulo, false, false,
                                                         "Triângulo", "linha"},
                                            TCasoLigacao{TLigacaoCarga::EstrelaIsolada, true, false,
@@ -111,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Ligacoes, SorteioPotencia,
 
 // The record keeps its own codes of the connections, apart from
 // TLigacaoCarga's values; a code it does not name is saved back as read.
-TEST(CasoPotencia, CodigosDaLigacaoNoRegistro) {
+TEST(CasoPotencia, ConnectionCodesInTheRecord) {
    const struct {
       int32_t codigo;
       TLigacaoCarga ligacao;
@@ -129,12 +121,12 @@ TEST(CasoPotencia, CodigosDaLigacaoNoRegistro) {
    }
 }
 
-TEST(CasoPotencia, RegistroDouradoEIdaEVolta) {
+TEST(CasoPotencia, GoldenRecordAndRoundTrip) {
    TCasoPotencia caso;
    caso.ligacaoCarga = TLigacaoCarga::EstrelaAterrada;
    caso.Iseq = {Complexo(10, -5), Complexo(100, -50), Complexo(20, 10)};
    caso.Vseq = {Complexo(1, 0.5), Complexo(7.967, 0), Complexo(-2, 1)};
-   const TRegistroCaso r = Registro(caso);
+   const TRegistroCaso r = caso.Registro();
    EXPECT_EQ(HexBytes(r.Bytes()),
              "02000000030000000200000020202020000000000000244000000000000014c0"
              "000000000000594000000000000049c000000000000034400000000000002440"
@@ -145,15 +137,15 @@ TEST(CasoPotencia, RegistroDouradoEIdaEVolta) {
    EXPECT_EQ(lido.ligacaoCarga, caso.ligacaoCarga);
    EXPECT_EQ(lido.Iseq, caso.Iseq);
    EXPECT_EQ(lido.Vseq, caso.Vseq);
-   EXPECT_EQ(Registro(lido).Bytes(), r.Bytes());
+   EXPECT_EQ(lido.Registro().Bytes(), r.Bytes());
 }
 
 // A connection outside 0..2 is taken and shown as "*".
-TEST(CasoPotencia, LigacaoForaDaFaixaMostraAsterisco) {
+TEST(CasoPotencia, ConnectionOutOfRangeShowsAnAsterisk) {
    TCasoPotencia caso;
    caso.Vseq = {Complexo(), Complexo(1, 0), Complexo()};
    caso.Iseq = {Complexo(), Complexo(1000, 0), Complexo()};
-   TRegistroCaso registro = Registro(caso);
+   TRegistroCaso registro = caso.Registro();
    registro.PutInt32(8, 9);
    TCasoPotencia lido;
    ASSERT_TRUE(lido.LeRegistro(registro));
@@ -161,10 +153,10 @@ TEST(CasoPotencia, LigacaoForaDaFaixaMostraAsterisco) {
    EXPECT_EQ(lido.TextoTipoTensoes(), "*");
    EXPECT_DOUBLE_EQ(lido.valorCalculado[3], 3.0);
    // Saved back, the code is the one read.
-   EXPECT_EQ(Registro(lido).Bytes(), registro.Bytes());
+   EXPECT_EQ(lido.Registro().Bytes(), registro.Bytes());
 }
 
-TEST(CasoPotencia, RegistrosRecusados) {
+TEST(CasoPotencia, RefusedRecords) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
    struct Caso {
@@ -185,7 +177,7 @@ TEST(CasoPotencia, RegistrosRecusados) {
       origem.ligacaoCarga = TLigacaoCarga::EstrelaIsolada;
       origem.Iseq = {Complexo(0, 0), Complexo(100, 0), Complexo(5, 5)};
       origem.Vseq = {Complexo(1, 1), Complexo(2, 0), Complexo(3, 0)};
-      TRegistroCaso cheio = Registro(origem);
+      TRegistroCaso cheio = origem.Registro();
       cheio.PutDouble(c.offset, c.valor);
       TRegistroCaso r(c.tamanho);
       for (size_t i = 0; i + 8 <= c.tamanho; i += 8)

@@ -25,14 +25,6 @@ Complexo Polar(double modulo, double graus) {
    return std::polar(modulo, AngRad(graus));
 }
 
-TRegistroCaso Registro(const TCasoSimetricas& caso, int32_t sub) {
-   TRegistroCaso r(TCasoSimetricas::TamanhoRegistro);
-   r.PutInt32(0, 2);
-   r.PutInt32(4, sub);
-   caso.GravaRegistro(r);
-   return r;
-}
-
 struct TCasoSorteio {
    TGrandeza grandeza;
    int tipo;
@@ -40,11 +32,11 @@ struct TCasoSorteio {
    double deslocamento;    // angle of the positive line sequence over the phase one
 };
 
-class SorteioSimetricas : public ::testing::TestWithParam<TCasoSorteio> {};
+class SimetricasDraws : public ::testing::TestWithParam<TCasoSorteio> {};
 
 // Drawn cases of each kind for both quantities: the identities the student
 // is taught hold on every case, and the draw stays in its ranges.
-TEST_P(SorteioSimetricas, IdentidadesDasComponentes) {
+TEST_P(SimetricasDraws, ComponentIdentitiesHold) {
    const TCasoSorteio& p = GetParam();
    RandSeed(1000 + static_cast<unsigned>(p.tipo));
    for (int n = 0; n < 200; ++n) {
@@ -105,7 +97,7 @@ TEST_P(SorteioSimetricas, IdentidadesDasComponentes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tipos, SorteioSimetricas,
+    Kinds, SimetricasDraws,
     ::testing::Values(TCasoSorteio{TGrandeza::Tensao, 0, 1000.0, 10000.0, 30.0},
                       TCasoSorteio{TGrandeza::Tensao, 1, 1000.0, 10000.0, 30.0},
                       TCasoSorteio{TGrandeza::Tensao, 2, 1000.0, 10000.0, 30.0},
@@ -116,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoSorteio{TGrandeza::Corrente, 3, 100.0, 1000.0, -30.0}));
 
 // A balanced direct set: only the positive sequence remains.
-TEST(CasoSimetricas, SistemaEquilibrado) {
+TEST(CasoSimetricas, BalancedSystem) {
    TCasoSimetricas caso(TGrandeza::Tensao);
    caso.fasorFase = {Polar(100.0, 0.0), Polar(100.0, -120.0), Polar(100.0, 120.0)};
    caso.Monta();
@@ -134,7 +126,7 @@ TEST(CasoSimetricas, SistemaEquilibrado) {
    EXPECT_DOUBLE_EQ(delta.angulo[10], -30.0);
 }
 
-TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
+TEST(CasoSimetricas, GoldenRecordAndRoundTrip) {
    struct Caso {
       TGrandeza grandeza;
       int32_t sub, tipo, seq;
@@ -162,7 +154,7 @@ TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
       caso.grandezaFornecida = c.tipo;
       caso.seqFase = c.seq;
       caso.fasorFase = c.fasores;
-      const TRegistroCaso r = Registro(caso, c.sub);
+      const TRegistroCaso r = caso.Registro();
       EXPECT_EQ(HexBytes(r.Bytes()), c.hex);
 
       TCasoSimetricas lido(c.grandeza);
@@ -170,23 +162,23 @@ TEST(CasoSimetricas, RegistroDouradoEIdaEVolta) {
       EXPECT_EQ(lido.grandezaFornecida, c.tipo);
       EXPECT_EQ(lido.seqFase, c.seq);
       EXPECT_EQ(lido.fasorFase, c.fasores);
-      EXPECT_EQ(Registro(lido, c.sub).Bytes(), r.Bytes());
+      EXPECT_EQ(lido.Registro().Bytes(), r.Bytes());
    }
 }
 
 // Kinds 1 and 3 recompute the third phasor from a record, whatever it holds.
-TEST(CasoSimetricas, TerceiroFasorRecalculadoNosTipos1E3) {
+TEST(CasoSimetricas, ThirdPhasorRecomputedInKinds1And3) {
    for (int32_t tipo : {1, 3}) {
       TCasoSimetricas caso(TGrandeza::Tensao);
       caso.grandezaFornecida = tipo;
       caso.fasorFase = {Complexo(1000, 0), Complexo(-500, -800), Complexo(7, 7)};
       TCasoSimetricas lido(TGrandeza::Tensao);
-      ASSERT_TRUE(lido.LeRegistro(Registro(caso, 1)));
+      ASSERT_TRUE(lido.LeRegistro(caso.Registro()));
       EXPECT_EQ(lido.fasorFase[2], Complexo(-500, 800));
    }
 }
 
-TEST(CasoSimetricas, RegistrosRecusados) {
+TEST(CasoSimetricas, RefusedRecords) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
    struct Caso {
@@ -214,7 +206,7 @@ TEST(CasoSimetricas, RegistrosRecusados) {
       TCasoSimetricas origem(TGrandeza::Tensao);
       origem.grandezaFornecida = c.tipo;
       origem.fasorFase = {Complexo(c.re0, 0), Complexo(c.re1, -800), Complexo(-500, c.im2)};
-      const TRegistroCaso cheio = Registro(origem, 1);
+      const TRegistroCaso cheio = origem.Registro();
       TRegistroCaso r(c.tamanho);
       for (size_t i = 0; i + 8 <= c.tamanho; i += 8)
          r.PutDouble(i, cheio.GetDouble(i));
@@ -234,12 +226,12 @@ TEST(CasoSimetricas, RegistrosRecusados) {
 }
 
 // Any sequence value reads: 0 draws the second phasor lagging, others leading.
-TEST(CasoSimetricas, SequenciaQualquerLida) {
+TEST(CasoSimetricas, AnySequenceIsRead) {
    TCasoSimetricas caso(TGrandeza::Corrente);
    caso.seqFase = 7;
    caso.fasorFase = {Complexo(100, 0), Complexo(-50, 80), Complexo(-50, -80)};
    TCasoSimetricas lido(TGrandeza::Corrente);
-   ASSERT_TRUE(lido.LeRegistro(Registro(caso, 2)));
+   ASSERT_TRUE(lido.LeRegistro(caso.Registro()));
    EXPECT_EQ(lido.seqFase, 7);
    EXPECT_EQ(lido.passoFase, 120.0);
 }

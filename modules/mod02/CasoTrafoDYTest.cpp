@@ -19,21 +19,13 @@ namespace {
 
 using Complexo = std::complex<double>;
 
-TRegistroCaso Registro(const TCasoTrafoDY& caso) {
-   TRegistroCaso r(TCasoTrafoDY::TamanhoRegistro);
-   r.PutInt32(0, TCasoTrafoDY::NumModulo);
-   r.PutInt32(4, TCasoTrafoDY::NumSubmodulo);
-   caso.GravaRegistro(r);
-   return r;
-}
-
 Complexo Soma(const std::array<Complexo, 3>& f) {
    return f[0] + f[1] + f[2];
 }
 
-class SorteioTrafoDY : public ::testing::TestWithParam<int> {};
+class TrafoDYDraws : public ::testing::TestWithParam<int> {};
 
-TEST_P(SorteioTrafoDY, LeisDoCircuitoEmCadaCarga) {
+TEST_P(TrafoDYDraws, CircuitLawsHoldForEveryLoad) {
    const int tipo = GetParam();
    RandSeed(500 + static_cast<unsigned>(tipo));
    int semCarga = 0;
@@ -102,10 +94,10 @@ TEST_P(SorteioTrafoDY, LeisDoCircuitoEmCadaCarga) {
    EXPECT_LT(semCarga, n / 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cargas, SorteioTrafoDY, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Loads, TrafoDYDraws, ::testing::Values(0, 1, 2));
 
 // A solid fault from A to ground: I0 = I1 = I2 = E / (2 z1 + z0), Ia = 3 I0 Ibs.
-TEST(CasoTrafoDY, FaseTerraSemImpedancia) {
+TEST(CasoTrafoDY, PhaseToGroundWithoutImpedance) {
    TCasoTrafoDY caso;
    caso.tipoCarga = TCasoTrafoDY::FaseTerra;
    caso.Snom = 10.0;
@@ -122,7 +114,7 @@ TEST(CasoTrafoDY, FaseTerraSemImpedancia) {
    EXPECT_EQ(caso.modulo[3], 0.0);  // VAN at the fault
 }
 
-TEST(CasoTrafoDY, RegistroDouradoEIdaEVolta) {
+TEST(CasoTrafoDY, GoldenRecordAndRoundTrip) {
    TCasoTrafoDY caso;
    caso.tipoCarga = TCasoTrafoDY::DuplaFaseTerra;
    caso.Snom = 10.0;
@@ -133,7 +125,7 @@ TEST(CasoTrafoDY, RegistroDouradoEIdaEVolta) {
    caso.z1 = {0.03, 0.06};
    caso.Zcarga1 = {300.0, 200.0};
    caso.Zcarga2 = {100.0, 50.0};
-   const TRegistroCaso r = Registro(caso);
+   const TRegistroCaso r = caso.Registro();
    EXPECT_EQ(HexBytes(r.Bytes()),
              "0200000004000000020000002020202000000000000024409a99999999992b40"
              "0000000000404140000000000000f03f0000000000000000b81e85eb51b89e3f"
@@ -141,13 +133,13 @@ TEST(CasoTrafoDY, RegistroDouradoEIdaEVolta) {
              "000000000000694000000000000059400000000000004940");
    TCasoTrafoDY lido;
    ASSERT_TRUE(lido.LeRegistro(r));
-   EXPECT_EQ(Registro(lido).Bytes(), r.Bytes());
+   EXPECT_EQ(lido.Registro().Bytes(), r.Bytes());
    ASSERT_TRUE(caso.CalculaRede());
    EXPECT_EQ(lido.modulo, caso.modulo);
    EXPECT_EQ(lido.angulo, caso.angulo);
 }
 
-TEST(CasoTrafoDY, RegistrosRecusados) {
+TEST(CasoTrafoDY, RefusedRecords) {
    const double nan = std::numeric_limits<double>::quiet_NaN();
    const double inf = std::numeric_limits<double>::infinity();
    struct Caso {
@@ -183,7 +175,7 @@ TEST(CasoTrafoDY, RegistrosRecusados) {
       origem.modVab = 1.0;
       origem.z0 = origem.z1 = {0.03, 0.06};
       origem.Zcarga1 = origem.Zcarga2 = {100.0, 50.0};
-      TRegistroCaso cheio = Registro(origem);
+      TRegistroCaso cheio = origem.Registro();
       if (c.offset)
          cheio.PutDouble(c.offset, c.valor);
       TRegistroCaso r(c.tamanho);
@@ -202,7 +194,7 @@ TEST(CasoTrafoDY, RegistrosRecusados) {
 }
 
 // Impedance sums that vanish leave the network without a solution.
-TEST(CasoTrafoDY, SomasNulasSemSolucao) {
+TEST(CasoTrafoDY, ZeroSumsHaveNoSolution) {
    struct Caso {
       const char* nome;
       int32_t tipo;
@@ -229,7 +221,7 @@ TEST(CasoTrafoDY, SomasNulasSemSolucao) {
       origem.Zcarga1 = c.zc1;
       origem.Zcarga2 = c.zc2;
       TCasoTrafoDY caso;
-      EXPECT_FALSE(caso.LeRegistro(Registro(origem))) << c.nome;
+      EXPECT_FALSE(caso.LeRegistro(origem.Registro())) << c.nome;
       EXPECT_FALSE(origem.CalculaRede()) << c.nome;
    }
 }

@@ -16,15 +16,6 @@
 
 namespace {
 
-// The record of a case, the two numbers left blank: its reader looks only
-// at the fields.
-template <class T>
-TRegistroCaso Registro(const T& caso) {
-   TRegistroCaso r(T::TamanhoRegistro);
-   caso.GravaRegistro(r);
-   return r;
-}
-
 // Drawn cases, saved, load again: their values are within what the edits
 // show. A record with a huge value, one too wide for its edit, or one whose
 // formulas overflow is refused and leaves the case as it was.
@@ -35,21 +26,21 @@ void VerificaLarguras(T sorteado, const std::function<void(T&)>& sorteia,
       T caso = sorteado;
       sorteia(caso);
       T lido = sorteado;
-      ASSERT_TRUE(lido.LeRegistro(Registro(caso))) << n;
+      ASSERT_TRUE(lido.LeRegistro(caso.Registro())) << n;
    }
    T caso = sorteado;
    sorteia(caso);
-   const TRegistroCaso sadio = Registro(caso);
+   const TRegistroCaso sadio = caso.Registro();
    for (const auto& [offset, valor] : recusas) {
       TRegistroCaso r = sadio;
       r.PutDouble(offset, valor);
       T lido = caso;
       EXPECT_FALSE(lido.LeRegistro(r)) << offset << " " << valor;
-      EXPECT_EQ(Registro(lido).Bytes(), sadio.Bytes()) << offset << " " << valor;
+      EXPECT_EQ(lido.Registro().Bytes(), sadio.Bytes()) << offset << " " << valor;
    }
 }
 
-TEST(CasosLargosMod02, SymmetricalComponents) {
+TEST(Mod02WideCases, SymmetricalComponents) {
    RandSeed(11);
    for (auto grandeza : {TCasoSimetricas::TGrandeza::Tensao, TCasoSimetricas::TGrandeza::Corrente})
       VerificaLarguras<TCasoSimetricas>(TCasoSimetricas(grandeza),
@@ -63,7 +54,7 @@ TEST(CasosLargosMod02, SymmetricalComponents) {
                                         {{16, DBL_MAX}, {24, 1e308}, {32, -1e308}, {40, -1e7}});
 }
 
-TEST(CasosLargosMod02, PowerFromSequenceComponents) {
+TEST(Mod02WideCases, PowerFromSequenceComponents) {
    RandSeed(12);
    VerificaLarguras<TCasoPotencia>(TCasoPotencia(), [](TCasoPotencia& c) { c.IniciaExercicio(); },
                                    {{16, DBL_MAX},  // a current
@@ -73,7 +64,7 @@ TEST(CasosLargosMod02, PowerFromSequenceComponents) {
                                     {32, 1e4}});  // a current too wide for its edit
 }
 
-TEST(CasosLargosMod02, DeltaStarTransformer) {
+TEST(Mod02WideCases, DeltaStarTransformer) {
    RandSeed(13);
    const size_t zCarga = TCasoTrafoDY::Campos.Campo("Zcarga1").offset;
    VerificaLarguras<TCasoTrafoDY>(TCasoTrafoDY(), [](TCasoTrafoDY& c) { c.IniciaExercicio(); },

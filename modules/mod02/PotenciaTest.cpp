@@ -13,15 +13,16 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod02Config.h"
 #include "TFormPotencia.h"
 
 namespace {
 
 using Complexo = std::complex<double>;
 
-class JanelaPotencia : public TJanelaTeste<TFormPotencia> {
+class FormPotencia : public TJanelaTeste<TFormPotencia> {
 protected:
-   JanelaPotencia() : TJanelaTeste<TFormPotencia>(5, "/Estudos/Lumbrevas") {}
+   FormPotencia() : TJanelaTeste<TFormPotencia>(5, kPastaEstudosMod02) {}
    // V1 = 13.8 kV at 0, I1 = 100 A at -30; V2 = 5 kV at 10, I2 = 50 A at 40.
    // The connection by its record code.
    void CasoExemplo(int32_t codigoLigacao = 0) {
@@ -33,7 +34,7 @@ protected:
    }
 };
 
-TEST_F(JanelaPotencia, ControlesSemFasores) {
+TEST_F(FormPotencia, ControlsWithoutPhasors) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Potência em termos de componentes simétricas");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Componentes Simétricas");
@@ -45,13 +46,13 @@ TEST_F(JanelaPotencia, ControlesSemFasores) {
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 3);
    EXPECT_EQ(form.PM_GetNumLinhas(), 12);
    EXPECT_EQ(form.PM_GetNumCelulas(), 12);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/P");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/P");
    EXPECT_EQ(form.findChildren<QDialog*>().size(), 0);  // no phasor window
    for (int linha = 0; linha < 12; ++linha)
       EXPECT_FALSE(form.PM_GetLinhaFornecida(linha));
 }
 
-TEST_F(JanelaPotencia, PainelDeDados) {
+TEST_F(FormPotencia, DataPanel) {
    CasoExemplo();
    const char* esperado[][2] = {
        {"EditLigCarga", "Triângulo"}, {"EditTipoTensoes", "linha"}, {"EditV0Mod", "     0.000"},
@@ -73,7 +74,7 @@ TEST_F(JanelaPotencia, PainelDeDados) {
 
 // The sum without the factor 3 is wrong; an empty answer against a zero
 // sequence power is right; every computed value in "%10.3f".
-TEST_F(JanelaPotencia, TotaisNaConferencia) {
+TEST_F(FormPotencia, TotalsInTheCheck) {
    CasoExemplo();
    Edit("EditUsuarioP1")->setText("1.195");
    Edit("EditUsuarioPtot")->setText("1.412");  // P1 + P2
@@ -97,7 +98,7 @@ TEST_F(JanelaPotencia, TotaisNaConferencia) {
       EXPECT_EQ(Texto(e[0]), e[1]) << e[0];
 }
 
-TEST_F(JanelaPotencia, SalvaELeOMesmoCaso) {
+TEST_F(FormPotencia, SavesAndReadsTheSameCase) {
    TCasoPotencia& c = form.PM_GetCaso();
    c.ligacaoCarga = TLigacaoCarga::EstrelaAterrada;
    c.Iseq = {Complexo(10, -5), Complexo(100, -50), Complexo(20, 10)};
@@ -108,12 +109,14 @@ TEST_F(JanelaPotencia, SalvaELeOMesmoCaso) {
    amb.respostaDialogo = path;
    form.ActionSalvaCasoExecute();
    ASSERT_EQ(amb.dialogosSalvar.size(), 1u);
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/Lumbrevas/P");
+   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + kPastaEstudosMod02 + "/P");
    EXPECT_EQ(HexArquivo(path),
              "02000000030000000200000020202020000000000000244000000000000014c0"
              "000000000000594000000000000049c000000000000034400000000000002440"
              "000000000000f03f000000000000e03f91ed7c3f35de1f400000000000000000"
              "00000000000000c0000000000000f03f");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    form.GeraCasoInicial();
    Le(path);
    EXPECT_EQ(Tela(form), antes);

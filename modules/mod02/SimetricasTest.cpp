@@ -15,6 +15,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Globais.h"
+#include "Mod02Config.h"
 #include "TFormCorrente.h"
 #include "TFormTensao.h"
 #include "TPosicaoJanela.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const char* const kPasta = "/Estudos/Lumbrevas";
+const std::string& kPasta = kPastaEstudosMod02;
 const char* const kLinhasV[] = {"Van", "Vbn", "Vcn", "Vab", "Vbc", "Vca",
                                 "V0f", "V1f", "V2f", "V0L", "V1L", "V2L"};
 const std::string kErroLeitura = "Erro na leitura do caso de estudo.";
@@ -31,9 +32,9 @@ std::string Nome(const char* coluna, const char* linha, const char* k) {
    return std::string("Edit") + coluna + linha + k;
 }
 
-class JanelaTensao : public TJanelaTeste<TFormTensao> {
+class FormTensao : public TJanelaTeste<TFormTensao> {
 protected:
-   JanelaTensao() : TJanelaTeste<TFormTensao>(11, kPasta) {}
+   FormTensao() : TJanelaTeste<TFormTensao>(11, kPasta) {}
    // A case of the given kind with a fixed set of phasors.
    void DefineCaso(int tipo) {
       TCasoSimetricas& c = form.PM_GetCaso();
@@ -45,7 +46,7 @@ protected:
    }
 };
 
-TEST_F(JanelaTensao, ControlesEConstrucao) {
+TEST_F(FormTensao, ControlsAndConstruction) {
    EXPECT_EQ(form.windowTitle().toStdString(),
              "Relações entre componentes de fase e componentes simétricas de tensões");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
@@ -63,7 +64,7 @@ TEST_F(JanelaTensao, ControlesEConstrucao) {
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 1);
    EXPECT_EQ(form.PM_GetNumLinhas(), 12);
    EXPECT_EQ(form.PM_GetNumCelulas(), 24);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/T");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/T");
    ASSERT_NE(form.PM_GetFormFasor(), nullptr);
    EXPECT_EQ(form.minimumSize(), form.maximumSize());
    auto* popup = form.findChild<QMenu*>("PopupMenu");
@@ -84,7 +85,7 @@ TEST_F(JanelaTensao, ControlesEConstrucao) {
 // Each kind gives its group of three rows, and kinds 1 and 3 row 6 as zero.
 // The given rows follow the drawn kind: the focus starts in the first answer
 // left and Tab never stops on a given row.
-TEST_F(JanelaTensao, FocusAndTabFollowEveryDrawnKind) {
+TEST_F(FormTensao, FocusAndTabFollowEveryDrawnKind) {
    ASSERT_TRUE(MostraComTeclado(form));
    for (int n = 0; n < 8; ++n) {
       form.GeraCasoInicial();
@@ -92,7 +93,7 @@ TEST_F(JanelaTensao, FocusAndTabFollowEveryDrawnKind) {
    }
 }
 
-TEST_F(JanelaTensao, LinhasFornecidasPorTipo) {
+TEST_F(FormTensao, GivenRowsByKind) {
    for (int tipo = 0; tipo < 4; ++tipo) {
       DefineCaso(tipo);
       const TCasoSimetricas& c = form.PM_GetCaso();
@@ -120,7 +121,7 @@ TEST_F(JanelaTensao, LinhasFornecidasPorTipo) {
 
 // Typing every computed value makes every answer row green; given rows stay
 // black; a wrong magnitude is red; angles are judged folded.
-TEST_F(JanelaTensao, RespostasCorretasEErradas) {
+TEST_F(FormTensao, RightAndWrongAnswers) {
    DefineCaso(2);
    const TCasoSimetricas& c = form.PM_GetCaso();
    for (int linha = 0; linha < 12; ++linha) {
@@ -147,7 +148,7 @@ TEST_F(JanelaTensao, RespostasCorretasEErradas) {
    EXPECT_EQ(Texto("EditCalculoV0LFas"), "   0.00");
 }
 
-TEST_F(JanelaTensao, FasoresDeQuatroConjuntos) {
+TEST_F(FormTensao, PhasorsOfFourSets) {
    DefineCaso(0);
    Exibe();
    EXPECT_TRUE(form.PM_GetFormFasor()->isVisible());
@@ -176,7 +177,7 @@ TEST_F(JanelaTensao, FasoresDeQuatroConjuntos) {
 
 // The button's face does nothing; a pick from its list draws that kind and
 // leaves no entry checked.
-TEST_F(JanelaTensao, GerarNovoCasoPelaLista) {
+TEST_F(FormTensao, NewCaseFromTheList) {
    DefineCaso(0);
    const auto antes = form.PM_GetCaso().fasorFase;
    form.findChild<QToolButton*>("ToolButton3")->click();
@@ -194,7 +195,7 @@ TEST_F(JanelaTensao, GerarNovoCasoPelaLista) {
    EXPECT_EQ(Texto("EditUsuarioV0fMod"), "     0.000");
 }
 
-TEST_F(JanelaTensao, SalvaELeOMesmoCaso) {
+TEST_F(FormTensao, SavesAndReadsTheSameCase) {
    DefineCaso(1);
    const auto antes = Tela(form);
    const std::string path = amb.Arquivo("tensao.dat");
@@ -202,11 +203,13 @@ TEST_F(JanelaTensao, SalvaELeOMesmoCaso) {
    form.ActionSalvaCasoExecute();
    EXPECT_EQ(amb.avisos, std::vector<std::string>{"O caso de estudo foi salvo corretamente."});
    ASSERT_EQ(amb.dialogosSalvar.size(), 1u);
-   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + "/Estudos/Lumbrevas/T");
+   EXPECT_EQ(amb.dialogosSalvar[0].pastaInicial, amb.dirBase + kPastaEstudosMod02 + "/T");
    // Kind 1 saves the recomputed third phasor, -(first + second).
    EXPECT_EQ(HexArquivo(path),
              "020000000100000001000000000000000000000000408f400000000000000000"
              "0000000000407fc03333333333108bc00000000000407fc03333333333108b40");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    form.GeraCasoInicial(true);
    Le(path);
    EXPECT_EQ(Tela(form), antes);
@@ -214,7 +217,7 @@ TEST_F(JanelaTensao, SalvaELeOMesmoCaso) {
 }
 
 // Refused records leave the case and the screen, typed answers included.
-TEST_F(JanelaTensao, LeiturasRecusadasMantemATela) {
+TEST_F(FormTensao, RefusedReadsKeepTheScreen) {
    struct Caso {
       const char* nome;
       int32_t tipo;
@@ -254,7 +257,7 @@ TEST_F(JanelaTensao, LeiturasRecusadasMantemATela) {
 
 // "   Fechar" and the close box hide the window and its phasor window; the
 // case stays.
-TEST_F(JanelaTensao, FecharEscondeOsDois) {
+TEST_F(FormTensao, FecharHidesBoth) {
    DefineCaso(0);
    for (bool caixa : {false, true}) {
       form.show();
@@ -271,13 +274,13 @@ TEST_F(JanelaTensao, FecharEscondeOsDois) {
 }
 
 // The current twin: its own texts, groups, folder and delta relations.
-TEST(JanelaCorrente, TextosGruposEIdaEVolta) {
+TEST(FormCorrente, TextsGroupsAndRoundTrip) {
    TAmbienteExercicio amb;
    TFormCorrente form(nullptr, amb.apl, kPasta, nullptr);
    EXPECT_EQ(form.windowTitle().toStdString(),
              "Relações entre componentes de fase e componentes simétricas de correntes");
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 2);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/C");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/C");
    auto* popup = form.findChild<QMenu*>("PopupMenu");
    ASSERT_NE(popup, nullptr);
    EXPECT_EQ(popup->actions()[3]->text().toStdString(),
@@ -308,6 +311,8 @@ TEST(JanelaCorrente, TextosGruposEIdaEVolta) {
    EXPECT_EQ(HexArquivo(path),
              "0200000002000000020000000100000000000000000059400000000000000000"
              "000000000000000000000000000059c000000000004049c00000000000403940");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    form.GeraCasoInicial(true);
    form.ActionLeCasoExecute();
    EXPECT_EQ(Tela(form), antes);

@@ -92,6 +92,13 @@ std::string TCasoPotencia::TextoTipoTensoes() const {
    return "*";
 }
 
+TRegistroCaso TCasoPotencia::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   GravaNumeros(registro, NumModulo, NumSubmodulo);
+   GravaRegistro(registro);
+   return registro;
+}
+
 void TCasoPotencia::GravaRegistro(TRegistroCaso& registro) const {
    GravaCampos<Campos>(registro, CodigoRegistro(ligacaoCarga), Iseq, Vseq);
 }

@@ -59,6 +59,8 @@ public:
    std::string TextoLigacao() const;
    std::string TextoTipoTensoes() const;
 
+   // The whole record: the module and the exercise, then the input fields.
+   TRegistroCaso Registro() const;
    // The input fields after the two identifiers. A record whose values are not
    // finite, or whose powers would not be, is refused and leaves the case as
    // it was; a connection outside 0..2 is taken as it is.

@@ -98,6 +98,13 @@ void TCasoSimetricas::Monta() {
    }
 }
 
+TRegistroCaso TCasoSimetricas::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   GravaNumeros(registro, NumModulo, Submodulo());
+   GravaRegistro(registro);
+   return registro;
+}
+
 void TCasoSimetricas::GravaRegistro(TRegistroCaso& registro) const {
    GravaCampos<Campos>(registro, grandezaFornecida, seqFase, fasorFase);
 }

@@ -20,6 +20,10 @@ class TCasoSimetricas {
 public:
    enum class TGrandeza { Tensao, Corrente };
 
+   // The voltage exercise and the current one: one module, two exercises.
+   static constexpr int32_t NumModulo = 2;
+   static constexpr int32_t NumSubmoduloTensao = 1;
+   static constexpr int32_t NumSubmoduloCorrente = 2;
    static constexpr int NumLinhas = 12;
    static constexpr int NumTipos = 4;
    static constexpr size_t TamanhoRegistro = 64;
@@ -32,6 +36,9 @@ public:
    explicit TCasoSimetricas(TGrandeza grandeza) : grandeza_(grandeza) {}
 
    TGrandeza Grandeza() const { return grandeza_; }
+   int32_t Submodulo() const {
+      return grandeza_ == TGrandeza::Tensao ? NumSubmoduloTensao : NumSubmoduloCorrente;
+   }
 
    // ---- input data (the record's fields) -------------------------------------
    int32_t grandezaFornecida = 0;                    // case kind 0..3: rows 3k..3k+2 given
@@ -65,10 +72,12 @@ public:
    int DecimaisModulo() const;
    const std::string& FormatoModulo() const;
 
+   // The whole record: the module and the exercise, then the input fields.
+   TRegistroCaso Registro() const;
    // The input fields at offsets 8 to 63; the two numbers before them are the
    // protocol's. Le refuses a record whose kind lies outside 0..3, whose
-   // phasors are not finite or whose derived values would not be, and then
-   // leaves the case as it was.
+   // phasors are not finite or whose derived values would not be, or one
+   // that would not show whole, and then leaves the case as it was.
    void GravaRegistro(TRegistroCaso& registro) const;
    bool LeRegistro(const TRegistroCaso& registro);
 

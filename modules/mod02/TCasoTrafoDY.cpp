@@ -186,6 +186,13 @@ bool TCasoTrafoDY::LinhaVisivel(int linha) const {
    return linha >= 0 && linha < numLinhas;
 }
 
+TRegistroCaso TCasoTrafoDY::Registro() const {
+   TRegistroCaso registro(TamanhoRegistro);
+   GravaNumeros(registro, NumModulo, NumSubmodulo);
+   GravaRegistro(registro);
+   return registro;
+}
+
 void TCasoTrafoDY::GravaRegistro(TRegistroCaso& registro) const {
    GravaCampos<Campos>(registro, tipoCarga, Snom, Vnomp, Vnoms, modVab, angVab, z0, z1, Zcarga1,
                        Zcarga2);

@@ -80,9 +80,11 @@ public:
    // Which answer rows the kind shows (all rows are judged).
    bool LinhaVisivel(int linha) const;
 
+   // The whole record: the module and the exercise, then the input fields.
+   TRegistroCaso Registro() const;
    // The input fields after the two identifiers. A record is refused, and
    // the case left as it was, when its kind lies outside 0..2, a value is not
-   // finite or the case cannot be solved (CalculaRede).
+   // finite, the case cannot be solved (CalculaRede) or would not show whole.
    void GravaRegistro(TRegistroCaso& registro) const;
    bool LeRegistro(const TRegistroCaso& registro);
 

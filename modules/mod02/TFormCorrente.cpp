@@ -9,7 +9,8 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod02();
-   c.numSubmodulo = 2;
+   c.numModulo = TCasoSimetricas::NumModulo;
+   c.numSubmodulo = TCasoSimetricas::NumSubmoduloCorrente;
    c.titulo = "Relações entre componentes de fase e componentes simétricas de correntes";
    c.subPasta = "/C";
    c.tamanhoRegistro = TCasoSimetricas::TamanhoRegistro;

@@ -4,6 +4,7 @@
 
 #include <QMenuBar>
 
+#include "Mod02Config.h"
 #include "TFormCorrente.h"
 #include "TFormPotencia.h"
 #include "TFormTensao.h"
@@ -11,7 +12,7 @@
 #include "ui_TFormMod02.h"
 
 TFormMod02::TFormMod02(TComponent* owner, VTApl* apl, TMainMenu* menu)
-    : TFormModulo(owner, apl, "/Estudos/Lumbrevas"), ui(std::make_unique<Ui::TFormMod02>()) {
+    : TFormModulo(owner, apl, kPastaEstudosMod02), ui(std::make_unique<Ui::TFormMod02>()) {
    ui->setupUi(this);
 
    connect(ui->ActionTensao, &QAction::triggered, this, &TFormMod02::ActionTensaoExecute);

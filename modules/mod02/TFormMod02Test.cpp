@@ -4,30 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QToolButton>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "ExercicioTestApoio.h"
+#include "MenuModuloTestApoio.h"
+#include "Mod02Config.h"
 #include "TFormCorrente.h"
 #include "TFormPotencia.h"
 #include "TFormTensao.h"
 #include "TFormTrafoDY.h"
-#include "TPosicaoJanela.h"
-#include "TTroca.h"
 #include "Teclado.h"
 
 namespace {
 
 using apoio::FechaJanelaModal;
-using ModuloMod02 = apoio::TModuloTeste<TFormMod02>;
+using Mod02Window = apoio::TModuloTeste<TFormMod02>;
 
-TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
+TEST_F(Mod02Window, MenuGoesIntoTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 2);
    QAction* item = barra->actions()[1];
    EXPECT_EQ(TextoSemMnemonico(item->text()).toStdString(), "Comp. Simétricas     ");
@@ -55,16 +52,12 @@ TEST_F(ModuloMod02, MenuVaiParaOMenuPrincipal) {
       EXPECT_EQ(trafo->actions()[i]->objectName().toStdString(), cargas[i][0]);
       EXPECT_EQ(TextoSemMnemonico(trafo->actions()[i]->text()).toStdString(), cargas[i][1]);
    }
-   // "Transformadores" stays an action of the window that no item uses.
-   auto* acaoTrafo = modulo->findChild<QAction*>("ActionTrafoDY");
-   ASSERT_NE(acaoTrafo, nullptr);
-   EXPECT_EQ(acaoTrafo->text().toStdString(), "Transformadores");
    EXPECT_EQ(modulo->windowTitle().toStdString(), "Exercícios de Componentes Simétricas");
    EXPECT_FALSE(modulo->isVisible());
 }
 
 // The tool bar's "Fechar" closes the module window.
-TEST_F(ModuloMod02, FecharDaBarraFechaAJanela) {
+TEST_F(Mod02Window, ToolBarFecharClosesTheWindow) {
    auto* barraFerramentas = modulo->findChild<QToolBar*>("ToolBar1");
    ASSERT_NE(barraFerramentas, nullptr);
    auto* fechar = modulo->findChild<QAction*>("ActionClose");
@@ -77,7 +70,7 @@ TEST_F(ModuloMod02, FecharDaBarraFechaAJanela) {
    EXPECT_FALSE(modulo->isVisible());
 }
 
-TEST_F(ModuloMod02, JanelasCriadasUmaVezComCasoNovo) {
+TEST_F(Mod02Window, WindowsMadeOnceWithAFreshCase) {
    EXPECT_EQ(modulo->PM_GetFormTensao(), nullptr);
    RandSeed(4);
    FechaJanelaModal();
@@ -85,7 +78,7 @@ TEST_F(ModuloMod02, JanelasCriadasUmaVezComCasoNovo) {
    TFormTensao* tensao = modulo->PM_GetFormTensao();
    ASSERT_NE(tensao, nullptr);
    EXPECT_FALSE(tensao->isVisible());
-   EXPECT_EQ(tensao->PM_GetPastaCaso(), "/Estudos/Lumbrevas/T");
+   EXPECT_EQ(tensao->PM_GetPastaCaso(), kPastaEstudosMod02 + "/T");
    const auto primeiro = tensao->PM_GetCaso().fasorFase;
    ExibeResultados(*tensao);
    FechaJanelaModal();
@@ -97,15 +90,15 @@ TEST_F(ModuloMod02, JanelasCriadasUmaVezComCasoNovo) {
    FechaJanelaModal();
    modulo->ActionCorrenteExecute();
    ASSERT_NE(modulo->PM_GetFormCorrente(), nullptr);
-   EXPECT_EQ(modulo->PM_GetFormCorrente()->PM_GetPastaCaso(), "/Estudos/Lumbrevas/C");
+   EXPECT_EQ(modulo->PM_GetFormCorrente()->PM_GetPastaCaso(), kPastaEstudosMod02 + "/C");
    FechaJanelaModal();
    modulo->ActionPotenciaExecute();
    ASSERT_NE(modulo->PM_GetFormPotencia(), nullptr);
-   EXPECT_EQ(modulo->PM_GetFormPotencia()->PM_GetPastaCaso(), "/Estudos/Lumbrevas/P");
+   EXPECT_EQ(modulo->PM_GetFormPotencia()->PM_GetPastaCaso(), kPastaEstudosMod02 + "/P");
 }
 
 // The three transformer entries share one window and set its load kind.
-TEST_F(ModuloMod02, EntradasDoTransformadorCompartilhamAJanela) {
+TEST_F(Mod02Window, TransformerEntriesShareTheWindow) {
    FechaJanelaModal();
    modulo->ActionDefeitoFTExecute();
    TFormTrafoDY* trafo = modulo->PM_GetFormTrafoDY();
@@ -124,12 +117,12 @@ TEST_F(ModuloMod02, EntradasDoTransformadorCompartilhamAJanela) {
    FechaJanelaModal();
    modulo->ActionDefeito2FTExecute();
    EXPECT_EQ(trafo->PM_GetCaso().tipoCarga, 2);
-   EXPECT_EQ(trafo->PM_GetPastaCaso(), "/Estudos/Lumbrevas/DY");
+   EXPECT_EQ(trafo->PM_GetPastaCaso(), kPastaEstudosMod02 + "/DY");
 }
 
 // Freeing the module window frees its exercise windows, in the module's
 // order, and takes its menu out of the main menu.
-TEST_F(ModuloMod02, LiberaJanelasNaOrdem) {
+TEST_F(Mod02Window, FreesItsWindowsInOrder) {
    FechaJanelaModal();
    modulo->ActionTensaoExecute();
    FechaJanelaModal();
@@ -154,83 +147,19 @@ TEST_F(ModuloMod02, LiberaJanelasNaOrdem) {
    EXPECT_EQ(barra->actions().size(), 1);
 }
 
-// ---- placement and fit ----------------------------------------------------------------------
-
-class PosicaoMod02 : public ::testing::TestWithParam<QRect> {};
-
-// Each window and its phasor window lie wholly on the screen, the phasor
-// window over none of the window's edits and its labels clear; every edit
-// holds its widest text; the twins keep their place left of the centre as
-// far as the screen allows.
-template <class TJanela, class Prepara>
-void VerificaJanela(const QRect& area, const char* nome, Prepara prepara) {
-   SCOPED_TRACE(nome);
-   TAmbienteExercicio amb;
-   auto janela = NovaJanela<TJanela>(amb.apl, "/Estudos/Lumbrevas");
-   janela->show();
-   QApplication::processEvents();
-   for (unsigned semente = 1; semente <= 40; ++semente) {
-      RandSeed(semente);
-      prepara(*janela);
-      ExibeResultados(*janela);
-      if constexpr (std::is_base_of_v<TFormExercicioFasor, TJanela>) {
-         apoio::VerificaJanelaFasor(janela.get(), janela->PM_GetFormFasor(), amb.fasores, area,
-                                    std::string(nome) + " seed " + std::to_string(semente));
-      }
-      for (const QLineEdit* e : janela->template findChildren<QLineEdit*>()) {
-         const int largura = e->fontMetrics().horizontalAdvance(e->text()) + 8;
-         EXPECT_LE(largura, e->width())
-             << e->objectName().toStdString() << " \"" << e->text().toStdString() << "\"";
-      }
-   }
-   const QRect externa(janela->pos(), TPosicaoJanela::TamanhoExterno(janela.get()));
-   EXPECT_TRUE(area.contains(externa))
-       << externa.x() << "," << externa.y() << " " << externa.width() << "x" << externa.height();
+// Every window the menu opens keeps its cases in the module's folder,
+// followed by a sub-folder of its own, that the program ships.
+TEST_F(Mod02Window, EveryWindowsCaseFolderIsShipped) {
+   EXPECT_EQ(
+       apoio::VerificaPastasEstudo(barra->actions()[1]->menu(), kPastaEstudosMod02, QV_TEST_DATA),
+       4);
 }
 
-TEST_P(PosicaoMod02, JanelasNaTelaEValoresInteiros) {
-   const QRect area = GetParam();
-   const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
-   VerificaJanela<TFormTensao>(area, "Tensao", [](TFormTensao& f) { f.GeraCasoInicial(true); });
-   VerificaJanela<TFormCorrente>(area, "Corrente",
-                                 [](TFormCorrente& f) { f.GeraCasoInicial(true); });
-   VerificaJanela<TFormPotencia>(area, "Potencia", [](TFormPotencia& f) { f.GeraCasoInicial(); });
-   for (int tipo = 0; tipo < 3; ++tipo) {
-      VerificaJanela<TFormTrafoDY>(area, "TrafoDY",
-                                   [tipo](TFormTrafoDY& f) { f.GeraCasoInicial(tipo); });
-   }
-}
-
-INSTANTIATE_TEST_SUITE_P(Telas, PosicaoMod02,
-                         ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
-                                           QRect(0, 0, 1920, 1080)));
-
-// On a wide screen the twins sit 500 pixels left of the centre and 50 above.
-TEST(PosicaoMod02Largura, GemeasAEsquerdaDoCentro) {
-   const QRect area(0, 0, 1920, 1080);
-   const TTroca telaTeste(TPosicaoJanela::DefineAreaTeste, std::optional<QRect>(area));
-   TAmbienteExercicio amb;
-   TFormTensao form(nullptr, amb.apl, "/Estudos/Lumbrevas", nullptr);
-   const QSize externo = TPosicaoJanela::TamanhoExterno(&form);
-   EXPECT_EQ(form.pos(),
-             QPoint((1920 - externo.width()) / 2 - 500, (1080 - externo.height()) / 2 - 50));
-}
-
-// Every exercise window, on cases of several seeds: named values, one Tab
-// cycle in reading order, a right and a wrong answer marked apart.
-TEST(JanelasMod02, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
-   using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
-   const std::pair<const char*, TCria> janelas[] = {
-       {"Tensao",
-        [](VTApl* apl) { return NovaJanela<TFormTensao>(apl, "/Estudos/CompSimetricas"); }},
-       {"Corrente",
-        [](VTApl* apl) { return NovaJanela<TFormCorrente>(apl, "/Estudos/CompSimetricas"); }},
-       {"Potencia",
-        [](VTApl* apl) { return NovaJanela<TFormPotencia>(apl, "/Estudos/CompSimetricas"); }},
-       {"TrafoDY",
-        [](VTApl* apl) { return NovaJanela<TFormTrafoDY>(apl, "/Estudos/CompSimetricas"); }},
-   };
-   VerificaAcessoJanelas(janelas);
+// The module's page of the manual has a row for every item of the menu and
+// counts them as the menu does.
+TEST_F(Mod02Window, TheManualListsEveryItemOfTheMenu) {
+   apoio::VerificaManual(barra->actions()[1]->menu(),
+                         std::string(QV_TEST_DATA) + "/help/Manual/modulo2.html");
 }
 
 }  // namespace

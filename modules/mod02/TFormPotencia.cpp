@@ -16,6 +16,7 @@ constexpr double kTolFasor = 1e-10;
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod02();
+   c.numModulo = TCasoPotencia::NumModulo;
    c.numSubmodulo = TCasoPotencia::NumSubmodulo;
    c.titulo = "Potência em termos de componentes simétricas";
    c.subPasta = "/P";

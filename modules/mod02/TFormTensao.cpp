@@ -9,7 +9,8 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod02();
-   c.numSubmodulo = 1;
+   c.numModulo = TCasoSimetricas::NumModulo;
+   c.numSubmodulo = TCasoSimetricas::NumSubmoduloTensao;
    c.titulo = "Relações entre componentes de fase e componentes simétricas de tensões";
    c.subPasta = "/T";
    c.tamanhoRegistro = TCasoSimetricas::TamanhoRegistro;

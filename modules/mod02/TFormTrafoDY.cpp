@@ -16,6 +16,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod02();
+   c.numModulo = TCasoTrafoDY::NumModulo;
    c.numSubmodulo = TCasoTrafoDY::NumSubmodulo;
    c.titulo = "Transformador DY";
    c.subPasta = "/DY";

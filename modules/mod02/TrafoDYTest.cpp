@@ -19,6 +19,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Funcao.h"
+#include "Mod02Config.h"
 #include "TFormTrafoDY.h"
 #include "TPosicaoJanela.h"
 #include "TTroca.h"
@@ -34,9 +35,9 @@ std::string Nome(const char* coluna, int linha, const char* k) {
    return std::string("Edit") + coluna + kLinhas[linha] + k;
 }
 
-class JanelaTrafoDY : public TJanelaTeste<TFormTrafoDY> {
+class FormTrafoDY : public TJanelaTeste<TFormTrafoDY> {
 protected:
-   JanelaTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, "/Estudos/Lumbrevas") {}
+   FormTrafoDY() : TJanelaTeste<TFormTrafoDY>(21, kPastaEstudosMod02) {}
    // A tall screen: the designed layout, which a short screen compacts.
    const TTroca<std::optional<QRect>> telaAlta{TPosicaoJanela::DefineAreaTeste,
                                                QRect(0, 0, 1920, 1080)};
@@ -60,13 +61,13 @@ protected:
    bool Visivel(const char* nome) { return !form.findChild<QWidget*>(nome)->isHidden(); }
 };
 
-TEST_F(JanelaTrafoDY, Controles) {
+TEST_F(FormTrafoDY, Controls) {
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Componentes Simétricas");
    EXPECT_EQ(form.findChild<QMenu*>("PopupMenu"), nullptr);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 4);
    EXPECT_EQ(form.PM_GetNumCelulas(), 24);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/Lumbrevas/DY");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod02 + "/DY");
    EXPECT_NE(form.PM_GetFormFasor(), nullptr);
    EXPECT_EQ(Texto("EditLigTrafo"), "triângulo - estrela solidamente aterrada");
    EXPECT_EQ(Texto("EditVabFas"), "0");
@@ -86,11 +87,11 @@ struct TCasoCarga {
    const char* ligCarga1;
 };
 
-class CargasTrafoDY : public JanelaTrafoDY, public ::testing::WithParamInterface<TCasoCarga> {};
+class FormTrafoDYLoads : public FormTrafoDY, public ::testing::WithParamInterface<TCasoCarga> {};
 
 // Each load kind: its caption, row labels, load texts and visible rows; the
 // hidden rows are judged like the others (computed 0, empty answer green).
-TEST_P(CargasTrafoDY, TelaPorTipoDeCarga) {
+TEST_P(FormTrafoDYLoads, ScreenForEachLoadKind) {
    const TCasoCarga& p = GetParam();
    CasoExemplo(p.tipo);
    EXPECT_EQ(form.windowTitle().toStdString(), p.titulo);
@@ -145,7 +146,7 @@ TEST_P(CargasTrafoDY, TelaPorTipoDeCarga) {
 
 // Where a kind hides rows, the rows below close up and the window takes the
 // height of what it shows; the columns of both result panels line up.
-TEST_P(CargasTrafoDY, HiddenRowsLeaveNoBandAndColumnsLineUp) {
+TEST_P(FormTrafoDYLoads, HiddenRowsLeaveNoBandAndColumnsLineUp) {
    // The kind is set before the window shows, as the menu sets it.
    CasoExemplo(GetParam().tipo);
    form.show();
@@ -198,7 +199,7 @@ TEST_P(CargasTrafoDY, HiddenRowsLeaveNoBandAndColumnsLineUp) {
 // On a short screen (1280 x 720 less a panel) each kind's rows draw closer
 // until its frame fits, every control whole and the result columns still
 // lined up; back on a tall screen the designed spacing returns.
-TEST_P(CargasTrafoDY, ShortScreenDrawsTheRowsCloser) {
+TEST_P(FormTrafoDYLoads, ShortScreenDrawsTheRowsCloser) {
    CasoExemplo(GetParam().tipo);
    const int alta = form.sizeHint().height();
    const QRect curta(0, 32, 1280, 688);
@@ -233,7 +234,7 @@ TEST_P(CargasTrafoDY, ShortScreenDrawsTheRowsCloser) {
    EXPECT_EQ(form.sizeHint().height(), alta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cargas, CargasTrafoDY,
+INSTANTIATE_TEST_SUITE_P(Loads, FormTrafoDYLoads,
                          ::testing::Values(TCasoCarga{0, "Transformador DY - Fase-terra", "IA (kA)",
                                                       false, false, false, "A-terra"},
                                            TCasoCarga{1, "Transformador DY - Dupla fase", "IB (kA)",
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Cargas, CargasTrafoDY,
                                            TCasoCarga{2, "Transformador DY - Dupla fase-terra",
                                                       "IB (kA)", true, true, true, "BN' e CN'"}));
 
-TEST_F(JanelaTrafoDY, FasoresNumaEscalaComum) {
+TEST_F(FormTrafoDY, PhasorsOnACommonScale) {
    CasoExemplo(2);
    Exibe();
    EXPECT_TRUE(form.PM_GetFormFasor()->isVisible());
@@ -266,7 +267,7 @@ TEST_F(JanelaTrafoDY, FasoresNumaEscalaComum) {
    EXPECT_NEAR(std::abs(amb.fasores->PM_GetConjunto(0)->fasor[0]), c.modulo[3], 1e-12);
 }
 
-TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
+TEST_F(FormTrafoDY, SavesAndReadsTheSameCase) {
    CasoExemplo(2);
    const auto antes = Tela(form);
    const std::string path = amb.Arquivo("trafo.dat");
@@ -277,6 +278,8 @@ TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
              "0000000000404140000000000000f03f0000000000000000b81e85eb51b89e3f"
              "b81e85eb51b8ae3fb81e85eb51b89e3fb81e85eb51b8ae3f0000000000c07240"
              "000000000000694000000000000059400000000000004940");
+   // The window saves the case's own record.
+   EXPECT_EQ(HexArquivo(path), HexBytes(form.PM_GetCaso().Registro().Bytes()));
    // Read back over a case of another kind: the file's kind and screen return.
    form.GeraCasoInicial(0);
    Le(path);
@@ -287,13 +290,10 @@ TEST_F(JanelaTrafoDY, SalvaELeOMesmoCaso) {
 
 // A file's tiny negative angle of VAB shows as zero, without a minus, in the
 // panel and wherever it turns up.
-TEST_F(JanelaTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
+TEST_F(FormTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
    CasoExemplo(1);
-   TRegistroCaso r(120);
-   r.PutInt32(0, 2);
-   r.PutInt32(4, 4);
    form.PM_GetCaso().angVab = -1e-9;
-   form.PM_GetCaso().GravaRegistro(r);
+   const TRegistroCaso r = form.PM_GetCaso().Registro();
    const std::string path = amb.Arquivo("quase-zero.dat");
    GravaHex(path, HexBytes(r.Bytes()));
    Le(path);
@@ -304,14 +304,11 @@ TEST_F(JanelaTrafoDY, ATinyNegativeFileAngleShowsAsZero) {
 }
 
 // A file's angle of VAB other than 0 is shown and turns every phasor.
-TEST_F(JanelaTrafoDY, AnguloDeVabDoArquivo) {
+TEST_F(FormTrafoDY, VabAngleFromTheFile) {
    CasoExemplo(1);
    const auto zero = form.PM_GetCaso().angulo;
-   TRegistroCaso r(120);
-   r.PutInt32(0, 2);
-   r.PutInt32(4, 4);
    form.PM_GetCaso().angVab = 30.0;
-   form.PM_GetCaso().GravaRegistro(r);
+   const TRegistroCaso r = form.PM_GetCaso().Registro();
    const std::string path = amb.Arquivo("angulo.dat");
    GravaHex(path, HexBytes(r.Bytes()));
    Le(path);
@@ -326,7 +323,7 @@ TEST_F(JanelaTrafoDY, AnguloDeVabDoArquivo) {
 
 // A kind outside 0..2 or a zero rating: refused, the old case stays on the
 // screen and a later save writes the old case, not the file's data.
-TEST_F(JanelaTrafoDY, RegistrosRecusadosMantemOCaso) {
+TEST_F(FormTrafoDY, RefusedRecordsKeepTheCase) {
    struct Caso {
       const char* nome;
       int32_t tipo;

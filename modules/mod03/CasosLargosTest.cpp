@@ -70,14 +70,14 @@ struct TCampos<TCasoChoqueBases> {
 };
 
 template <class T>
-class CasoLargo : public ::testing::Test {};
+class Mod03WideCases : public ::testing::Test {};
 using Exercicios = ::testing::Types<TCasoTrafo2Banco, TCasoTrafo3Banco, TCasoValoresBaseImpedancias,
                                     TCasoTrafo2Carga, TCasoTrafo3Carga, TCasoChoqueBases>;
-TYPED_TEST_SUITE(CasoLargo, Exercicios);
+TYPED_TEST_SUITE(Mod03WideCases, Exercicios);
 
 // Every drawn case, saved, loads again: the widths its rows and data need
 // are within what its edits show.
-TYPED_TEST(CasoLargo, DrawnCasesLoadAgain) {
+TYPED_TEST(Mod03WideCases, DrawnCasesLoadAgain) {
    RandSeed(2026);
    for (int n = 0; n < 300; ++n) {
       TypeParam caso;
@@ -89,7 +89,7 @@ TYPED_TEST(CasoLargo, DrawnCasesLoadAgain) {
 
 // A record with a huge value, or one too wide for its edit, is refused and
 // leaves the case as it was.
-TYPED_TEST(CasoLargo, ValuesTooWideForTheirEditsAreRefused) {
+TYPED_TEST(Mod03WideCases, ValuesTooWideForTheirEditsAreRefused) {
    RandSeed(7);
    TypeParam caso;
    caso.IniciaExercicio();
@@ -107,7 +107,7 @@ TYPED_TEST(CasoLargo, ValuesTooWideForTheirEditsAreRefused) {
 
 // Finite data whose base quantities overflow in a formula: the current
 // divides the power by the voltage, the admittance inverts the impedance.
-TEST(CasoLargoRelacoes, BaseQuantitiesThatOverflowInAFormulaAreRefused) {
+TEST(Mod03WideRelacoesGrandezasBase, BaseQuantitiesThatOverflowInAFormulaAreRefused) {
    const struct {
       double sBase, vBase;
       bool aceito;

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormChoqueBases.h"
 
@@ -30,22 +31,22 @@ const char* const kLinhas[] = {"VabSecMod", "VabSecFas", "IaT1Mod", "IaT1Fas", "
                                "IaGerFas",  "PT1",       "QT1",     "ST1",     "PT2",
                                "QT2",       "ST2",       "Pcarga",  "Qcarga",  "Scarga"};
 
-class JanelaTPC : public TJanelaMod03<TFormChoqueBases> {
+class FormChoqueBases : public TJanelaMod03<TFormChoqueBases> {
 protected:
-   JanelaTPC() : TJanelaMod03(6108) {}
+   FormChoqueBases() : TJanelaMod03(6108) {}
    QCheckBox* Carga() { return form.findChild<QCheckBox*>("CheckBoxCarga"); }
    bool Visivel(const char* nome) { return !form.findChild<QWidget*>(nome)->isHidden(); }
 };
 
 }  // namespace
 
-TEST_F(JanelaTPC, FrameOfModule3AndItsNamedControls) {
+TEST_F(FormChoqueBases, FrameOfModule3AndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Transformadores em paralelo com choque de bases");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumLinhas(), 15);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 7);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/TPC");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/TPC");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 120u);
    for (const char* p :
         {"PanelDadosTrafos", "PanelDadosCaso", "PanelResultadosVazio", "PanelResultadosCarga"})
@@ -59,7 +60,7 @@ TEST_F(JanelaTPC, FrameOfModule3AndItsNamedControls) {
    EXPECT_TRUE(Edit("EditVanSecMod")->isReadOnly());
 }
 
-TEST_F(JanelaTPC, LoadCheckBoxShowsTheLoadWhichIsJudgedEitherWay) {
+TEST_F(FormChoqueBases, LoadCheckBoxShowsTheLoadWhichIsJudgedEitherWay) {
    EXPECT_FALSE(Carga()->isChecked());
    for (const char* w : {"LabelCarga", "EditPcarga", "EditQcarga", "PanelResultadosCarga"})
       EXPECT_FALSE(Visivel(w)) << w;
@@ -87,7 +88,7 @@ TEST_F(JanelaTPC, LoadCheckBoxShowsTheLoadWhichIsJudgedEitherWay) {
    EXPECT_FALSE(Visivel("PanelResultadosCarga"));
 }
 
-TEST_F(JanelaTPC, EqualRatiosAndAZeroLoad) {
+TEST_F(FormChoqueBases, EqualRatiosAndAZeroLoad) {
    LeRegistro(Caso(0.0, 0.0).Registro());
    ASSERT_TRUE(amb.avisos.empty());
    Digita("EditUVabSecMod", "138");
@@ -105,7 +106,7 @@ TEST_F(JanelaTPC, EqualRatiosAndAZeroLoad) {
    EXPECT_EQ(Texto("EditVanSecMod"), "1.000000");
 }
 
-TEST_F(JanelaTPC, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
+TEST_F(FormChoqueBases, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
    VerificaNovosCasosSalvosELidos(5);
    const auto antes = Tela(form);
    TCasoChoqueBases zero = Caso(10.0, 1.0);
@@ -113,6 +114,6 @@ TEST_F(JanelaTPC, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
    VerificaRecusaNaJanela(zero.Registro(), "zero.dat", antes);
 }
 
-TEST_F(JanelaTPC, EveryDrawnValueIsShownWhole) {
+TEST_F(FormChoqueBases, EveryDrawnValueIsShownWhole) {
    VerificaCasosSorteados(form, 300);
 }

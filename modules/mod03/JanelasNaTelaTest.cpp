@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ExercicioTestApoio.h"
+#include "Mod03Config.h"
 #include "TFormChoqueBases.h"
 #include "TFormRelacoesGrandezasBase.h"
 #include "TFormTrafo2Banco.h"
@@ -31,7 +32,7 @@ using TCria = std::function<std::unique_ptr<TFormExercicio>(VTApl*)>;
 
 template <class T>
 TCria Cria() {
-   return [](VTApl* apl) { return NovaJanela<T>(apl, "/Estudos/ValoresPU"); };
+   return [](VTApl* apl) { return NovaJanela<T>(apl, kPastaEstudosMod03); };
 }
 
 const std::pair<const char*, TCria> kJanelas[] = {
@@ -50,13 +51,13 @@ QRect Externa(const QWidget* w) {
 
 // The screen area of the parameter while the test runs, and the one there
 // was before back after it.
-class JanelasNaTela : public ::testing::TestWithParam<QRect> {
+class WindowsOnScreen : public ::testing::TestWithParam<QRect> {
 protected:
    TTroca<std::optional<QRect>> area{TPosicaoJanela::DefineAreaTeste,
                                      std::optional<QRect>(GetParam())};
 };
 
-TEST_P(JanelasNaTela, EveryWindowStaysInside) {
+TEST_P(WindowsOnScreen, EveryWindowStaysInside) {
    const QRect area = GetParam();
    for (const auto& [nome, cria] : kJanelas) {
       TAmbienteExercicio amb;
@@ -73,16 +74,16 @@ TEST_P(JanelasNaTela, EveryWindowStaysInside) {
 
 // Every window, on cases of several seeds: named values, one Tab cycle in
 // reading order, a right and a wrong answer marked apart.
-TEST(JanelasMod03, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
+TEST(Mod03Windows, EveryWindowReadsToTheKeyboardAndTheScreenReader) {
    VerificaAcessoJanelas(kJanelas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, JanelasNaTela,
+INSTANTIATE_TEST_SUITE_P(Screens, WindowsOnScreen,
                          ::testing::Values(QRect(0, 0, 1280, 800), QRect(0, 0, 1366, 768),
                                            QRect(0, 0, 1920, 1080)));
 
 // In every grid of a window, the edits of one column share one width.
-TEST(JanelasMod03, TheEditsOfAColumnShareOneWidth) {
+TEST(Mod03Windows, TheEditsOfAColumnShareOneWidth) {
    for (const auto& [nome, cria] : kJanelas) {
       TAmbienteExercicio amb;
       RandSeed(3);
@@ -111,7 +112,7 @@ TEST(JanelasMod03, TheEditsOfAColumnShareOneWidth) {
 
 // Over many drawn cases, with the computed column shown, no edit's text is
 // wider than the edit.
-TEST(JanelasMod03, EveryValueShowsWhole) {
+TEST(Mod03Windows, EveryValueShowsWhole) {
    for (const auto& [nome, cria] : kJanelas) {
       TAmbienteExercicio amb;
       RandSeed(11);

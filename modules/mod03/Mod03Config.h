@@ -6,7 +6,14 @@
 // the tool-bar button width, edits kept to what they show. Windows are centred; those that sit
 // higher say so in their own settings.
 
+#include <string>
+
 #include "TConfigExercicio.h"
+
+// The module's study folder below the base directory: the module window
+// hands it to every exercise window, whose case folder is it followed by the
+// window's sub-folder (TConfigExercicio::subPasta).
+inline const std::string kPastaEstudosMod03 = "/Estudos/ValoresPU";
 
 inline TConfigExercicio ConfigExercicioMod03() {
    TConfigExercicio c;
@@ -17,6 +24,5 @@ inline TConfigExercicio ConfigExercicioMod03() {
    c.modulo.larguraBotao = 132;
    // Many columns of edits: each no wider than what it shows.
    c.modulo.editsJustos = true;
-   c.numModulo = 3;
    return c;
 }

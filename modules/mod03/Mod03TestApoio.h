@@ -25,6 +25,7 @@
 
 #include "ExercicioTestApoio.h"
 #include "Mod03CasoTestApoio.h"
+#include "Mod03Config.h"
 #include "RegistroCaso.h"
 #include "TAmbienteExercicio.h"
 #include "TFormMod03.h"
@@ -42,7 +43,7 @@ protected:
 template <class TJanela>
 class TJanelaMod03 : public TJanelaTeste<TJanela> {
 protected:
-   explicit TJanelaMod03(unsigned semente) : TJanelaTeste<TJanela>(semente, "/Estudos/ValoresPU") {}
+   explicit TJanelaMod03(unsigned semente) : TJanelaTeste<TJanela>(semente, kPastaEstudosMod03) {}
 
    // The record into a file of the base directory, then read by the window.
    void LeRegistro(const TRegistroCaso& registro, const std::string& nome = "caso.dat") {
@@ -98,7 +99,8 @@ protected:
       // case was read proposes the folder it was read from.
       const auto& primeiros =
           this->amb.dialogosAbrir.empty() ? this->amb.dialogosSalvar : this->amb.dialogosAbrir;
-      EXPECT_EQ(primeiros.at(0).pastaInicial, this->amb.dirBase + "/Estudos/ValoresPU/" + subPasta);
+      EXPECT_EQ(primeiros.at(0).pastaInicial,
+                this->amb.dirBase + kPastaEstudosMod03 + "/" + subPasta);
       if (!this->amb.dialogosAbrir.empty()) {
          EXPECT_EQ(this->amb.dialogosSalvar.at(0).pastaInicial, this->amb.dirBase);
       }

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TCasoTrafo2Banco.h"
 #include "TFormExercicioFasor.h"
@@ -33,9 +34,9 @@ const char* kGolden =
     "00000000006af840"
     "0000000000408f40";
 
-class RelacoesJanela : public TJanelaMod03<TFormRelacoesGrandezasBase> {
+class FormRelacoesGrandezasBase : public TJanelaMod03<TFormRelacoesGrandezasBase> {
 protected:
-   RelacoesJanela() : TJanelaMod03(606) {}
+   FormRelacoesGrandezasBase() : TJanelaMod03(606) {}
 
    QComboBox* Tipo() { return form.findChild<QComboBox*>("CBoxTipoSistema"); }
    std::string U(int linha) { return std::string("EditU") + kLinhas[linha]; }
@@ -55,7 +56,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RelacoesJanela, HasModuleThreesFrameAndItsNamedControls) {
+TEST_F(FormRelacoesGrandezasBase, HasModuleThreesFrameAndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Relações entre grandezas de base");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
@@ -64,7 +65,7 @@ TEST_F(RelacoesJanela, HasModuleThreesFrameAndItsNamedControls) {
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 1);
    EXPECT_EQ(form.PM_GetNumLinhas(), 5);
    EXPECT_EQ(form.PM_GetNumCelulas(), 5);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/RGB");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/RGB");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 40u);
    const std::pair<const char*, const char*> acoes[] = {
        {"ActionLerDeArquivo", "ActionLerDeArquivo"},
@@ -93,7 +94,7 @@ TEST_F(RelacoesJanela, HasModuleThreesFrameAndItsNamedControls) {
       EXPECT_TRUE(Edit(C(linha))->isReadOnly()) << linha;
 }
 
-TEST_F(RelacoesJanela, WorkedExampleOnScreenAndItsCheck) {
+TEST_F(FormRelacoesGrandezasBase, WorkedExampleOnScreenAndItsCheck) {
    GravaHex(amb.Arquivo("golden.dat"), kGolden);
    Le(amb.Arquivo("golden.dat"));
    ASSERT_TRUE(amb.avisos.empty());
@@ -124,7 +125,7 @@ TEST_F(RelacoesJanela, WorkedExampleOnScreenAndItsCheck) {
    EXPECT_EQ(Texto(U(4)), "---");
 }
 
-TEST_F(RelacoesJanela, SystemTypeChangesOnlyTheCurrentAndClearsTheAnswers) {
+TEST_F(FormRelacoesGrandezasBase, SystemTypeChangesOnlyTheCurrentAndClearsTheAnswers) {
    LeCaso(1, 3, 0, 1e5, 1e3);  // impedance and power given
    Edit(U(1))->setText("1000");
    Edit(U(2))->setText("57.735");
@@ -153,7 +154,7 @@ TEST_F(RelacoesJanela, SystemTypeChangesOnlyTheCurrentAndClearsTheAnswers) {
    EXPECT_EQ(form.PM_GetCaso().linhaFornecida[0], 3);
 }
 
-TEST_F(RelacoesJanela, NewCasesShowTheirTypeAndTwoGivenRows) {
+TEST_F(FormRelacoesGrandezasBase, NewCasesShowTheirTypeAndTwoGivenRows) {
    for (int n = 0; n < 30; ++n) {
       form.findChild<QToolButton*>("ToolButton3")->click();
       const TCaso& caso = form.PM_GetCaso();
@@ -171,7 +172,7 @@ TEST_F(RelacoesJanela, NewCasesShowTheirTypeAndTwoGivenRows) {
 
 // The two given rows move with every new case: the focus starts in the
 // first answer left and Tab never stops on a given row.
-TEST_F(RelacoesJanela, FocusAndTabFollowTheGivenRowsOfEveryNewCase) {
+TEST_F(FormRelacoesGrandezasBase, FocusAndTabFollowTheGivenRowsOfEveryNewCase) {
    ASSERT_TRUE(MostraComTeclado(form));
    for (int n = 0; n < 6; ++n) {
       form.findChild<QToolButton*>("ToolButton3")->click();
@@ -179,7 +180,7 @@ TEST_F(RelacoesJanela, FocusAndTabFollowTheGivenRowsOfEveryNewCase) {
    }
 }
 
-TEST_F(RelacoesJanela, GivenRowsOutsideTheTableGiveNothing) {
+TEST_F(FormRelacoesGrandezasBase, GivenRowsOutsideTheTableGiveNothing) {
    LeCaso(0, 1, 5, 2e3, 100.0);
    ASSERT_TRUE(amb.avisos.empty());
    for (int linha = 0; linha < 5; ++linha) {
@@ -192,7 +193,7 @@ TEST_F(RelacoesJanela, GivenRowsOutsideTheTableGiveNothing) {
    EXPECT_EQ(Texto(U(2)), " 2.0000e+01");
 }
 
-TEST_F(RelacoesJanela, RecordsThatCannotBeShownChangeNothing) {
+TEST_F(FormRelacoesGrandezasBase, RecordsThatCannotBeShownChangeNothing) {
    LeCaso(1, 0, 1, 1e5, 1e3);
    Edit(U(2))->setText("57.7");
    Exibe();
@@ -217,7 +218,7 @@ TEST_F(RelacoesJanela, RecordsThatCannotBeShownChangeNothing) {
    EXPECT_EQ(Tela(form), antes);
 }
 
-TEST_F(RelacoesJanela, AnotherExercisesRecordSetsUpTheCurrentCaseAgain) {
+TEST_F(FormRelacoesGrandezasBase, AnotherExercisesRecordSetsUpTheCurrentCaseAgain) {
    LeCaso(1, 0, 1, 1e5, 1e3);
    Edit(U(2))->setText("57.7");
    Exibe();
@@ -231,7 +232,7 @@ TEST_F(RelacoesJanela, AnotherExercisesRecordSetsUpTheCurrentCaseAgain) {
    EXPECT_EQ(Texto(U(0)), " 1.0000e+05");
 }
 
-TEST_F(RelacoesJanela, SavedCaseReadsBackToTheSameScreen) {
+TEST_F(FormRelacoesGrandezasBase, SavedCaseReadsBackToTheSameScreen) {
    const std::string golden = amb.Arquivo("golden.dat");
    GravaHex(golden, kGolden);
    Le(golden);

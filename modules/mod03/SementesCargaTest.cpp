@@ -41,7 +41,7 @@ void VerificaSementes(const std::string& registro) {
 
 }  // namespace
 
-TEST(SementesFuzz, SecondHalfSeedsAreTakenAndSavedBack) {
+TEST(FuzzSeeds, SecondHalfSeedsAreTakenAndSavedBack) {
    VerificaSementes<TCasoValoresBaseImpedancias>("DadosArquivoValoresBaseImpedancias");
    VerificaSementes<TCasoTrafo2Carga>("DadosArquivoTrafo2Carga");
    VerificaSementes<TCasoTrafo3Carga>("DadosArquivoTrafo3Carga");

@@ -13,6 +13,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
+   c.numModulo = TCasoChoqueBases::NumModulo;
    c.numSubmodulo = TCasoChoqueBases::NumSubmodulo;
    c.titulo = "Transformadores em paralelo com choque de bases";
    c.subPasta = "/TPC";

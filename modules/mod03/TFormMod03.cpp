@@ -4,6 +4,7 @@
 
 #include <QMenuBar>
 
+#include "Mod03Config.h"
 #include "TFormChoqueBases.h"
 #include "TFormRelacoesGrandezasBase.h"
 #include "TFormTrafo2Banco.h"
@@ -14,7 +15,7 @@
 #include "ui_TFormMod03.h"
 
 TFormMod03::TFormMod03(TComponent* owner, VTApl* apl, TMainMenu* menu)
-    : TFormModulo(owner, apl, "/Estudos/ValoresPU"), ui(std::make_unique<Ui::TFormMod03>()) {
+    : TFormModulo(owner, apl, kPastaEstudosMod03), ui(std::make_unique<Ui::TFormMod03>()) {
    ui->setupUi(this);
 
    connect(ui->ActionRelacoesGrandezasBase, &QAction::triggered, this,

@@ -13,6 +13,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
+   c.numModulo = TCasoRelacoesGrandezasBase::NumModulo;
    c.numSubmodulo = TCasoRelacoesGrandezasBase::NumSubmodulo;
    c.titulo = "Relações entre grandezas de base";
    c.subPasta = "/RGB";

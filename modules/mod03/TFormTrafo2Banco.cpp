@@ -11,6 +11,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
+   c.numModulo = TCasoTrafo2Banco::NumModulo;
    c.numSubmodulo = TCasoTrafo2Banco::NumSubmodulo;
    c.titulo = "Banco de transformadores de 2 enrolamentos";
    c.subPasta = "/B2";

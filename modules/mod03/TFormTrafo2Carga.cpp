@@ -11,6 +11,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
+   c.numModulo = TCasoTrafo2Carga::NumModulo;
    c.numSubmodulo = TCasoTrafo2Carga::NumSubmodulo;
    c.titulo = "Transformador trifásico de 2 enrolamentos em carga";
    c.subPasta = "/T2";

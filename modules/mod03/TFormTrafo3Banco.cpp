@@ -11,6 +11,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
+   c.numModulo = TCasoTrafo3Banco::NumModulo;
    c.numSubmodulo = TCasoTrafo3Banco::NumSubmodulo;
    c.titulo = "Banco de transformadores de 3 enrolamentos";
    c.subPasta = "/B3";

@@ -11,6 +11,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
+   c.numModulo = TCasoTrafo3Carga::NumModulo;
    c.numSubmodulo = TCasoTrafo3Carga::NumSubmodulo;
    c.titulo = "Transformador trifásico de 3 enrolamentos em carga";
    c.subPasta = "/T3";

@@ -11,6 +11,7 @@ namespace {
 
 TConfigExercicio Config() {
    TConfigExercicio c = ConfigExercicioMod03();
+   c.numModulo = TCasoValoresBaseImpedancias::NumModulo;
    c.numSubmodulo = TCasoValoresBaseImpedancias::NumSubmodulo;
    c.titulo = "Valores de base e cálculo de impedâncias";
    c.subPasta = "/VBZ";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo2Banco.h"
 
@@ -28,9 +29,9 @@ const char* kGolden =
     "7b14ae47e17a843f"
     "7b14ae47e17aa43f";
 
-class Trafo2BancoJanela : public TJanelaMod03<TFormTrafo2Banco> {
+class FormTrafo2Banco : public TJanelaMod03<TFormTrafo2Banco> {
 protected:
-   Trafo2BancoJanela() : TJanelaMod03(8080) {}
+   FormTrafo2Banco() : TJanelaMod03(8080) {}
 
    std::string U(int linha) { return std::string("EditU") + kLinhas[linha]; }
    std::string C(int linha) { return std::string("EditC") + kLinhas[linha]; }
@@ -42,13 +43,13 @@ protected:
 
 }  // namespace
 
-TEST_F(Trafo2BancoJanela, HasItsTitleFolderAndNamedControls) {
+TEST_F(FormTrafo2Banco, HasItsTitleFolderAndNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Banco de transformadores de 2 enrolamentos");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 2);
    EXPECT_EQ(form.PM_GetNumLinhas(), 5);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/B2");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/B2");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 56u);
    for (const char* nome : {"PanelDados", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(nome), nullptr) << nome;
@@ -61,7 +62,7 @@ TEST_F(Trafo2BancoJanela, HasItsTitleFolderAndNamedControls) {
    }
 }
 
-TEST_F(Trafo2BancoJanela, CasesOnScreenAndTheirCheck) {
+TEST_F(FormTrafo2Banco, CasesOnScreenAndTheirCheck) {
    struct Exemplo {
       const char* nome;
       int32_t ligacao;
@@ -118,7 +119,7 @@ TEST_F(Trafo2BancoJanela, CasesOnScreenAndTheirCheck) {
    }
 }
 
-TEST_F(Trafo2BancoJanela, RecordsThatAreNotFiniteChangeNothing) {
+TEST_F(FormTrafo2Banco, RecordsThatAreNotFiniteChangeNothing) {
    LeCaso(0, 5.0, 13.8, 7.967, 0.01, 0.04);
    Edit(U(0))->setText("13.8");
    Exibe();
@@ -136,7 +137,7 @@ TEST_F(Trafo2BancoJanela, RecordsThatAreNotFiniteChangeNothing) {
    }
 }
 
-TEST_F(Trafo2BancoJanela, SavedCaseReadsBackToTheSameScreen) {
+TEST_F(FormTrafo2Banco, SavedCaseReadsBackToTheSameScreen) {
    const std::string golden = amb.Arquivo("golden.dat");
    GravaHex(golden, kGolden);
    Le(golden);
@@ -146,7 +147,7 @@ TEST_F(Trafo2BancoJanela, SavedCaseReadsBackToTheSameScreen) {
    VerificaSorteadosSalvosELidos(20);
 }
 
-TEST_F(Trafo2BancoJanela, AFailedSaveSaysSoAndKeepsTheFileThatWasThere) {
+TEST_F(FormTrafo2Banco, AFailedSaveSaysSoAndKeepsTheFileThatWasThere) {
    const std::string path = amb.Arquivo("caso.dat");
    GravaHex(path, kGolden);
    form.GeraCasoInicial();

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo2Carga.h"
 
@@ -34,21 +35,21 @@ const char* const kLinhas[] = {"VbaseR",    "Resist",    "Reat",      "VANSecMod
                                "VABSecMod", "VABSecFas", "VANPriMod", "VANPriFas", "VABPriMod",
                                "VABPriFas", "IASecMod",  "IASecFas",  "IAPriMod",  "IAPriFas"};
 
-class JanelaT2 : public TJanelaMod03<TFormTrafo2Carga> {
+class FormTrafo2Carga : public TJanelaMod03<TFormTrafo2Carga> {
 protected:
-   JanelaT2() : TJanelaMod03(6106) {}
+   FormTrafo2Carga() : TJanelaMod03(6106) {}
 };
 
 }  // namespace
 
-TEST_F(JanelaT2, FrameOfModule3AndItsNamedControls) {
+TEST_F(FormTrafo2Carga, FrameOfModule3AndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(),
              "Transformador trifásico de 2 enrolamentos em carga");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumLinhas(), 15);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 4);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/T2");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/T2");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 120u);
    for (const char* p : {"PanelTrafo", "PanelCaso", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(p), nullptr) << p;
@@ -61,7 +62,7 @@ TEST_F(JanelaT2, FrameOfModule3AndItsNamedControls) {
       EXPECT_TRUE(Edit(std::string("EditC") + l)->isReadOnly()) << l;
 }
 
-TEST_F(JanelaT2, AppliedVoltageRowsAreGivenAndNeverColoured) {
+TEST_F(FormTrafo2Carga, AppliedVoltageRowsAreGivenAndNeverColoured) {
    struct Caso_ {
       int32_t enrolVbase, enrolVaplic;
       const char* dada;      // the winding of the given base voltage
@@ -109,7 +110,7 @@ TEST_F(JanelaT2, AppliedVoltageRowsAreGivenAndNeverColoured) {
    }
 }
 
-TEST_F(JanelaT2, RightAnswersAreGreen) {
+TEST_F(FormTrafo2Carga, RightAnswersAreGreen) {
    LeRegistro(Caso(0, 0).Registro());
    const TCasoTrafo2Carga& caso = form.PM_GetCaso();
    for (int linha = 0; linha < 15; ++linha)
@@ -129,7 +130,7 @@ TEST_F(JanelaT2, RightAnswersAreGreen) {
    EXPECT_EQ(Texto("EditCVANPriFas"), " -30.00");
 }
 
-TEST_F(JanelaT2, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
+TEST_F(FormTrafo2Carga, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
    VerificaNovosCasosSalvosELidos(5);
    const auto antes = Tela(form);
    TCasoTrafo2Carga zero = Caso(0, 1);
@@ -146,6 +147,6 @@ TEST_F(JanelaT2, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
    EXPECT_EQ(Texto("EditCIAPriMod"), " 0.00000");
 }
 
-TEST_F(JanelaT2, EveryDrawnValueIsShownWhole) {
+TEST_F(FormTrafo2Carga, EveryDrawnValueIsShownWhole) {
    VerificaCasosSorteados(form, 300);
 }

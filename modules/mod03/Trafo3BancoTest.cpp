@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo3Banco.h"
 
@@ -39,9 +40,9 @@ std::string Linha(const char* coluna, int r) {
    return std::string(coluna) + kGrandezas[r / 3] + kEnrolamentos[r % 3];
 }
 
-class Trafo3BancoJanela : public TJanelaMod03<TFormTrafo3Banco> {
+class FormTrafo3Banco : public TJanelaMod03<TFormTrafo3Banco> {
 protected:
-   Trafo3BancoJanela() : TJanelaMod03(303) {}
+   FormTrafo3Banco() : TJanelaMod03(303) {}
    void LeGolden() {
       GravaHex(amb.Arquivo("golden.dat"), kGolden);
       Le(amb.Arquivo("golden.dat"));
@@ -50,13 +51,13 @@ protected:
 
 }  // namespace
 
-TEST_F(Trafo3BancoJanela, HasItsTitleFolderAndNamedControls) {
+TEST_F(FormTrafo3Banco, HasItsTitleFolderAndNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Banco de transformadores de 3 enrolamentos");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 3);
    EXPECT_EQ(form.PM_GetNumLinhas(), 12);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/B3");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/B3");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 104u);
    for (int r = 0; r < 12; ++r) {
       EXPECT_FALSE(Edit(Linha("EditU", r))->isReadOnly()) << r;
@@ -70,7 +71,7 @@ TEST_F(Trafo3BancoJanela, HasItsTitleFolderAndNamedControls) {
          EXPECT_TRUE(Edit(std::string("Edit") + q + p)->isReadOnly());
 }
 
-TEST_F(Trafo3BancoJanela, WorkedExampleOnScreenAndItsCheck) {
+TEST_F(FormTrafo3Banco, WorkedExampleOnScreenAndItsCheck) {
    LeGolden();
    ASSERT_TRUE(amb.avisos.empty());
    const std::pair<const char*, const char*> dados[] = {
@@ -102,7 +103,7 @@ TEST_F(Trafo3BancoJanela, WorkedExampleOnScreenAndItsCheck) {
    }
 }
 
-TEST_F(Trafo3BancoJanela, AStoredStarWithANegativeBranchIsShown) {
+TEST_F(FormTrafo3Banco, AStoredStarWithANegativeBranchIsShown) {
    TCaso caso;
    caso.vnomUnidade = TCaso::Tabela[0].tensao;
    caso.snomUnidade = TCaso::Tabela[0].potencia;
@@ -115,7 +116,7 @@ TEST_F(Trafo3BancoJanela, AStoredStarWithANegativeBranchIsShown) {
    EXPECT_EQ(Cor(Linha("EditU", 7)), kVerde);
 }
 
-TEST_F(Trafo3BancoJanela, RecordsThatAreNotFiniteChangeNothing) {
+TEST_F(FormTrafo3Banco, RecordsThatAreNotFiniteChangeNothing) {
    LeGolden();
    Edit(Linha("EditU", 0))->setText("34.5");
    Exibe();
@@ -136,7 +137,7 @@ TEST_F(Trafo3BancoJanela, RecordsThatAreNotFiniteChangeNothing) {
    }
 }
 
-TEST_F(Trafo3BancoJanela, SavedCaseReadsBackToTheSameScreen) {
+TEST_F(FormTrafo3Banco, SavedCaseReadsBackToTheSameScreen) {
    LeGolden();
    ASSERT_NO_FATAL_FAILURE(VerificaSalvoComoGolden(kGolden, "B3"));
    VerificaSorteadosSalvosELidos(20);

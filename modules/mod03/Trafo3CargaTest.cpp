@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormTrafo3Carga.h"
 
@@ -41,21 +42,21 @@ const char* const kLinhas[] = {"VbasePri",  "VbaseSec",  "VbaseTer",  "VANPriMod
                                "VANSecMod", "VANSecFas", "VANTerMod", "VANTerFas", "PPri",
                                "PSec",      "PTer",      "QPri",      "QSec",      "QTer"};
 
-class JanelaT3 : public TJanelaMod03<TFormTrafo3Carga> {
+class FormTrafo3Carga : public TJanelaMod03<TFormTrafo3Carga> {
 protected:
-   JanelaT3() : TJanelaMod03(6107) {}
+   FormTrafo3Carga() : TJanelaMod03(6107) {}
 };
 
 }  // namespace
 
-TEST_F(JanelaT3, FrameOfModule3AndItsNamedControls) {
+TEST_F(FormTrafo3Carga, FrameOfModule3AndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(),
              "Transformador trifásico de 3 enrolamentos em carga");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumLinhas(), 15);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 5);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/T3");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/T3");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 208u);
    for (const char* p : {"PanelTrafo", "PanelCaso", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(p), nullptr) << p;
@@ -66,7 +67,7 @@ TEST_F(JanelaT3, FrameOfModule3AndItsNamedControls) {
    EXPECT_EQ(Texto("EditLigTer"), "Triângulo");
 }
 
-TEST_F(JanelaT3, PrimaryBaseIsGivenAndTheRestJudged) {
+TEST_F(FormTrafo3Carga, PrimaryBaseIsGivenAndTheRestJudged) {
    LeRegistro(Caso().Registro());
    ASSERT_TRUE(amb.avisos.empty());
    EXPECT_EQ(Texto("EditUVbasePri"), " 13.800");
@@ -92,7 +93,7 @@ TEST_F(JanelaT3, PrimaryBaseIsGivenAndTheRestJudged) {
    EXPECT_EQ(Texto("EditCVANTerFas"), DoubleToStr("%7.2f", v[8]));
 }
 
-TEST_F(JanelaT3, RecordOnlyFieldsAreKeptAndTheWindowNamesThePrimary) {
+TEST_F(FormTrafo3Carga, RecordOnlyFieldsAreKeptAndTheWindowNamesThePrimary) {
    TCasoTrafo3Carga estranho = Caso();
    estranho.EnrolVbase = 1;
    estranho.EnrolVaplic = 2;
@@ -108,7 +109,7 @@ TEST_F(JanelaT3, RecordOnlyFieldsAreKeptAndTheWindowNamesThePrimary) {
    EXPECT_EQ(Salva(), HexBytes(estranho.Registro().Bytes()));
 }
 
-TEST_F(JanelaT3, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
+TEST_F(FormTrafo3Carga, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
    VerificaNovosCasosSalvosELidos(5);
    const auto antes = Tela(form);
    TCasoTrafo3Carga zero = Caso();
@@ -116,6 +117,6 @@ TEST_F(JanelaT3, SaveAndReadGiveTheSameScreenAndBadRecordsAreRefused) {
    VerificaRecusaNaJanela(zero.Registro(), "zero.dat", antes);
 }
 
-TEST_F(JanelaT3, EveryDrawnValueIsShownWhole) {
+TEST_F(FormTrafo3Carga, EveryDrawnValueIsShownWhole) {
    VerificaCasosSorteados(form, 300);
 }

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "Mod03Config.h"
 #include "Mod03TestApoio.h"
 #include "TFormValoresBaseImpedancias.h"
 
@@ -12,21 +13,21 @@ namespace {
 
 const char* const kPontos[] = {"Ger", "T1Pri", "T1Sec", "Linha", "T2Pri", "T2Sec"};
 
-class JanelaVBZ : public TJanelaMod03<TFormValoresBaseImpedancias> {
+class FormValoresBaseImpedancias : public TJanelaMod03<TFormValoresBaseImpedancias> {
 protected:
-   JanelaVBZ() : TJanelaMod03(6105) {}
+   FormValoresBaseImpedancias() : TJanelaMod03(6105) {}
 };
 
 }  // namespace
 
-TEST_F(JanelaVBZ, FrameOfModule3AndItsNamedControls) {
+TEST_F(FormValoresBaseImpedancias, FrameOfModule3AndItsNamedControls) {
    EXPECT_EQ(form.windowTitle().toStdString(), "Valores de base e cálculo de impedâncias");
    EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
              "   Exercícios de Valores PU");
    EXPECT_EQ(form.PM_GetNumLinhas(), 18);
    EXPECT_EQ(form.PM_GetNumModulo(), 3);
    EXPECT_EQ(form.PM_GetNumSubmodulo(), 6);
-   EXPECT_EQ(form.PM_GetPastaCaso(), "/Estudos/ValoresPU/VBZ");
+   EXPECT_EQ(form.PM_GetPastaCaso(), kPastaEstudosMod03 + "/VBZ");
    EXPECT_EQ(form.PM_GetProtocolo().TamanhoRegistro(), 136u);
    for (const char* p : {"PanelDados", "PanelResultados"})
       EXPECT_NE(form.findChild<QWidget*>(p), nullptr) << p;
@@ -48,7 +49,7 @@ TEST_F(JanelaVBZ, FrameOfModule3AndItsNamedControls) {
    EXPECT_EQ(form.PM_GetNumCelulas(), celula);
 }
 
-TEST_F(JanelaVBZ, WorkedExampleOnScreenAndItsCheck) {
+TEST_F(FormValoresBaseImpedancias, WorkedExampleOnScreenAndItsCheck) {
    LeRegistro(Exemplo(3).Registro());
    ASSERT_TRUE(amb.avisos.empty());
    const std::pair<const char*, const char*> dados[] = {
@@ -99,7 +100,7 @@ TEST_F(JanelaVBZ, WorkedExampleOnScreenAndItsCheck) {
    EXPECT_EQ(Texto("EditCLinhaVbase"), "138.000");
 }
 
-TEST_F(JanelaVBZ, FixedPointOutsideTheNetworkIsRefusedAndTheScreenStays) {
+TEST_F(FormValoresBaseImpedancias, FixedPointOutsideTheNetworkIsRefusedAndTheScreenStays) {
    LeRegistro(Exemplo(2).Registro());
    Digita("EditUGerReatPu", "0.4");
    Exibe();
@@ -119,13 +120,13 @@ TEST_F(JanelaVBZ, FixedPointOutsideTheNetworkIsRefusedAndTheScreenStays) {
    VerificaRecusaNaJanela(zero.Registro(), "zero.dat", antes);
 }
 
-TEST_F(JanelaVBZ, SavedCaseIsTheGoldenRecordAndReadsBackToTheSameScreen) {
+TEST_F(FormValoresBaseImpedancias, SavedCaseIsTheGoldenRecordAndReadsBackToTheSameScreen) {
    LeRegistro(Exemplo(3).Registro());
    const auto tela = Tela(form);
    EXPECT_EQ(Salva(), HexBytes(Exemplo(3).Registro().Bytes()));
    EXPECT_EQ(amb.avisos.back(), "O caso de estudo foi salvo corretamente.");
    // The first dialog proposed the case folder; the save, the read case's.
-   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + "/Estudos/ValoresPU/VBZ");
+   EXPECT_EQ(amb.dialogosAbrir.at(0).pastaInicial, amb.dirBase + kPastaEstudosMod03 + "/VBZ");
    EXPECT_EQ(amb.dialogosSalvar.back().pastaInicial, amb.dirBase);
    form.GeraCasoInicial();
    Le(amb.Arquivo("salvo.dat"));
@@ -142,7 +143,7 @@ TEST_F(JanelaVBZ, SavedCaseIsTheGoldenRecordAndReadsBackToTheSameScreen) {
    }
 }
 
-TEST_F(JanelaVBZ, ARecordOfAnotherExerciseKeepsTheCase) {
+TEST_F(FormValoresBaseImpedancias, ARecordOfAnotherExerciseKeepsTheCase) {
    const auto valores = form.PM_GetCaso().valorCalculado;
    Digita("EditUGerVbase", "1");
    TRegistroCaso outro = Exemplo(3).Registro();
@@ -153,6 +154,6 @@ TEST_F(JanelaVBZ, ARecordOfAnotherExerciseKeepsTheCase) {
    EXPECT_NE(Texto("EditUGerVbase"), "1");
 }
 
-TEST_F(JanelaVBZ, EveryDrawnValueIsShownWhole) {
+TEST_F(FormValoresBaseImpedancias, EveryDrawnValueIsShownWhole) {
    VerificaCasosSorteados(form, 300);
 }

@@ -24,6 +24,8 @@ using C = std::complex<double>;
 constexpr int F = TConversor::Fase;
 constexpr int S = TConversor::Simetricas;
 constexpr int K = TConversor::Clarke;
+constexpr int P = TConversor::Polar;
+constexpr int R = TConversor::Retangular;
 
 // Everything of a case a read may change: its input, its texts and the
 // converter's origin and destination values.
@@ -64,7 +66,7 @@ void Preenche(TCasoConversao& caso) {
    caso.sequencia = caso.matriz = true;
    for (int p = 0; p < TCasoConversao::NumTextos; ++p)
       caso.origem[static_cast<size_t>(p)] = std::to_string(3 + p % 5);
-   caso.Converte();
+   ASSERT_EQ(caso.Converte(), "");
 }
 
 // The sections switched on are converted, each in its own display forms;
@@ -73,7 +75,7 @@ TEST(Mod04Caso, ConvertsOnlyTheSectionsSwitchedOn) {
    TCasoConversao caso;
    caso.destino.fill("x");
    caso.origem = {"100", "0", "100", "-120", "100", "120"};
-   caso.Converte();
+   ASSERT_EQ(caso.Converte(), "");
    EXPECT_EQ(Trecho(caso.destino, false),
              (std::vector<std::string>{"    0.000000", "   0.00", "  100.000000", "   0.00",
                                        "    0.000000", "   0.00"}));
@@ -91,7 +93,7 @@ TEST(Mod04Caso, ConvertsOnlyTheSectionsSwitchedOn) {
          matriz.origem[p + 1] = i == j ? "5" : "1";
       }
    }
-   matriz.Converte();
+   ASSERT_EQ(matriz.Converte(), "");
    EXPECT_EQ(Trecho(matriz.destino, false), std::vector<std::string>(6, "x"));
    const char* diagonal[3][2] = {{"    3.000000", "    7.000000"},
                                  {"    1.500000", "    4.000000"},
@@ -110,10 +112,72 @@ TEST(Mod04Caso, ConvertsOnlyTheSectionsSwitchedOn) {
    formas.compD = S;
    formas.compR = F;
    formas.origem = {"0", "0", "0", "2", "0", "0"};
-   formas.Converte();
+   ASSERT_EQ(formas.Converte(), "");
    EXPECT_EQ(Trecho(formas.destino, false),
              (std::vector<std::string>{"    2.000000", "  90.00", "    2.000000", " -30.00",
                                        "    2.000000", "-150.00"}));
+}
+
+// A conversion whose result would not show whole in its edit, in the
+// destination's display form, is refused with a message naming the result
+// and what an edit shows; the case, texts and values, stays as it was. A
+// result at the edge of what an edit shows is converted.
+TEST(Mod04Caso, ResultsThatWouldNotShowWholeAreRefused) {
+   const std::string limites = "que mostra valores de -999999.999999 a 9999999.999999";
+   const struct {
+      const char* nome;
+      int compD, compR, formaR;
+      bool matriz;  // the value typed in the matrix's first pair, else the sequence's
+      int pares;    // typed as the first part (rectangular) of this many pairs
+      const char* valor;
+      const char* recusa;  // what the message says; null: converted
+   } casos[] = {
+       {"1e300 to symmetrical", F, S, P, false, 1, "1e300",
+        "o resultado 3.33333e+299 da sequência"},
+       {"the greatest whole value", S, F, R, false, 1, "9999999.999999", nullptr},
+       {"one more digit", S, F, R, false, 1, "10000000", "o resultado 1e+07 da"},
+       {"the least whole value", S, F, R, false, 1, "-999999.999999", nullptr},
+       {"a million below zero", S, F, R, false, 1, "-1000000", "o resultado -1e+06"},
+       {"a polar magnitude", S, F, P, false, 1, "-10000000", "o resultado 1e+07 da sequência"},
+       {"a line voltage", F, S, P, false, 3, "13800", nullptr},
+       {"overflow to infinity", F, S, P, false, 3, "1e308",
+        "um resultado da sequência é grande demais para ser calculado"},
+       {"the matrix", F, K, R, true, 1, "1e300", "da matriz não cabe inteiro"},
+   };
+   for (const auto& c : casos) {
+      TCasoConversao caso;
+      Preenche(caso);
+      caso.compD = c.compD;
+      caso.compR = c.compR;
+      caso.formaSeqD = caso.formaMatD = R;
+      caso.formaSeqR = caso.formaMatR = c.formaR;
+      for (auto& t : caso.origem)
+         t = "0";
+      const int inicio = c.matriz ? TCasoConversao::InicioMatriz : 0;
+      for (int k = 0; k < c.pares; ++k)
+         caso.origem[static_cast<size_t>(inicio + 2 * k)] = c.valor;
+      const TEstado antes = Estado(caso);
+      const std::string recusa = caso.Converte();
+      if (!c.recusa) {
+         EXPECT_EQ(recusa, "") << c.nome;
+         EXPECT_FALSE(Estado(caso) == antes) << c.nome;
+         continue;
+      }
+      EXPECT_NE(recusa.find(c.recusa), std::string::npos) << c.nome << ": " << recusa;
+      EXPECT_EQ(recusa.rfind("A conversão não foi feita", 0), 0u) << recusa;
+      if (recusa.find("não cabe inteiro") != std::string::npos) {
+         EXPECT_NE(recusa.find(limites), std::string::npos) << recusa;
+      }
+      EXPECT_TRUE(Estado(caso) == antes) << c.nome;
+   }
+
+   // A matrix too wide refuses the sequence's conversion with it.
+   TCasoConversao ambos;
+   Preenche(ambos);
+   ambos.origem[static_cast<size_t>(TCasoConversao::PosMat(2, 1))] = "5e6";
+   const TEstado antes = Estado(ambos);
+   EXPECT_NE(ambos.Converte().find("da matriz"), std::string::npos);
+   EXPECT_TRUE(Estado(ambos) == antes);
 }
 
 // The record of the texts as the window's save test types them: every

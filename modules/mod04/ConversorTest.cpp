@@ -52,9 +52,9 @@ void PrintTo(const CasoSequencia& c, std::ostream* os) {
    *os << c.nome;
 }
 
-class ConversaoSequencia : public ::testing::TestWithParam<CasoSequencia> {};
+class SequenceConversion : public ::testing::TestWithParam<CasoSequencia> {};
 
-TEST_P(ConversaoSequencia, PrintsTheDestinationPairs) {
+TEST_P(SequenceConversion, PrintsTheDestinationPairs) {
    const CasoSequencia& c = GetParam();
    TConversor conv;
    for (int k = 0; k < 3; ++k)
@@ -68,7 +68,7 @@ TEST_P(ConversaoSequencia, PrintsTheDestinationPairs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mod04, ConversaoSequencia,
+    Mod04, SequenceConversion,
     ::testing::Values(CasoSequencia{"BalancedPhaseToSymmetricalPolar",
                                     F,
                                     S,
@@ -162,9 +162,9 @@ void PrintTo(const CasoMatriz& c, std::ostream* os) {
    *os << c.nome;
 }
 
-class ConversaoMatriz : public ::testing::TestWithParam<CasoMatriz> {};
+class MatrixConversion : public ::testing::TestWithParam<CasoMatriz> {};
 
-TEST_P(ConversaoMatriz, SimilarityTransformGivesTheExpectedMatrix) {
+TEST_P(MatrixConversion, SimilarityTransformGivesTheExpectedMatrix) {
    const CasoMatriz& c = GetParam();
    TConversor conv;
    Preenche(conv.MatOrigem(), c.entrada);
@@ -201,7 +201,7 @@ const Matriz3 kFaseDeClarke = {{{C(5.0 / 3.0, 0.0), C(-1.0 / 3.0, 0.0), C(-1.0 /
                                 {C(-1.0 / 3.0, 0.0), C(-5.0 / 6.0, -0.5), C(13.0 / 6.0, 0.5)}}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Mod04, ConversaoMatriz,
+    Mod04, MatrixConversion,
     ::testing::Values(
         CasoMatriz{"DiagonalPhaseToSymmetrical", F, S, kDiagZ, kDiagZ},
         CasoMatriz{"DiagonalPhaseToClarke", F, K, kDiagZ, kDiagZ},
@@ -272,6 +272,22 @@ TEST(Mod04Conversor, WritesNeitherInfinityNorNotANumber) {
    const auto [a, b] = conv.EscrevePar({std::nan(""), 1.0}, R);
    EXPECT_EQ(a, TConversor::TextoSemValor);
    EXPECT_EQ(b, TConversor::TextoSemValor);
+}
+
+// What an edit shows whole: the limits the refusal names, and the number
+// that goes past them in each display form.
+TEST(Mod04Conversor, NamesTheNumberThatWouldNotShowWhole) {
+   TConversor conv;
+   EXPECT_TRUE(conv.ParCabe({TConversor::MaiorValorInteiro, TConversor::MenorValorInteiro}, R));
+   EXPECT_TRUE(conv.ParCabe({TConversor::MaiorValorInteiro, 0.0}, P));
+   EXPECT_EQ(conv.NumeroQueNaoCabe({1.0, 1e7}, R), 1e7);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({-1e6, 0.0}, R), -1e6);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({-1e6, 0.0}, P), std::nullopt);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({6e6, 8e6}, P), 1e7);
+   EXPECT_EQ(conv.NumeroQueNaoCabe({6e6, 8e6}, R), std::nullopt);
+   EXPECT_FALSE(conv.ParCabe({6e6, 8e6}));
+   EXPECT_TRUE(std::isinf(*conv.NumeroQueNaoCabe({INFINITY, 0.0}, P)));
+   EXPECT_TRUE(std::isnan(*conv.NumeroQueNaoCabe({0.0, NAN}, R)));
 }
 
 }  // namespace

@@ -352,21 +352,60 @@ TEST_F(Mod04Form, DestinationTextsOfLineVoltagesAndOhmMatricesShowWhole) {
    // The table reaches the widest texts: a sign, six digits, six decimals.
    EXPECT_EQ(maisLongo, 14);
 
-   // A million and more shows its start, with the whole text in the tooltip.
-   Escolhe("RadioGroupCompD", 1);
-   Escolhe("RadioGroupCompR", 0);
-   Escolhe("RadioGroupSeqDPolarRet", 1);
-   Escolhe("RadioGroupSeqRPolarRet", 1);
-   for (const auto& nome : NomesEdits('D', true, false))
-      Digita(nome, nome.back() == 'A' ? "-3000000" : "0");
-   Clica("ButtonConverter");
-   EXPECT_EQ(Texto("EditR0A"), "-9000000.000000");
-   EXPECT_EQ(Edit("EditR0A")->toolTip().toStdString(), "-9000000.000000");
-   EXPECT_EQ(Edit("EditR0A")->cursorPosition(), 0);
-
    const QSize mostrado = TPosicaoJanela::TamanhoExterno(form.get());
    EXPECT_LE(mostrado.width(), 1280);
    EXPECT_LE(mostrado.height(), 800);
+}
+
+// A typed value whose conversion would not show whole in its edit (1e300
+// gives 300 digits, whose end alone would show) is refused with the case's
+// message: every edit, every choice and the phasor window stay as they were.
+TEST_F(Mod04Form, ConversionsThatWouldNotShowWholeAreRefusedWithTheScreenUnchanged) {
+   form->show();
+   Controle<QCheckBox>("CheckBoxMat")->click();
+   const auto seq = NomesEdits('D', true, false);
+   for (size_t p = 0; p < seq.size(); ++p)
+      Digita(seq[p], p % 2 ? "0" : "13800");
+   Digita("EditD00A", "2");
+   Clica("ButtonConverter");
+   ASSERT_TRUE(Fasor()->isVisible());
+   ASSERT_TRUE(avisos.empty());
+   const auto origem = fasores->PM_GetConjunto(0)->fasor[0];
+
+   const struct {
+      const char* edit;
+      const char* texto;
+      const char* recusa;
+   } casos[] = {
+       {"EditD0A", "1e300", "o resultado 3.33333e+299 da sequência"},
+       {"EditD11A", "-9000000", "da matriz não cabe inteiro"},
+   };
+   const auto textos = [this] {
+      std::vector<std::string> t;
+      for (char lado : {'D', 'R'})
+         for (const auto& nome : NomesEdits(lado, true, true))
+            t.push_back(Texto(nome));
+      return t;
+   };
+   for (const auto& c : casos) {
+      const std::string antes = Texto(c.edit);
+      Digita(c.edit, c.texto);
+      const std::vector<std::string> tela = textos();
+      avisos.clear();
+      Clica("ButtonConverter");
+      ASSERT_EQ(avisos.size(), 1u) << c.edit;
+      EXPECT_NE(avisos[0].find(c.recusa), std::string::npos) << avisos[0];
+      EXPECT_EQ(textos(), tela) << c.edit;
+      EXPECT_EQ(Indice("RadioGroupCompD"), 0);
+      EXPECT_EQ(Indice("RadioGroupCompR"), 1);
+      EXPECT_EQ(Indice("RadioGroupSeqRPolarRet"), 0);
+      EXPECT_TRUE(Controle<QCheckBox>("CheckBoxSeq")->isChecked());
+      EXPECT_TRUE(Controle<QCheckBox>("CheckBoxMat")->isChecked());
+      EXPECT_TRUE(Fasor()->isVisible()) << c.edit;
+      ASSERT_EQ(fasores->PM_GetNumConjuntos(), 2);
+      EXPECT_EQ(fasores->PM_GetConjunto(0)->fasor[0], origem) << c.edit;
+      Digita(c.edit, antes);
+   }
 }
 
 TEST_F(Mod04Form, ConvertingWithoutTheSequenceBoxClosesThePhasorWindow) {

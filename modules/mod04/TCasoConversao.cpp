@@ -2,25 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCasoConversao.h"
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
 #include "DadosArquivoMod04.h"
+#include "Nucleo.h"
 #include "VTMatriz.h"
 
-void TCasoConversao::LeSequencia() {
+void TCasoConversao::LeSequencia(TConversor& c) const {
    for (int k = 0; k < 3; ++k) {
       const auto p = static_cast<size_t>(PosSeq(k));
-      conversor.vetOrigem[k] = TConversor::LePar(origem[p], origem[p + 1], formaSeqD);
+      c.vetOrigem[k] = TConversor::LePar(origem[p], origem[p + 1], formaSeqD);
    }
 }
 
-void TCasoConversao::LeMatriz() {
+void TCasoConversao::LeMatriz(TConversor& c) const {
    for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
          const auto p = static_cast<size_t>(PosMat(i, j));
-         conversor.MatOrigem()->PM_SetC2(i, j,
-                                         TConversor::LePar(origem[p], origem[p + 1], formaMatD));
+         c.MatOrigem()->PM_SetC2(i, j, TConversor::LePar(origem[p], origem[p + 1], formaMatD));
       }
    }
 }
@@ -33,25 +34,68 @@ void TCasoConversao::EscreveTextos(Textos& textos, int pos, TConversor::Complexo
    textos[p + 1] = std::move(b);
 }
 
-void TCasoConversao::Converte() {
+namespace {
+// The refusal of a result that would not show whole, naming it ("1.38e+304")
+// and what an edit shows.
+std::string MensagemRecusa(const char* secao, double numero) {
+   if (!std::isfinite(numero)) {
+      return std::string("A conversão não foi feita: um resultado ") + secao +
+             " é grande demais para ser calculado. Confira os valores de origem.";
+   }
+   return std::string("A conversão não foi feita: o resultado ") + DoubleToStr("%.6g", numero) +
+          " " + secao + " não cabe inteiro no seu campo, que mostra valores de " +
+          DoubleToStr("%.6f", TConversor::MenorValorInteiro) + " a " +
+          DoubleToStr("%.6f", TConversor::MaiorValorInteiro) + ". Confira os valores de origem.";
+}
+}  // namespace
+
+std::string TCasoConversao::Recusa() const {
+   TConversor prova;
+   prova.fmtNumero = conversor.fmtNumero;
+   prova.fmtAngulo = conversor.fmtAngulo;
+   // Equal systems convert nothing: the destination keeps values it showed
+   // before, and the fresh converter's zeros stand for them here.
    if (sequencia) {
-      LeSequencia();
+      LeSequencia(prova);
+      prova.ConverteSequencia(compD, compR);
+      for (const TConversor::Complexo& v : prova.vetDestino)
+         if (const auto numero = prova.NumeroQueNaoCabe(v, formaSeqR))
+            return MensagemRecusa("da sequência", *numero);
+   }
+   if (matriz) {
+      LeMatriz(prova);
+      prova.ConverteMatriz(compD, compR);
+      for (int i = 0; i < 3; ++i)
+         for (int j = 0; j < 3; ++j)
+            if (const auto numero =
+                    prova.NumeroQueNaoCabe(prova.MatDestino()->PM_GetC2(i, j), formaMatR))
+               return MensagemRecusa("da matriz", *numero);
+   }
+   return {};
+}
+
+std::string TCasoConversao::Converte() {
+   if (std::string recusa = Recusa(); !recusa.empty())
+      return recusa;
+   if (sequencia) {
+      LeSequencia(conversor);
       conversor.ConverteSequencia(compD, compR);
       for (int k = 0; k < 3; ++k)
          EscreveTextos(destino, PosSeq(k), conversor.vetDestino[k], formaSeqR);
    }
    if (matriz) {
-      LeMatriz();
+      LeMatriz(conversor);
       conversor.ConverteMatriz(compD, compR);
       for (int i = 0; i < 3; ++i)
          for (int j = 0; j < 3; ++j)
             EscreveTextos(destino, PosMat(i, j), conversor.MatDestino()->PM_GetC2(i, j), formaMatR);
    }
+   return {};
 }
 
 TRegistroCaso TCasoConversao::GravaRegistro() {
-   LeSequencia();
-   LeMatriz();
+   LeSequencia(conversor);
+   LeMatriz(conversor);
    DadosArquivoMod04 d;
    d.sequencia = sequencia ? 1 : 0;
    d.matriz = matriz ? 1 : 0;

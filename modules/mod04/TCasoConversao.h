@@ -54,7 +54,11 @@ public:
    // The sections switched on: their origin texts read in their display
    // forms, converted from compD to compR, and written into destino in the
    // destination's forms. The texts of a section switched off stay as they were.
-   void Converte();
+   // A conversion any of whose results would not show whole in its edit, in
+   // the destination's form (a typed 1e300), is refused: the case, texts and
+   // values, stays as it was, and the answer is the message that says so,
+   // naming the value and what an edit shows. "" when converted.
+   [[nodiscard]] std::string Converte();
 
    // ---- the study-case record --------------------------------------------------------
    // Every origin text goes into the converter, whatever the section switches
@@ -71,8 +75,12 @@ public:
    bool LeRegistro(const TRegistroCaso& registro);
 
 private:
-   void LeSequencia();
-   void LeMatriz();
+   // The origin texts of a section into a converter's origin.
+   void LeSequencia(TConversor& c) const;
+   void LeMatriz(TConversor& c) const;
+   // Why the conversion cannot be shown, tried on a converter of its own; ""
+   // when every result shows whole.
+   std::string Recusa() const;
    void EscreveTextos(Textos& textos, int pos, TConversor::Complexo valor, int forma) const;
 
    TConversor conversor;

@@ -138,15 +138,17 @@ TConversor::ParTextos TConversor::EscrevePar(Complexo valor, int forma) const {
            DoubleToStrTela(fmtAngulo, ArgGrau(valor, kTolTexto), '.')};
 }
 
-bool TConversor::ParCabe(Complexo valor) const {
-   if (!IsComplexFinite(valor))
-      return false;
-   const size_t largura = DoubleToStr(fmtNumero, ValorMaisLargo, '.').size();
-   const auto cabe = [largura](const std::string& texto) { return texto.size() <= largura; };
-   return cabe(DoubleToStrTela(fmtNumero, valor.real(), '.')) &&
-          cabe(DoubleToStrTela(fmtNumero, valor.imag(), '.')) &&
-          cabe(DoubleToStrTela(fmtNumero, Abs(valor, kTolTexto), '.')) &&
-          CabeNoFormato(ArgGrau(valor, kTolTexto), fmtAngulo);
+std::optional<double> TConversor::NumeroQueNaoCabe(Complexo valor, int forma) const {
+   const auto cabe = [this](double x) { return CabeNoFormato(x, fmtNumero, ValorMaisLargo); };
+   if (forma == Polar) {
+      // The angle of a finite value always fits fmtAngulo: -180.00 to 180.00.
+      const double modulo = Abs(valor, kTolTexto);
+      return cabe(modulo) ? std::nullopt : std::optional<double>(modulo);
+   }
+   for (double parte : {valor.real(), valor.imag()})
+      if (!cabe(parte))
+         return parte;
+   return std::nullopt;
 }
 
 bool TConversor::CasoCabe(const Complexo* seq, const Complexo (*mat)[DimMatriz]) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <complex>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,9 +56,21 @@ public:
    // The value whose fmtNumero text the window's edits are sized for: a
    // magnitude or part of up to six integer digits, with its sign.
    static constexpr double ValorMaisLargo = -888888.888888;
-   // Whether a value shows in an edit in both display forms, its texts no
-   // wider than ValorMaisLargo's.
-   bool ParCabe(Complexo valor) const;
+   // The least and the greatest number whose fmtNumero text is no wider than
+   // ValorMaisLargo's: what an edit shows whole.
+   static constexpr double MenorValorInteiro = -999999.999999;
+   static constexpr double MaiorValorInteiro = 9999999.999999;
+   // The number of a pair that would not show whole in its edit in the
+   // display form (CabeNoFormato with ValorMaisLargo): the magnitude, or the
+   // real or the imaginary part, a number that is not finite among them;
+   // nullopt when both texts show whole.
+   std::optional<double> NumeroQueNaoCabe(Complexo valor, int forma) const;
+   // Whether a value shows whole in an edit in the display form.
+   bool ParCabe(Complexo valor, int forma) const { return !NumeroQueNaoCabe(valor, forma); }
+   // Whether a value shows whole in both display forms.
+   bool ParCabe(Complexo valor) const {
+      return ParCabe(valor, Polar) && ParCabe(valor, Retangular);
+   }
    // Whether a study case's origin (the sequence and the matrix, either
    // null when its section is off) shows in the edits, and so does every
    // conversion of it between the three systems that the student may run:

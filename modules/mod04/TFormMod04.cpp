@@ -402,7 +402,12 @@ void TFormMod04::DesenhaFasores() {
 
 void TFormMod04::ActionConverterExecute() {
    TomaEntrada();
-   caso.Converte();
+   // A result that would not show whole is refused by the case: the screen,
+   // the phasor window too, stays as it was.
+   if (const std::string recusa = caso.Converte(); !recusa.empty()) {
+      Aviso(recusa);
+      return;
+   }
    if (caso.sequencia) {
       MostraTextos(editDestino, caso.destino, false);
       DesenhaFasores();

@@ -76,7 +76,7 @@ QStringList EditsDaRede(bool aterrada) {
    return e;
 }
 
-TEST_F(JanelaMod05, NetworkWindowNamesAndTabRoundFollowTheConnection) {
+TEST_F(FormMod05, NetworkWindowNamesAndTabRoundFollowTheConnection) {
    const struct {
       const char* radio;
       bool aterrada;
@@ -149,7 +149,7 @@ TEST_F(JanelaMod05, NetworkWindowNamesAndTabRoundFollowTheConnection) {
       VerificaSoLeitura(Edit(soLeitura));
 }
 
-TEST_F(JanelaMod05, NetworkWindowToolBarKeys) {
+TEST_F(FormMod05, NetworkWindowToolBarKeys) {
    const struct {
       const char* acao;
       const char* dica;
@@ -204,7 +204,7 @@ TEST_F(JanelaMod05, NetworkWindowToolBarKeys) {
 
 // ---- results window -------------------------------------------------------------------
 
-using AcessoResultados = AmbienteResultados;
+using ResultadosAccess = AmbienteResultados;
 
 // The fifty values in reading order: the voltages, the currents, each power
 // table row by row, the readings row by row.
@@ -232,7 +232,7 @@ QStringList EditsDosResultados(bool estrela, bool aterrada, bool tresWattimetros
    return e;
 }
 
-TEST_F(AcessoResultados, EveryValueNamedAndOnTheTabRound) {
+TEST_F(ResultadosAccess, EveryValueNamedAndOnTheTabRound) {
    const struct {
       int32_t ligacao, numWattimetros;
       bool estrela, aterrada;
@@ -271,7 +271,7 @@ TEST_F(AcessoResultados, EveryValueNamedAndOnTheTabRound) {
 }
 
 // On a short screen the readings stand under the currents: Tab reads them there.
-TEST(AcessoResultadosTelaBaixa, ReadingsComeAfterTheCurrents) {
+TEST(ResultadosAccessShortScreen, ReadingsComeAfterTheCurrents) {
    std::unique_ptr<TFormResultados> criada;
    {
       TTroca telaBaixa(TPosicaoJanela::DefineAreaTeste,
@@ -295,7 +295,7 @@ TEST(AcessoResultadosTelaBaixa, ReadingsComeAfterTheCurrents) {
    EXPECT_EQ(NomesDosObjetos(SoDoTipo<QLineEdit>(volta)), esperado);
 }
 
-TEST_F(AcessoResultados, FecharAnswersCtrlW) {
+TEST_F(ResultadosAccess, FecharAnswersCtrlW) {
    Preenche(0, 2);
    EXPECT_EQ(janela->findChild<QAction*>("ActionClose")->toolTip(), "Fechar (Ctrl+W)");
    ASSERT_TRUE(MostraComTeclado(*janela));
@@ -305,7 +305,7 @@ TEST_F(AcessoResultados, FecharAnswersCtrlW) {
 
 // ---- database window --------------------------------------------------------------------
 
-class AcessoBdadolt : public AmbienteArranjos {
+class BdadoltAccess : public AmbienteArranjos {
 protected:
    void SetUp() override {
       AmbienteArranjos::SetUp();
@@ -324,7 +324,7 @@ protected:
    std::unique_ptr<TFormBdadolt> form;
 };
 
-TEST_F(AcessoBdadolt, ButtonsListAndGridOnTheTabRound) {
+TEST_F(BdadoltAccess, ButtonsListAndGridOnTheTabRound) {
    VerificaNomesAcessiveis(form.get(), "TFormBdadolt");
    EXPECT_EQ(NomeAcessivel(LView()), "Arranjos cadastrados");
    EXPECT_EQ(NomeAcessivel(SGrid()),
@@ -339,7 +339,7 @@ TEST_F(AcessoBdadolt, ButtonsListAndGridOnTheTabRound) {
    EXPECT_TRUE(volta.contains(SGrid()));
 }
 
-TEST_F(AcessoBdadolt, ToolBarKeysAct) {
+TEST_F(BdadoltAccess, ToolBarKeysAct) {
    const struct {
       const char* acao;
       const char* dica;
@@ -381,7 +381,7 @@ TEST_F(AcessoBdadolt, ToolBarKeysAct) {
    EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(AcessoBdadolt, ArrowKeysGoThroughTheListAndTheGrid) {
+TEST_F(BdadoltAccess, ArrowKeysGoThroughTheListAndTheGrid) {
    LView()->setFocus();
    TeclaNoFoco(Qt::Key_Down);
    EXPECT_EQ(form->ArranjoSelecionado(), Lista()[1]);
@@ -407,7 +407,7 @@ TEST_F(AcessoBdadolt, ArrowKeysGoThroughTheListAndTheGrid) {
 }
 
 // Each value of the grid is read with its row and column and the value.
-TEST_F(AcessoBdadolt, GridCellsNamedByRowAndColumn) {
+TEST_F(BdadoltAccess, GridCellsNamedByRowAndColumn) {
    const QStringList nomes = NomesNaArvore(SGrid());
    EXPECT_TRUE(nomes.contains("Z(Fase B, Fase C), r, x (ohm/km): 0.15000000, -0.10600000"))
        << nomes.join(" | ").toStdString();
@@ -419,7 +419,7 @@ TEST_F(AcessoBdadolt, GridCellsNamedByRowAndColumn) {
 
 // ---- arrangement editor -----------------------------------------------------------------
 
-class AcessoEdtArranjo : public AmbienteEdtArranjo {
+class EdtArranjoAccess : public AmbienteEdtArranjo {
 protected:
    void MostraEditor() override { ASSERT_TRUE(MostraComTeclado(*form)); }
 };
@@ -429,7 +429,7 @@ QString NomeCelulaEditor(int i, int c) {
        .arg(QChar('A' + i), QChar('A' + c / 2), c % 2 ? QStringLiteral("X") : QStringLiteral("R"));
 }
 
-TEST_F(AcessoEdtArranjo, EveryCellInTheTreeNamedByRowAndColumn) {
+TEST_F(EdtArranjoAccess, EveryCellInTheTreeNamedByRowAndColumn) {
    VerificaNomesAcessiveis(form.get(), "TFormEdtArranjo");
    const QStringList nomes = NomesNaArvore(SGrid());
    for (int i = 0; i < 3; ++i) {
@@ -444,7 +444,7 @@ TEST_F(AcessoEdtArranjo, EveryCellInTheTreeNamedByRowAndColumn) {
    EXPECT_EQ(Nome(form.get(), "EditConfiguracao"), QString::fromUtf8("Configuração"));
 }
 
-TEST_F(AcessoEdtArranjo, TabGoesRowByRowAndUpDownMoveInTheGrid) {
+TEST_F(EdtArranjoAccess, TabGoesRowByRowAndUpDownMoveInTheGrid) {
    form->findChild<QLineEdit*>("EditTipoRede")->setFocus();
    const QList<QWidget*> volta = VoltaDeTab(*form);
    QStringList esperado = {"EditTipoRede", "EditClasseTensao", "EditTipoCondutor", "EditBitola",
@@ -472,7 +472,7 @@ TEST_F(AcessoEdtArranjo, TabGoesRowByRowAndUpDownMoveInTheGrid) {
 }
 
 // Ctrl+Return confirms (refused while a cell is empty, accepted then); Esc cancels.
-TEST_F(AcessoEdtArranjo, ConfirmAndCancelKeys) {
+TEST_F(EdtArranjoAccess, ConfirmAndCancelKeys) {
    EXPECT_EQ(form->findChild<QAction*>("ActionConfirma")->toolTip(), "Confirmar (Ctrl+Return)");
    EXPECT_EQ(form->findChild<QAction*>("ActionCancela")->toolTip(), "Cancelar (Esc)");
    form->Celula(1, 5)->clear();

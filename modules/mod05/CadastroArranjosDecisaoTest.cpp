@@ -66,9 +66,9 @@ private:
    TBaseFalsa& base;
 };
 
-class CadastroDecisao : public ::testing::Test {
+class DecisaoCadastro : public ::testing::Test {
 protected:
-   CadastroDecisao() : apl(NewObjApl(nullptr, nullptr)) {
+   DecisaoCadastro() : apl(NewObjApl(nullptr, nullptr)) {
       apl->Add(arranjos = DLL_NewObjArranjos());
       for (const char* nome : {"A", "AB'C", "C"})
          arranjos->InsereArranjo()->TipoRede = nome;
@@ -93,7 +93,7 @@ protected:
    std::unique_ptr<TCadastroArranjos> cadastro;
 };
 
-TEST(CadastroArranjosTextos, SingleQuotesDoubled) {
+TEST(CadastroArranjosTexts, SingleQuotesDoubled) {
    const struct {
       std::string texto, esperado;
    } casos[] = {
@@ -104,7 +104,7 @@ TEST(CadastroArranjosTextos, SingleQuotesDoubled) {
       EXPECT_EQ(TCadastroArranjos::EntreAspas(c.texto), c.esperado) << c.texto;
 }
 
-TEST(CadastroArranjosTextos, CaptionsAndImpedanceCells) {
+TEST(CadastroArranjosTexts, CaptionsAndImpedanceCells) {
    const std::unique_ptr<VTArranjos> lista(DLL_NewObjArranjos());
    VTArranjo* a = lista->InsereArranjo();
    a->TipoRede = "AB'C";
@@ -120,7 +120,7 @@ TEST(CadastroArranjosTextos, CaptionsAndImpedanceCells) {
    EXPECT_EQ(TCadastroArranjos::TextoTransposicao(false), "Não");
 }
 
-TEST_F(CadastroDecisao, DeletionAsksAndTheAnswerDecides) {
+TEST_F(DecisaoCadastro, DeletionAsksAndTheAnswerDecides) {
    const struct {
       TResposta resposta;
       bool excluido;
@@ -150,7 +150,7 @@ TEST_F(CadastroDecisao, DeletionAsksAndTheAnswerDecides) {
    EsperaFim(Cadastro().Exclui(nullptr), false, {});
 }
 
-TEST_F(CadastroDecisao, AnInsertionTheListCannotMakeEndsWithItsMessage) {
+TEST_F(DecisaoCadastro, AnInsertionTheListCannotMakeEndsWithItsMessage) {
    const std::unique_ptr<VTApl> vazio(NewObjApl(nullptr, nullptr));
    TCadastroArranjos semLista(vazio.get(), {});
    VTArranjo* arranjo = Lista()[0];
@@ -162,7 +162,7 @@ TEST_F(CadastroDecisao, AnInsertionTheListCannotMakeEndsWithItsMessage) {
 
 // A save that another program got in before: the three buttons, and each
 // way on.
-TEST_F(CadastroDecisao, AFileChangedElsewhereOffersItsThreeWays) {
+TEST_F(DecisaoCadastro, AFileChangedElsewhereOffersItsThreeWays) {
    const struct {
       const char* nome;
       VTBDado::TMudancaExterna mudanca;
@@ -218,7 +218,7 @@ TEST_F(CadastroDecisao, AFileChangedElsewhereOffersItsThreeWays) {
    }
 }
 
-TEST_F(CadastroDecisao, ASaveEndsWithItsMessage) {
+TEST_F(DecisaoCadastro, ASaveEndsWithItsMessage) {
    base.gravacoes = {false};
    base.motivo = "o arquivo é somente leitura.";
    Cadastro().ConcluiEdicao();
@@ -235,7 +235,7 @@ TEST_F(CadastroDecisao, ASaveEndsWithItsMessage) {
 
 // A list not read whole asks before anything is written; a reading that
 // fails after a reload says so before the reload's own message.
-TEST_F(CadastroDecisao, ADamagedListAsksFirstAndAFailedReloadSaysSo) {
+TEST_F(DecisaoCadastro, ADamagedListAsksFirstAndAFailedReloadSaysSo) {
    arranjos->DanoLeitura = "linha 6: está em branco";
    Cadastro().ConcluiEdicao();
    for (const TResposta resposta : {TResposta::Nao, TResposta::Cancelar}) {
@@ -257,7 +257,7 @@ TEST_F(CadastroDecisao, ADamagedListAsksFirstAndAFailedReloadSaysSo) {
    EXPECT_TRUE(arranjos->DanoLeitura.empty());
 }
 
-TEST_F(CadastroDecisao, ClosingAsksOnlyWithChanges) {
+TEST_F(DecisaoCadastro, ClosingAsksOnlyWithChanges) {
    EsperaFim(Cadastro().PodeFechar(), true, {});
    Cadastro().ConcluiEdicao();
    const struct {

@@ -18,7 +18,7 @@ namespace {
 
 using arranjos_teste::NomesArranjos;
 
-class CadastroArranjosVersao : public AmbienteArranjos {
+class CadastroArranjosVersion : public AmbienteArranjos {
 protected:
    void SetUp() override {
       AmbienteArranjos::SetUp();
@@ -48,7 +48,7 @@ protected:
 
 // The other instance, holding what it read at start-up, adds an arrangement
 // and saves after this one saved a deletion.
-TEST_F(CadastroArranjosVersao, EachChoiceDoesWhatItsButtonSays) {
+TEST_F(CadastroArranjosVersion, EachChoiceDoesWhatItsButtonSays) {
    const std::vector<std::string> semA5 = NomesArranjos({1, 2, 3, 4, 6, 7, 8, 9});
    std::vector<std::string> comNova = NomesArranjos({1, 2, 3, 4, 5, 6, 7, 8, 9});
    comNova.push_back("Nova");
@@ -127,7 +127,7 @@ TEST_F(CadastroArranjosVersao, EachChoiceDoesWhatItsButtonSays) {
 
 // A file that another program removed: nothing to keep, the list is saved
 // into a new file.
-TEST_F(CadastroArranjosVersao, RemovedFileIsNamedAndSavingOverNeedsNoCopy) {
+TEST_F(CadastroArranjosVersion, RemovedFileIsNamedAndSavingOverNeedsNoCopy) {
    std::filesystem::remove(pasta.Arquivo("Dat/Arranjo.csv"));
    CadastroBase cadastro(apl.get());
    cadastro.ConcluiEdicao();
@@ -146,7 +146,7 @@ TEST_F(CadastroArranjosVersao, RemovedFileIsNamedAndSavingOverNeedsNoCopy) {
 
 // The close question's yes meets the other instance's save: reloading lets
 // the window close, as nothing is left to save; cancelling keeps it open.
-TEST_F(CadastroArranjosVersao, ClosingAfterTheOtherSavedChooses) {
+TEST_F(CadastroArranjosVersion, ClosingAfterTheOtherSavedChooses) {
    for (const int escolha : {2, 0}) {
       SCOPED_TRACE(escolha);
       pasta.Grava("Dat/Arranjo.csv", arranjos_teste::ArquivoArranjos());
@@ -170,7 +170,7 @@ TEST_F(CadastroArranjosVersao, ClosingAfterTheOtherSavedChooses) {
 // A list that was not read whole and a file another program saved since:
 // the consent first, then the question; saving over keeps the file on disk
 // once, in the damaged file's copy.
-TEST_F(CadastroArranjosVersao, DamagedListAndAnotherVersionKeepOneCopy) {
+TEST_F(CadastroArranjosVersion, DamagedListAndAnotherVersionKeepOneCopy) {
    const std::string danificado =
        arranjos_teste::ArquivoArranjos(arranjos_teste::QuintaCom(6, "abc"));
    pasta.Grava("Dat/Arranjo.csv", danificado);
@@ -204,7 +204,7 @@ TEST_F(CadastroArranjosVersao, DamagedListAndAnotherVersionKeepOneCopy) {
 }
 
 // A save that cannot keep the other version writes nothing and says why.
-TEST_F(CadastroArranjosVersao, NoRoomForTheCopyWritesNothing) {
+TEST_F(CadastroArranjosVersion, NoRoomForTheCopyWritesNothing) {
    ExcluiESalva();
    const std::string daPrimeira = Arquivo();
    for (int n = 1; n <= 99; ++n)
@@ -226,7 +226,7 @@ TEST_F(CadastroArranjosVersao, NoRoomForTheCopyWritesNothing) {
 }
 
 // An arrangement the file cannot hold: the save names it and why.
-TEST_F(CadastroArranjosVersao, FailedSaveNamesTheArrangement) {
+TEST_F(CadastroArranjosVersion, FailedSaveNamesTheArrangement) {
    Lista()[2]->Configuracao = std::string(2100, 'c');
    CadastroBase cadastro(apl.get());
    cadastro.ConcluiEdicao();

@@ -63,9 +63,9 @@ struct CasoRecusado {
    std::function<void(TRegistroCaso&)> estraga;
 };
 
-class RegistroRecusado : public ::testing::TestWithParam<CasoRecusado> {};
+class Mod05DadosArquivoRefused : public ::testing::TestWithParam<CasoRecusado> {};
 
-TEST_P(RegistroRecusado, TakesNothing) {
+TEST_P(Mod05DadosArquivoRefused, TakesNothing) {
    TRegistroCaso r = Exemplo().MontaRegistro();
    GetParam().estraga(r);
    DadosArquivoMod05 lido;
@@ -79,7 +79,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, RegistroRecusado,
+    Cases, Mod05DadosArquivoRefused,
     ::testing::Values(
         CasoRecusado{"Curto", [](TRegistroCaso& r) { r = TRegistroCaso(263); }},
         CasoRecusado{"SequenciaDois", [](TRegistroCaso& r) { r.PutInt32(8, 2); }},

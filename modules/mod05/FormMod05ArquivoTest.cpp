@@ -11,7 +11,7 @@ namespace {
 using C = std::complex<double>;
 const std::string kErroLeitura = "Erro na leitura do caso de estudo.";
 
-class ArquivoMod05 : public JanelaMod05 {
+class FormMod05File : public FormMod05 {
 protected:
    // A grounded star on two sections, W1 on C, inverse sequence.
    void MontaCaso() {
@@ -39,7 +39,7 @@ protected:
    }
 };
 
-TEST_F(ArquivoMod05, SavedCaseReadsBackWithTheExactNetwork) {
+TEST_F(FormMod05File, SavedCaseReadsBackWithTheExactNetwork) {
    MontaCaso();
    C antes[3][3];
    for (int i = 0; i < 3; ++i) {
@@ -88,7 +88,7 @@ TEST_F(ArquivoMod05, SavedCaseReadsBackWithTheExactNetwork) {
    EXPECT_EQ(Bytes(resposta), primeiro);
 }
 
-TEST_F(ArquivoMod05, GeneratorVoltageOfTheFileIsShownAndUsed) {
+TEST_F(FormMod05File, GeneratorVoltageOfTheFileIsShownAndUsed) {
    DadosArquivoMod05 d;
    d.numTrechos = 1;
    d.vanMod = 1000.0;
@@ -137,11 +137,12 @@ std::string OutroModulo() {
    return d.MontaRegistro().Bytes();
 }
 
-class LeituraRecusada : public ArquivoMod05, public ::testing::WithParamInterface<LeituraRuim> {};
+class FormMod05RefusedRead : public FormMod05File,
+                             public ::testing::WithParamInterface<LeituraRuim> {};
 
 // Whatever the calculation used (open phases, the star of a delta), the
 // controls stay as the student left them.
-TEST_P(LeituraRecusada, LeavesTheControlsAsTheStudentLeftThem) {
+TEST_P(FormMod05RefusedRead, LeavesTheControlsAsTheStudentLeftThem) {
    MontaCaso();
    Clica("RadioTriangulo");
    Calcula();
@@ -164,7 +165,7 @@ TEST_P(LeituraRecusada, LeavesTheControlsAsTheStudentLeftThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, LeituraRecusada,
+    Cases, FormMod05RefusedRead,
     ::testing::Values(
         LeituraRuim{"ArquivoDe263Bytes", Curto, "Erro na leitura do caso de estudo."},
         LeituraRuim{"BobinasNaMesmaFase", BobinasIguais, "Erro na leitura do caso de estudo."},
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A case holding the most sections a network can: it reads, and one more
 // section is refused with a message, the network and the count as they were.
-TEST_F(ArquivoMod05, CaseAtTheSectionBoundTakesNoMoreSections) {
+TEST_F(FormMod05File, CaseAtTheSectionBoundTakesNoMoreSections) {
    DadosArquivoMod05 d;
    d.numTrechos = TRedeTrifasica::MaxTrechos;
    d.zRede[0][1] = {1.5, 2.5};
@@ -206,7 +207,7 @@ TEST_F(ArquivoMod05, CaseAtTheSectionBoundTakesNoMoreSections) {
    EXPECT_EQ(Texto("EditNumTrechos"), "1");
 }
 
-TEST_F(ArquivoMod05, MissingFileIsAReadError) {
+TEST_F(FormMod05File, MissingFileIsAReadError) {
    EXPECT_FALSE(janela->LeArquivo(Arquivo("nao_existe.dat")));
    resposta = Arquivo("nao_existe.dat");
    Aciona("ActionLerArquivo");
@@ -214,7 +215,7 @@ TEST_F(ArquivoMod05, MissingFileIsAReadError) {
    EXPECT_EQ(avisos[0], kErroLeitura);
 }
 
-TEST_F(ArquivoMod05, UnwritableFileIsASaveError) {
+TEST_F(FormMod05File, UnwritableFileIsASaveError) {
    MontaCaso();
    resposta = Arquivo("pasta_que_nao_existe/caso.dat");
    Aciona("ActionSalvarArquivo");

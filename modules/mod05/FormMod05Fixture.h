@@ -32,7 +32,7 @@
 
 namespace mod05_teste {
 
-class JanelaMod05 : public ::testing::Test {
+class FormMod05 : public ::testing::Test {
 protected:
    void SetUp() override {
       dirBase = dir.path().toStdString();

@@ -19,7 +19,7 @@ namespace {
 
 using C = std::complex<double>;
 
-TEST_F(JanelaMod05, MenuItemGoesToTheMainMenu) {
+TEST_F(FormMod05, MenuItemGoesToTheMainMenu) {
    ASSERT_EQ(barra->actions().size(), 1);
    QMenu* menu = barra->actions()[0]->menu();
    ASSERT_NE(menu, nullptr);
@@ -35,7 +35,7 @@ TEST_F(JanelaMod05, MenuItemGoesToTheMainMenu) {
    EXPECT_EQ(janela->windowTitle().toStdString(), "Cálculo de redes trifásicas desequilibradas");
 }
 
-TEST_F(JanelaMod05, FactoryBuildsTheWindowHidden) {
+TEST_F(FormMod05, FactoryBuildsTheWindowHidden) {
    QMenuBar outra;
    std::unique_ptr<TForm> f(DLL_NewFormMod05(principal.get(), apl, &outra));
    ASSERT_NE(f, nullptr);
@@ -43,7 +43,7 @@ TEST_F(JanelaMod05, FactoryBuildsTheWindowHidden) {
    EXPECT_EQ(outra.actions().size(), 1);
 }
 
-TEST_F(JanelaMod05, DefaultsOfANewNetwork) {
+TEST_F(FormMod05, DefaultsOfANewNetwork) {
    EXPECT_EQ(Texto("EditVanMod"), "  7967.434");
    EXPECT_EQ(Texto("EditVanFas"), "   0.00");
    EXPECT_EQ(Texto("EditComprimento"), "0.");
@@ -59,7 +59,7 @@ TEST_F(JanelaMod05, DefaultsOfANewNetwork) {
    EXPECT_EQ(Combo("ComboBoxArranjo")->currentIndex(), -1);
 }
 
-TEST_F(JanelaMod05, ConnectionSetsLabelsRowsAndCoils) {
+TEST_F(FormMod05, ConnectionSetsLabelsRowsAndCoils) {
    Escolhe("ComboBoxCorrW1", 2);
    Clica("RadioEstrelaAterrada");
    EXPECT_FALSE(Edit("EditRn")->isHidden());
@@ -90,9 +90,9 @@ struct EscolhaBobina {
    const char *w1, *w2, *w3, *comum;
 };
 
-class BobinasNaJanela : public JanelaMod05, public ::testing::WithParamInterface<EscolhaBobina> {};
+class FormMod05Coils : public FormMod05, public ::testing::WithParamInterface<EscolhaBobina> {};
 
-TEST_P(BobinasNaJanela, DropDownsFollowTheRule) {
+TEST_P(FormMod05Coils, DropDownsFollowTheRule) {
    const EscolhaBobina e = GetParam();
    Clica(e.radio);
    Escolhe(e.combo, e.fase);
@@ -107,7 +107,7 @@ TEST_P(BobinasNaJanela, DropDownsFollowTheRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Exemplos, BobinasNaJanela,
+    Examples, FormMod05Coils,
     ::testing::Values(
         EscolhaBobina{"RadioEstrelaIsolada", "ComboBoxCorrW1", 1, "B", "A", "", "C"},
         EscolhaBobina{"RadioEstrelaIsolada", "ComboBoxCorrW2", 0, "A", "C", "", "B"},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         EscolhaBobina{"RadioEstrelaAterrada", "ComboBoxCorrW2", 0, "A", "B", "C", "N"},
         EscolhaBobina{"RadioEstrelaAterrada", "ComboBoxCorrW2", 2, "A", "C", "B", "N"}));
 
-TEST_F(JanelaMod05, ArrangementsSortedAndShownWithFiveDecimals) {
+TEST_F(FormMod05, ArrangementsSortedAndShownWithFiveDecimals) {
    QComboBox* c = Combo("ComboBoxArranjo");
    ASSERT_EQ(c->count(), 3);
    EXPECT_EQ(c->itemText(0).toStdString(), "Distribuição 13,8 kV");
@@ -134,7 +134,7 @@ TEST_F(JanelaMod05, ArrangementsSortedAndShownWithFiveDecimals) {
    EXPECT_EQ(c->count(), 3);
 }
 
-TEST_F(JanelaMod05, EveryValueShowsWhole) {
+TEST_F(FormMod05, EveryValueShowsWhole) {
    janela->show();
    Escolhe("ComboBoxArranjo", 2);
    for (const char* e : {"EditRa", "EditXa", "EditRn", "EditXn"})
@@ -156,7 +156,7 @@ TEST_F(JanelaMod05, EveryValueShowsWhole) {
    }
 }
 
-TEST_F(JanelaMod05, InsertingASectionTwiceAddsTwiceItsLength) {
+TEST_F(FormMod05, InsertingASectionTwiceAddsTwiceItsLength) {
    InsereTrecho(QStringLiteral("LT 230 kV"), "2");
    Clica("ButtonInserirTrechoAtual");
    EXPECT_EQ(Texto("EditNumTrechos"), "2");
@@ -178,7 +178,7 @@ TEST_F(JanelaMod05, InsertingASectionTwiceAddsTwiceItsLength) {
    EXPECT_EQ(z.PM_GetC2(0, 0), C(0.0, 0.0));
 }
 
-TEST_F(JanelaMod05, ArrangementNoLongerInTheListIsNotRead) {
+TEST_F(FormMod05, ArrangementNoLongerInTheListIsNotRead) {
    Escolhe("ComboBoxArranjo", 1);
    EXPECT_FALSE(Texto("EditR00").empty());
    VTArranjo* a = static_cast<VTArranjo*>(Combo("ComboBoxArranjo")->itemData(1).value<void*>());
@@ -190,7 +190,7 @@ TEST_F(JanelaMod05, ArrangementNoLongerInTheListIsNotRead) {
    EXPECT_EQ(Combo("ComboBoxArranjo")->findText(QStringLiteral("LT 138 kV")), -1);
 }
 
-TEST_F(JanelaMod05, NothingIsCalculatedOrSavedWithoutASection) {
+TEST_F(FormMod05, NothingIsCalculatedOrSavedWithoutASection) {
    Calcula();
    Aciona("ActionSalvarArquivo");
    ASSERT_EQ(avisos.size(), 2u);
@@ -200,7 +200,7 @@ TEST_F(JanelaMod05, NothingIsCalculatedOrSavedWithoutASection) {
    EXPECT_EQ(janela->PM_GetFormResultados(), nullptr);
 }
 
-TEST_F(JanelaMod05, CalculationShowsItsResultsAndReusesTheWindow) {
+TEST_F(FormMod05, CalculationShowsItsResultsAndReusesTheWindow) {
    janela->show();
    InsereTrecho(QStringLiteral("LT 138 kV"), "10");
    Digita("EditRa", "40");
@@ -234,7 +234,7 @@ TEST_F(JanelaMod05, CalculationShowsItsResultsAndReusesTheWindow) {
 // A purely resistive load takes a reactive power that the calculation leaves
 // at tiny residues of either sign: the results show it as zero, without a
 // minus, in every connection.
-TEST_F(JanelaMod05, ResistiveLoadShowsNoNegativeZero) {
+TEST_F(FormMod05, ResistiveLoadShowsNoNegativeZero) {
    InsereTrecho(QStringLiteral("LT 138 kV"), "10");
    for (const char* radio : {"RadioEstrelaIsolada", "RadioEstrelaAterrada", "RadioTriangulo"}) {
       Clica(radio);
@@ -249,7 +249,7 @@ TEST_F(JanelaMod05, ResistiveLoadShowsNoNegativeZero) {
    }
 }
 
-TEST_F(JanelaMod05, DeltaIsConvertedAfreshOnEveryCalculation) {
+TEST_F(FormMod05, DeltaIsConvertedAfreshOnEveryCalculation) {
    InsereTrecho(QStringLiteral("LT 138 kV"), "10");
    Clica("RadioTriangulo");
    for (const char* e : {"EditRa", "EditRb", "EditRc"})
@@ -261,7 +261,7 @@ TEST_F(JanelaMod05, DeltaIsConvertedAfreshOnEveryCalculation) {
    EXPECT_EQ(Texto("EditRa"), "90");
 }
 
-TEST_F(JanelaMod05, NetworkWithoutSolutionIsReportedAndShowsNoResults) {
+TEST_F(FormMod05, NetworkWithoutSolutionIsReportedAndShowsNoResults) {
    InsereTrecho(QStringLiteral("LT 138 kV"), "1");
    Clica("RadioTriangulo");
    Digita("EditXa", "10");
@@ -289,7 +289,7 @@ void Tecla(QWidget* w, Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifie
 
 // Every tool-bar button is reached by Tab; a focused one acts on Space and
 // on Return or the keypad's Enter as a click does.
-TEST_F(JanelaMod05, ToolBarButtonsActFromTheKeyboard) {
+TEST_F(FormMod05, ToolBarButtonsActFromTheKeyboard) {
    auto* barraFerramentas = Controle<QToolBar>("ToolBar1");
    for (QAction* a : barraFerramentas->actions()) {
       QWidget* botao = barraFerramentas->widgetForAction(a);
@@ -322,7 +322,7 @@ TEST_F(JanelaMod05, ToolBarButtonsActFromTheKeyboard) {
 // The results window has one owner, the network window's owner: freeing
 // either window first frees nothing twice and leaves no pointer to a freed
 // window; a network window without an owner owns its results itself.
-TEST_F(JanelaMod05, ResultsWindowHasOneOwnerWhicheverGoesFirst) {
+TEST_F(FormMod05, ResultsWindowHasOneOwnerWhicheverGoesFirst) {
    InsereTrecho(QStringLiteral("LT 138 kV"), "10");
    Digita("EditRa", "40");
    Calcula();

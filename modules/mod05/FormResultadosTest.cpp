@@ -13,7 +13,7 @@
 namespace {
 using C = std::complex<double>;
 
-using JanelaResultados = mod05_teste::AmbienteResultados;
+using FormResultados = mod05_teste::AmbienteResultados;
 
 struct CasoLigacao {
    int32_t ligacao;
@@ -23,10 +23,10 @@ struct CasoLigacao {
    bool vntVisivel, aterramentoVisivel, w3Visivel;
 };
 
-class ResultadosPorLigacao : public JanelaResultados,
-                             public ::testing::WithParamInterface<CasoLigacao> {};
+class FormResultadosByConnection : public FormResultados,
+                                   public ::testing::WithParamInterface<CasoLigacao> {};
 
-TEST_P(ResultadosPorLigacao, CaptionsAndRows) {
+TEST_P(FormResultadosByConnection, CaptionsAndRows) {
    const CasoLigacao c = GetParam();
    // A window shown for another connection before: its rows come back as needed.
    r.ligacao = static_cast<TLigacaoCarga>(c.ligacao == 2 ? 1 : 2);
@@ -49,7 +49,7 @@ TEST_P(ResultadosPorLigacao, CaptionsAndRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ligacoes, ResultadosPorLigacao,
+    Connections, FormResultadosByConnection,
     ::testing::Values(
         CasoLigacao{0, 2, "Resultados na rede - carga em Estrela isolada",
                     "Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)", true, false, false},
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLigacao{5, 0, "*****", "Tensões de fase na carga   (A'N B'N C'N N'N) (V, °)", true,
                     false, false}));
 
-TEST_F(JanelaResultados, ValuesInTheirFormats) {
+TEST_F(FormResultados, ValuesInTheirFormats) {
    r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
@@ -84,7 +84,7 @@ TEST_F(JanelaResultados, ValuesInTheirFormats) {
    EXPECT_EQ(Texto("EditPerdaPB"), "      0.000");
 }
 
-TEST_F(JanelaResultados, EditsAreReadOnlyCentredAndWideEnough) {
+TEST_F(FormResultados, EditsAreReadOnlyCentredAndWideEnough) {
    r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
@@ -100,7 +100,7 @@ TEST_F(JanelaResultados, EditsAreReadOnlyCentredAndWideEnough) {
 
 // The check every window of the main menu gets; this one opens only after a
 // calculation, with every row shown here.
-TEST_F(JanelaResultados, EveryEditShowsTheWidestTextOfItsFormat) {
+TEST_F(FormResultados, EveryEditShowsTheWidestTextOfItsFormat) {
    r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
@@ -112,7 +112,7 @@ TEST_F(JanelaResultados, EveryEditShowsTheWidestTextOfItsFormat) {
 
 // Every pair of values is headed, as the converter heads its pairs: each
 // heading stands over its column, centred on the column's first edit.
-TEST_F(JanelaResultados, EveryPairIsHeaded) {
+TEST_F(FormResultados, EveryPairIsHeaded) {
    r.ligacao = TLigacaoCarga::EstrelaAterrada;
    r.numWattimetros = 3;
    janela->ResultadosVI(&r);
@@ -155,7 +155,7 @@ TEST_F(JanelaResultados, EveryPairIsHeaded) {
    EXPECT_LE(janela->frameGeometry().height(), 800);
 }
 
-TEST_F(JanelaResultados, ValueThatIsNoNumberShowsTheMark) {
+TEST_F(FormResultados, ValueThatIsNoNumberShowsTheMark) {
    correntes[1] = {std::numeric_limits<double>::infinity(), 0.0};
    janela->ResultadosVI(&r);
    EXPECT_EQ(Texto("EditIbMod"), "---");

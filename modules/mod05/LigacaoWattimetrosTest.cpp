@@ -16,10 +16,10 @@ struct CasoBobina {
    int32_t w1, w2, w3, comum;
 };
 
-class RegraBobinas : public ::testing::TestWithParam<CasoBobina> {};
+class CoilRule : public ::testing::TestWithParam<CasoBobina> {};
 
 // Every choice starts from the connection's defaults: W1 A, W2 B (and W3 C).
-TEST_P(RegraBobinas, KeepsTheCoilsOnDistinctPhases) {
+TEST_P(CoilRule, KeepsTheCoilsOnDistinctPhases) {
    const CasoBobina caso = GetParam();
    TLigacaoWattimetros w;
    w.DefinePelaLigacao(static_cast<TLigacaoCarga>(caso.ligacao));
@@ -34,7 +34,7 @@ TEST_P(RegraBobinas, KeepsTheCoilsOnDistinctPhases) {
    EXPECT_TRUE(w.Valida());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exemplos, RegraBobinas,
+INSTANTIATE_TEST_SUITE_P(Examples, CoilRule,
                          ::testing::Values(CasoBobina{"DoisW1EmB", 0, true, 1, 1, 0, -1, 2},
                                            CasoBobina{"DoisW1EmC", 0, true, 2, 2, 1, -1, 0},
                                            CasoBobina{"DoisW2EmA", 0, false, 0, 0, 2, -1, 1},

@@ -40,7 +40,7 @@ void MontaCaso(TRedeTrifasica& rede) {
    rede.numTrechos = 3;
 }
 
-TEST(RedeTrifasicaRegistro, WritesItsInputAndReadsItBack) {
+TEST(RedeTrifasicaRecord, WritesItsInputAndReadsItBack) {
    TRedeTrifasica rede;
    MontaCaso(rede);
    const TRegistroCaso registro = rede.Registro();
@@ -66,7 +66,7 @@ TEST(RedeTrifasicaRegistro, WritesItsInputAndReadsItBack) {
 }
 
 // Each refused record leaves every input and the network matrix as they were.
-TEST(RedeTrifasicaRegistro, RefusedRecordsLeaveTheNetworkAsItWas) {
+TEST(RedeTrifasicaRecord, RefusedRecordsLeaveTheNetworkAsItWas) {
    TRedeTrifasica sadia;
    MontaCaso(sadia);
    const TRegistroCaso original = sadia.Registro();
@@ -94,7 +94,7 @@ TEST(RedeTrifasicaRegistro, RefusedRecordsLeaveTheNetworkAsItWas) {
 
 // Only what the program reads back is saved: a value no number, or wider
 // than the edit that would show it, is not.
-TEST(RedeTrifasicaRegistro, OnlyARecordThatReadsBackIsSaved) {
+TEST(RedeTrifasicaRecord, OnlyARecordThatReadsBackIsSaved) {
    TRedeTrifasica rede;
    MontaCaso(rede);
    rede.vanMod = std::numeric_limits<double>::quiet_NaN();
@@ -107,7 +107,7 @@ TEST(RedeTrifasicaRegistro, OnlyARecordThatReadsBackIsSaved) {
    EXPECT_FALSE(rede.RegistroLegivel());
 }
 
-TEST(RedeTrifasicaTextos, TypedTextsAndTheTextsShown) {
+TEST(RedeTrifasicaTexts, TypedTextsAndTheTextsShown) {
    TRedeTrifasica rede;
    rede.IniciaDados();
    EXPECT_EQ(rede.Textos().vanMod, "  7967.434");
@@ -134,7 +134,7 @@ TEST(RedeTrifasicaTextos, TypedTextsAndTheTextsShown) {
    EXPECT_EQ(TRedeTrifasica::Texto("%8.3f", std::numeric_limits<double>::infinity()), "---");
 }
 
-TEST(RedeTrifasicaTextos, SectionsFromTheirTexts) {
+TEST(RedeTrifasicaTexts, SectionsFromTheirTexts) {
    double r[3][3] = {}, x[3][3] = {};
    r[0][1] = 0.18551206;
    x[2][2] = -0.5;

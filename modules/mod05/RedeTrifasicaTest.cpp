@@ -76,9 +76,9 @@ struct CasoEquilibrado {
    int32_t seq;
 };
 
-class RedeEquilibrada : public ::testing::TestWithParam<CasoEquilibrado> {};
+class BalancedNetwork : public ::testing::TestWithParam<CasoEquilibrado> {};
 
-TEST_P(RedeEquilibrada, CurrentsBalancedStarPointAtNeutralLossesEqual) {
+TEST_P(BalancedNetwork, CurrentsBalancedStarPointAtNeutralLossesEqual) {
    const CasoEquilibrado caso = GetParam();
    TRedeTrifasica rede;
    MontaRedeSimetrica(rede, {0.8, 2.4}, {0.2, 0.9});
@@ -98,14 +98,14 @@ TEST_P(RedeEquilibrada, CurrentsBalancedStarPointAtNeutralLossesEqual) {
    EsperaPerto(rede.sPerdas[2], rede.sPerdas[0], 1e-6, "losses C");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ligacoes, RedeEquilibrada,
+INSTANTIATE_TEST_SUITE_P(Connections, BalancedNetwork,
                          ::testing::Values(CasoEquilibrado{"EstrelaIsoladaDireta", 0, 0},
                                            CasoEquilibrado{"EstrelaIsoladaInversa", 0, 1},
                                            CasoEquilibrado{"EstrelaAterradaDireta", 1, 0},
                                            CasoEquilibrado{"TrianguloInversa", 2, 1}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Rede, InverseSequenceSwapsPhasesBAndC) {
+TEST(RedeTrifasica, InverseSequenceSwapsPhasesBAndC) {
    const C z(40.0, 30.0);
    TRedeTrifasica direta, inversa;
    for (auto [rede, seq] : {std::pair{&direta, 0}, std::pair{&inversa, 1}}) {
@@ -120,7 +120,7 @@ TEST(Rede, InverseSequenceSwapsPhasesBAndC) {
 
 // ---- particular loads ---------------------------------------------------------------------
 
-TEST(Rede, OpenPhaseCarriesPracticallyNoCurrent) {
+TEST(RedeTrifasica, OpenPhaseCarriesPracticallyNoCurrent) {
    TRedeTrifasica rede;
    MontaRedeSimetrica(rede, {0.8, 2.4}, {0.2, 0.9});
    DefineCarga(rede, 0, {{}, {50.0, 10.0}, {30.0, -20.0}, {}});
@@ -134,7 +134,7 @@ TEST(Rede, OpenPhaseCarriesPracticallyNoCurrent) {
    EXPECT_EQ(rede.zA, C(0.0, 0.0));
 }
 
-TEST(Rede, DeltaOfZEqualsStarOfZOverThree) {
+TEST(RedeTrifasica, DeltaOfZEqualsStarOfZOverThree) {
    for (const C z : {C(90.0, 30.0), C(120.0, -45.0), C(0.0, 75.0)}) {
       TRedeTrifasica triangulo, estrela;
       MontaRedeAssimetrica(triangulo);
@@ -152,7 +152,7 @@ TEST(Rede, DeltaOfZEqualsStarOfZOverThree) {
    }
 }
 
-TEST(Rede, GroundedStarWithEmptyNeutralIsSolidlyGrounded) {
+TEST(RedeTrifasica, GroundedStarWithEmptyNeutralIsSolidlyGrounded) {
    TRedeTrifasica rede;
    MontaRedeAssimetrica(rede);
    DefineCarga(rede, 1, {{40.0, 10.0}, {80.0, 0.0}, {25.0, -30.0}, {}});
@@ -166,7 +166,7 @@ TEST(Rede, GroundedStarWithEmptyNeutralIsSolidlyGrounded) {
       EsperaPerto(rede.tensoesCarga[k], rede.zEstrela[k] * i[k], 1e-6, "V'");
 }
 
-TEST(Rede, GroundedStarThroughNeutralImpedanceObeysKirchhoff) {
+TEST(RedeTrifasica, GroundedStarThroughNeutralImpedanceObeysKirchhoff) {
    TRedeTrifasica rede;
    MontaRedeAssimetrica(rede);
    const C zn(5.0, 3.0);
@@ -191,9 +191,9 @@ struct CasoPotencia {
    Carga carga;
 };
 
-class RedePotencias : public ::testing::TestWithParam<CasoPotencia> {};
+class NetworkPowers : public ::testing::TestWithParam<CasoPotencia> {};
 
-TEST_P(RedePotencias, LossesAreTheNetworkImpedancesPower) {
+TEST_P(NetworkPowers, LossesAreTheNetworkImpedancesPower) {
    const CasoPotencia caso = GetParam();
    TRedeTrifasica rede;
    MontaRedeAssimetrica(rede);
@@ -205,7 +205,7 @@ TEST_P(RedePotencias, LossesAreTheNetworkImpedancesPower) {
    EXPECT_GT(perda.real(), 0.0);
 }
 
-TEST_P(RedePotencias, WattmeterTotalsAreTheRealPowersForEveryCoilChoice) {
+TEST_P(NetworkPowers, WattmeterTotalsAreTheRealPowersForEveryCoilChoice) {
    const CasoPotencia caso = GetParam();
    TRedeTrifasica rede;
    MontaRedeAssimetrica(rede);
@@ -234,7 +234,7 @@ TEST_P(RedePotencias, WattmeterTotalsAreTheRealPowersForEveryCoilChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ligacoes, RedePotencias,
+    Connections, NetworkPowers,
     ::testing::Values(
         CasoPotencia{"EstrelaIsolada", 0, {{40.0, 10.0}, {80.0, 0.0}, {25.0, -30.0}, {}}},
         CasoPotencia{"EstrelaIsoladaFaseAberta", 0, {{40.0, 10.0}, {}, {25.0, -30.0}, {}}},
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPotencia{"Triangulo", 2, {{120.0, 30.0}, {200.0, -50.0}, {90.0, 90.0}, {}}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Rede, IsolatedStarCurrentsSumToZeroAndEachPhaseObeysOhm) {
+TEST(RedeTrifasica, IsolatedStarCurrentsSumToZeroAndEachPhaseObeysOhm) {
    TRedeTrifasica rede;
    MontaRedeAssimetrica(rede);
    DefineCarga(rede, 0, {{40.0, 10.0}, {80.0, 0.0}, {25.0, -30.0}, {}});
@@ -264,9 +264,9 @@ struct CasoSemSolucao {
    bool redeZeroComCelula;  // zRede zero except (0,0) = -j10
 };
 
-class RedeSemSolucao : public ::testing::TestWithParam<CasoSemSolucao> {};
+class NetworkWithoutSolution : public ::testing::TestWithParam<CasoSemSolucao> {};
 
-TEST_P(RedeSemSolucao, IsReportedAndLeavesNoResults) {
+TEST_P(NetworkWithoutSolution, IsReportedAndLeavesNoResults) {
    const CasoSemSolucao caso = GetParam();
    TRedeTrifasica rede;
    if (caso.redeZeroComCelula) {
@@ -286,7 +286,7 @@ TEST_P(RedeSemSolucao, IsReportedAndLeavesNoResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, RedeSemSolucao,
+    Cases, NetworkWithoutSolution,
     ::testing::Values(
         // 1/(j10) + 1/(j10) + 1/(-j5) = 0
         CasoSemSolucao{
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSemSolucao{"SistemaSingular", 1, {{0.0, 10.0}, {30.0, 0.0}, {30.0, 0.0}, {}}, true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(Rede, ResultsRecordPointsIntoTheNetwork) {
+TEST(RedeTrifasica, ResultsRecordPointsIntoTheNetwork) {
    TRedeTrifasica rede;
    MontaRedeSimetrica(rede, {0.8, 2.4}, {0.2, 0.9});
    DefineCarga(rede, 1, {{40.0, 10.0}, {80.0, 0.0}, {25.0, -30.0}, {}});
@@ -314,7 +314,7 @@ TEST(Rede, ResultsRecordPointsIntoTheNetwork) {
    EXPECT_EQ(r.wattGeracaoTotal, rede.wGeracaoTotal);
 }
 
-TEST(Rede, SectionsAddTimesTheirLengthAndResetClears) {
+TEST(RedeTrifasica, SectionsAddTimesTheirLengthAndResetClears) {
    TRedeTrifasica rede;
    const double r[3][3] = {{1.0, 0.5, 0.25}, {0.5, 1.0, 0.5}, {0.25, 0.5, 1.0}};
    const double x[3][3] = {{2.0, 1.0, 0.5}, {1.0, 2.0, 1.0}, {0.5, 1.0, 2.0}};
@@ -329,7 +329,7 @@ TEST(Rede, SectionsAddTimesTheirLengthAndResetClears) {
 
 // A count at the bound, or any count a study case could have set beyond it,
 // takes no section and never overflows.
-TEST(Rede, NoSectionIsAddedBeyondTheBound) {
+TEST(RedeTrifasica, NoSectionIsAddedBeyondTheBound) {
    const double r[3][3] = {{1.0, 0.5, 0.25}, {0.5, 1.0, 0.5}, {0.25, 0.5, 1.0}};
    const double x[3][3] = {{2.0, 1.0, 0.5}, {1.0, 2.0, 1.0}, {0.5, 1.0, 2.0}};
    TRedeTrifasica rede;

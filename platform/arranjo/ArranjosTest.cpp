@@ -21,7 +21,7 @@ TEST(Arranjos, NewListIsEmptyAndKeepsInsertionOrder) {
    EXPECT_EQ(a->ClassName(), "TArranjo");
 }
 
-TEST(Arranjos, ExcluiRemovesOnlyWhatTheListHolds) {
+TEST(Arranjos, ExcluiArranjoRemovesOnlyWhatTheListHolds) {
    std::unique_ptr<VTArranjos> lista(DLL_NewObjArranjos());
    VTArranjo* a = lista->InsereArranjo();
    VTArranjo* b = lista->InsereArranjo();

@@ -19,7 +19,7 @@
 namespace {
 
 // The real message box, not the seam: it belongs to the window that asks.
-TEST(Dialogos, MessageBoxBelongsToTheModalWindowThatAsks) {
+TEST(Dialogs, MessageBoxBelongsToTheModalWindowThatAsks) {
    QDialog janela;
    janela.setModal(true);
    janela.show();
@@ -43,7 +43,7 @@ TEST(Dialogos, MessageBoxBelongsToTheModalWindowThatAsks) {
 // dialog of the run is the desktop's own where there is one, else Qt's own,
 // and each keeps its filter and default extension. Qt's own offers in its
 // side panel the window's study folder, the documents and the home folders.
-TEST(Dialogos, EveryFileDialogOfARunIsOfTheOneKindThePlatformGives) {
+TEST(Dialogs, EveryFileDialogOfARunIsOfTheOneKindThePlatformGives) {
    const bool nativo = DialogoArquivoNativo();
    QTemporaryDir estudos;
    DialogoArquivo d;
@@ -73,7 +73,7 @@ TEST(Dialogos, EveryFileDialogOfARunIsOfTheOneKindThePlatformGives) {
 // Qt's dialog keeps no file of its own: the program writes its files
 // through its one safe save, and a test leaves the user's config folder as
 // it was.
-TEST(Dialogos, FileDialogsLeaveNoSettingsFileOfQts) {
+TEST(Dialogs, FileDialogsLeaveNoSettingsFileOfQts) {
    const QString arquivo =
        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/QtProject.conf";
    const auto conteudo = [&arquivo] {

@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A save into a folder of its own, with helpers that look at what it left.
-class GravacaoSegura : public ::testing::Test {
+class SafeSave : public ::testing::Test {
 protected:
    void SetUp() override { ASSERT_FALSE(pasta.Caminho().empty()); }
 
@@ -142,7 +142,7 @@ bool MontaDiscoPequeno(const std::string& pasta, const char* tamanho) {
               0;
 }
 
-TEST_F(GravacaoSegura, WritesANewFileAndReplacesAnOldOneLeavingNothingElse) {
+TEST_F(SafeSave, WritesANewFileAndReplacesAnOldOneLeavingNothingElse) {
    for (const std::string& bytes : {std::string("primeiro"), std::string(),
                                     std::string(200000, 'x'), std::string("\0\x20\xff", 3)}) {
       ASSERT_TRUE(GravaArquivoSeguro(Caso(), bytes));
@@ -151,7 +151,7 @@ TEST_F(GravacaoSegura, WritesANewFileAndReplacesAnOldOneLeavingNothingElse) {
    }
 }
 
-TEST_F(GravacaoSegura, TargetsThatCannotBeReplacedAreRefusedAndStayAsTheyWere) {
+TEST_F(SafeSave, TargetsThatCannotBeReplacedAreRefusedAndStayAsTheyWere) {
    pasta.Grava("caso.dat", "antigo");
    fs::permissions(Caso(), fs::perms(0444));
    EXPECT_FALSE(GravaArquivoSeguro(Caso(), "novo"));
@@ -174,7 +174,7 @@ TEST_F(GravacaoSegura, TargetsThatCannotBeReplacedAreRefusedAndStayAsTheyWere) {
    EXPECT_EQ(Entradas(), (std::vector<std::string>{"caso.dat", "link.dat", "pasta.dat"}));
 }
 
-TEST_F(GravacaoSegura, AnotherUsersFileInAWritableFolderIsRefused) {
+TEST_F(SafeSave, AnotherUsersFileInAWritableFolderIsRefused) {
    if (::geteuid() != 0)
       GTEST_SKIP() << "needs a file of another user";
    fs::permissions(pasta.Caminho(), fs::perms(0777));
@@ -187,7 +187,7 @@ TEST_F(GravacaoSegura, AnotherUsersFileInAWritableFolderIsRefused) {
    EXPECT_EQ(Entradas(), std::vector<std::string>{"caso.dat"});
 }
 
-TEST_F(GravacaoSegura, SymbolicLinksAreWrittenThrough) {
+TEST_F(SafeSave, SymbolicLinksAreWrittenThrough) {
    pasta.Grava("dados/real.dat", "antigo");
    struct Caso {
       const char* link;
@@ -222,7 +222,7 @@ TEST_F(GravacaoSegura, SymbolicLinksAreWrittenThrough) {
    EXPECT_TRUE(fs::is_symlink(pasta.Arquivo("a.dat")));
 }
 
-TEST_F(GravacaoSegura, ReplacedFileKeepsItsPermissionBits) {
+TEST_F(SafeSave, ReplacedFileKeepsItsPermissionBits) {
    for (unsigned modo : {0640u, 0600u, 0604u, 0666u, 0755u}) {
       SCOPED_TRACE(modo);
       pasta.Grava("caso.dat", "antigo");
@@ -233,7 +233,7 @@ TEST_F(GravacaoSegura, ReplacedFileKeepsItsPermissionBits) {
    }
 }
 
-TEST_F(GravacaoSegura, NewFileGetsTheModeTheUmaskAllows) {
+TEST_F(SafeSave, NewFileGetsTheModeTheUmaskAllows) {
    const mode_t anterior = ::umask(027);
    const bool ok1 = GravaArquivoSeguro(pasta.Arquivo("a.dat"), "a");
    ::umask(077);
@@ -247,7 +247,7 @@ TEST_F(GravacaoSegura, NewFileGetsTheModeTheUmaskAllows) {
    EXPECT_EQ(Modo(pasta.Arquivo("c.dat")), 0666u);
 }
 
-TEST_F(GravacaoSegura, ThingsNamedLikeATemporaryFileNeitherBreakNorRedirectTheSave) {
+TEST_F(SafeSave, ThingsNamedLikeATemporaryFileNeitherBreakNorRedirectTheSave) {
    pasta.Grava("caso.dat", "antigo");
    pasta.Grava("segundo.dat", "antigo");
    pasta.Grava("vitima.dat", "de outro");
@@ -272,7 +272,7 @@ TEST_F(GravacaoSegura, ThingsNamedLikeATemporaryFileNeitherBreakNorRedirectTheSa
                                    "segundo.dat.tmp~", "vitima.dat"}));
 }
 
-TEST_F(GravacaoSegura, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+TEST_F(SafeSave, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
    const std::string antigo = "antigo";
    {
       SCOPED_TRACE("a folder the user may not write");
@@ -304,7 +304,7 @@ TEST_F(GravacaoSegura, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
    }
 }
 
-TEST_F(GravacaoSegura, NextSaveIntoTheFolderRemovesEveryStaleTemporaryFile) {
+TEST_F(SafeSave, NextSaveIntoTheFolderRemovesEveryStaleTemporaryFile) {
    pasta.Grava("caso.dat", "antigo");
    const std::string velho = Temporario("caso.dat", "00000000000000aa");
    const std::string emUso = Temporario("caso.dat", "00000000000000bb");
@@ -357,7 +357,7 @@ TEST_F(GravacaoSegura, NextSaveIntoTheFolderRemovesEveryStaleTemporaryFile) {
 
 // Each save tries a bounded number of leftovers; a long run of killed saves
 // is still cleared by the next few saves.
-TEST_F(GravacaoSegura, ManyStaleTemporaryFilesGoWithinAFewSaves) {
+TEST_F(SafeSave, ManyStaleTemporaryFilesGoWithinAFewSaves) {
    for (int i = 0; i < 150; ++i) {
       char digitos[17];
       std::snprintf(digitos, sizeof digitos, "%016x", i);
@@ -380,7 +380,7 @@ const std::string kPastaDoSistema =
     "a pasta do arquivo é uma pasta especial do sistema operacional (como /proc ou /sys), "
     "onde não se gravam arquivos.";
 
-TEST_F(GravacaoSegura, EachFailureSaysWhyAndKeepsTheOldFile) {
+TEST_F(SafeSave, EachFailureSaysWhyAndKeepsTheOldFile) {
    ::chmod(pasta.Caminho().c_str(), 0755);
    pasta.Grava("leitura.dat", "antigo");
    ::chmod(pasta.Arquivo("leitura.dat").c_str(), 0444);
@@ -458,7 +458,7 @@ TEST_F(GravacaoSegura, EachFailureSaysWhyAndKeepsTheOldFile) {
 
 // A disk that is really full: a small memory file system, mounted in a
 // child process's own mount namespace, over a folder of the test.
-TEST_F(GravacaoSegura, AFullDiskSaysSoAndKeepsTheOldFile) {
+TEST_F(SafeSave, AFullDiskSaysSoAndKeepsTheOldFile) {
    const std::string cheia = pasta.Arquivo("cheia");
    ASSERT_TRUE(fs::create_directory(cheia));
    const std::string alvo = cheia + "/caso.dat";
@@ -486,7 +486,7 @@ TEST_F(GravacaoSegura, AFullDiskSaysSoAndKeepsTheOldFile) {
 
 // The errno of the call that failed names the cause; an error of no listed
 // cause is told by the system's number and a Portuguese text.
-TEST(MotivoGravacao, ErrnoNamesTheCause) {
+TEST(MotivoFalhaGravacao, ErrnoNamesTheCause) {
    using C = TCausaFalhaGravacao;
    const struct {
       int erro;

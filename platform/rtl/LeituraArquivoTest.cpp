@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(LeituraArquivo, LeUmArquivoComumInteiro) {
+TEST(LeituraArquivo, ReadsARegularFileWhole) {
    PastaTeste pasta;
    const std::string bytes("a\0b\r\nc", 6);
    const std::string path = pasta.Grava("caso.dat", bytes);
@@ -29,7 +29,7 @@ TEST(LeituraArquivo, LeUmArquivoComumInteiro) {
 
 // Whatever is not a regular file is refused at once, and what the caller
 // held stays as it was. A FIFO without a writer would block an ordinary open.
-TEST(LeituraArquivo, RecusaOQueNaoEhArquivoComumSemBloquear) {
+TEST(LeituraArquivo, RefusesWhatIsNoRegularFileWithoutBlocking) {
    PastaTeste pasta;
    const std::string fifo = pasta.Arquivo("fila.dat");
    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -55,7 +55,7 @@ TEST(LeituraArquivo, RecusaOQueNaoEhArquivoComumSemBloquear) {
    }
 }
 
-TEST(LeituraArquivo, UmaLigacaoSimbolicaParaUmArquivoComumEhLida) {
+TEST(LeituraArquivo, ASymbolicLinkToARegularFileIsRead) {
    PastaTeste pasta;
    const std::string alvo = pasta.Grava("alvo.dat", "xyz");
    const std::string ligacao = pasta.Arquivo("ligacao.dat");
@@ -68,7 +68,7 @@ TEST(LeituraArquivo, UmaLigacaoSimbolicaParaUmArquivoComumEhLida) {
 
 // A record of fixed size reads only its own bytes from a longer file, all of
 // a shorter one, and nothing from what is no regular file.
-TEST(LeituraArquivo, OInicioDeUmArquivoComum) {
+TEST(LeituraArquivo, TheStartOfARegularFile) {
    PastaTeste pasta;
    const std::string path = pasta.Grava("caso.dat", "abcdef");
    const struct {
@@ -90,7 +90,7 @@ TEST(LeituraArquivo, OInicioDeUmArquivoComum) {
 
 // The runtime's readers of whole files and of study-case records answer a
 // FIFO without a writer at once, holding what they held.
-TEST(LeituraArquivo, OsLeitoresDoSistemaNaoEsperamPorUmaFila) {
+TEST(LeituraArquivo, TheSystemsReadersNeverWaitOnAFifo) {
    PastaTeste pasta;
    VigiaFifo fifo(pasta.Arquivo("fila.dat"));
    ASSERT_TRUE(fifo.Criada());

@@ -29,7 +29,7 @@ std::string Hex(const std::string& bytes) {
    return h;
 }
 
-TEST(TabelaRegistro, GravaCadaTipoNoSeuOffsetEmLittleEndianComBrancosNasLacunas) {
+TEST(TabelaRegistro, WritesEachKindAtItsOffsetLittleEndianWithBlanksInTheGaps) {
    TRegistroCaso r(kTabela.tamanho);
    GravaNumeros(r, 3, 7);
    const std::array<int32_t, 2> inteiros{-2, 0x01020304};
@@ -48,7 +48,7 @@ TEST(TabelaRegistro, GravaCadaTipoNoSeuOffsetEmLittleEndianComBrancosNasLacunas)
              "000000000000d03f");  // 0.25
 }
 
-TEST(TabelaRegistro, LeDeVoltaOQueGravouEUmByteNaoMexeNosVizinhos) {
+TEST(TabelaRegistro, ReadsBackWhatItWroteAndAByteLeavesItsNeighbours) {
    TRegistroCaso r(kTabela.tamanho);
    const std::array<int32_t, 2> inteiros{7, -9};
    const int32_t pares[2] = {-1, 2};
@@ -70,14 +70,14 @@ TEST(TabelaRegistro, LeDeVoltaOQueGravouEUmByteNaoMexeNosVizinhos) {
    EXPECT_EQ(r.Bytes().substr(10, 2), "  ");
 }
 
-TEST(TabelaRegistro, CampoPeloNomeETamanhos) {
+TEST(TabelaRegistro, FieldByNameAndSizes) {
    static_assert(kTabela.Campo("complexo").offset == 40);
    static_assert(kTabela.Campo("pares").Tamanho() == 8);
    static_assert(kTabela.Campo("complexo").Fim() == 56);
    EXPECT_EQ(kTabela.size(), 6u);
 }
 
-TEST(TabelaRegistro, RecusaCamposForaDeOrdemSobrepostosOuAlemDoFim) {
+TEST(TabelaRegistro, RefusesFieldsOutOfOrderOverlappingOrPastTheEnd) {
    using T = TTabelaRegistro<2>;
    EXPECT_TRUE((T{24, {{{"a", 8, TTipoCampo::Int32}, {"b", 16, TTipoCampo::Double}}}}.Valida()));
    // Over the exercise number.
@@ -93,7 +93,7 @@ TEST(TabelaRegistro, RecusaCamposForaDeOrdemSobrepostosOuAlemDoFim) {
        (T{24, {{{"a", 8, TTipoCampo::Int32, 0}, {"b", 16, TTipoCampo::Double}}}}.Valida()));
 }
 
-TEST(TabelaRegistro, DoublesFinitosOlhaCadaDoubleEAsDuasPartesDeCadaComplexo) {
+TEST(TabelaRegistro, DoublesFinitosLooksAtEveryDoubleAndBothPartsOfEveryComplex) {
    TRegistroCaso r(kTabela.tamanho);
    const std::array<int32_t, 2> inteiros{0, 0};
    const int32_t pares[2] = {0, 0};

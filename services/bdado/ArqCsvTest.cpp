@@ -45,7 +45,7 @@ protected:
        NewObjArqCsv([this](const std::string& texto) { avisos.push_back(texto); })};
 };
 
-TEST(BDadoArqCsvCampos, SplitsLikeTheFunctionLibrary) {
+TEST(BDadoArqCsvFields, SplitsLikeTheFunctionLibrary) {
    // The reader's own splitter must give what ExtraiCampos gives, also when
    // the list it fills held more or fewer (and longer) strings before.
    const char* linhas[] = {

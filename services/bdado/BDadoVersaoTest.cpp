@@ -58,7 +58,7 @@ struct Instancia {
    std::unique_ptr<VTBDado> bdado;
 };
 
-class BDadoVersao : public ::testing::Test {
+class BDadoVersion : public ::testing::Test {
 protected:
    void SetUp() override {
       ASSERT_TRUE(ForceDirectories(pasta.Arquivo("Dat")));
@@ -83,7 +83,7 @@ protected:
 
 // A folder, a FIFO or a device in the file's place is named at once at
 // start-up, and a save afterwards neither blocks nor writes over it.
-TEST_F(BDadoVersao, NoRegularFileIsNamedAtOnceAndNotWrittenOver) {
+TEST_F(BDadoVersion, NoRegularFileIsNamedAtOnceAndNotWrittenOver) {
    const std::string inicio =
        "O arquivo de configuração de arranjos " + Caminho() + " não pôde ser aberto para leitura: ";
    const struct {
@@ -122,7 +122,7 @@ TEST_F(BDadoVersao, NoRegularFileIsNamedAtOnceAndNotWrittenOver) {
 // B holds what it read at start-up when A saves a deletion: B's save writes
 // nothing and says the file changed; saving over keeps A's version in the
 // copy, and the next save over keeps the next version in the next copy.
-TEST_F(BDadoVersao, SaveFindsAnotherInstancesSaveAndCanSaveOverIt) {
+TEST_F(BDadoVersion, SaveFindsAnotherInstancesSaveAndCanSaveOverIt) {
    GravaArquivo(ArquivoArranjos());
    ASSERT_TRUE(a.Le());
    ASSERT_TRUE(b.Le());
@@ -164,7 +164,7 @@ TEST_F(BDadoVersao, SaveFindsAnotherInstancesSaveAndCanSaveOverIt) {
 
 // The content decides: the same bytes written again are no change, other
 // bytes of the same size are; a file that appeared or went away is one.
-TEST_F(BDadoVersao, ChangesAreTheFilesContentAndPresence) {
+TEST_F(BDadoVersion, ChangesAreTheFilesContentAndPresence) {
    ASSERT_FALSE(b.Le());  // no file at start-up
    avisos.clear();
    ASSERT_TRUE(a.Grava());
@@ -196,7 +196,7 @@ TEST_F(BDadoVersao, ChangesAreTheFilesContentAndPresence) {
 
 // A file that cannot be read at the save cannot be compared: nothing is
 // written over it, the reason is given, and a FIFO does not block.
-TEST_F(BDadoVersao, FileThatCannotBeReadAtTheSaveIsNotWrittenOver) {
+TEST_F(BDadoVersion, FileThatCannotBeReadAtTheSaveIsNotWrittenOver) {
    GravaArquivo(ArquivoArranjos());
    ASSERT_TRUE(b.Le());
    std::filesystem::remove(Caminho());
@@ -215,7 +215,7 @@ TEST_F(BDadoVersao, FileThatCannotBeReadAtTheSaveIsNotWrittenOver) {
 // The editor's limits at their widest: five texts of the most characters,
 // each of four bytes, and the largest values, negative: the line fits and
 // reads back as it was.
-TEST_F(BDadoVersao, ArrangementAtTheEditorsLimitsFitsInTheFile) {
+TEST_F(BDadoVersion, ArrangementAtTheEditorsLimitsFitsInTheFile) {
    std::string texto;
    for (int k = 0; k < VTBDado::maxCaracteresTexto; ++k)
       texto += "\xF0\x9F\x94\x8C";
@@ -255,7 +255,7 @@ bool EsperaTrava(pid_t pid) {
 // B, in another process, saves while A is in the middle of its own save
 // (A holds the lock, has checked and is writing): B waits, and then finds
 // A's version instead of writing over it.
-TEST_F(BDadoVersao, CheckAndWriteAreOneStepAgainstAnotherProcess) {
+TEST_F(BDadoVersion, CheckAndWriteAreOneStepAgainstAnotherProcess) {
    if (!std::ifstream("/proc/locks"))
       GTEST_SKIP() << "the kernel lists no locks here";
    GravaArquivo(ArquivoArranjos());

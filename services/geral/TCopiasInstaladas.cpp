@@ -91,13 +91,6 @@ TCopiasInstaladas::TEntrada* TCopiasInstaladas::Busca(const std::string& nome) {
    return nullptr;
 }
 
-bool TCopiasInstaladas::Registrada(const std::string& nome) const {
-   for (const TEntrada& e : entradas_)
-      if (e.nome == nome)
-         return true;
-   return false;
-}
-
 void TCopiasInstaladas::Define(const std::string& nome, const std::string& origem,
                                const std::string& novo) {
    // A name with a line end cannot be a line of the record: such a copy is

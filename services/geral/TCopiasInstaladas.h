@@ -52,9 +52,6 @@ public:
    // kept with a new shipped file put beside it; "" when none.
    const std::string& Novidades() const { return novidades_; }
 
-   // Whether nome is a copy of a shipped file (recorded).
-   bool Registrada(const std::string& nome) const;
-
    // The SHA-256 digest of the bytes, in lower-case hexadecimal.
    static std::string Resumo(std::string_view bytes);
 

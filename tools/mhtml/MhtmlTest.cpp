@@ -206,7 +206,7 @@ TEST_F(MhtmlPacoteTest, APictureHoldsTwiceThePixelsItIsShownAt) {
 // Every raster picture of the help documents states the size it is shown at,
 // so that the packer holds it to twice that size: the documents' pictures are
 // sharp on a screen of twice the density.
-TEST(MhtmlDocumentosTest, EveryRasterPictureStatesItsShownSize) {
+TEST(MhtmlDocumentsTest, EveryRasterPictureStatesItsShownSize) {
    const fs::path ajuda = fs::path(QV_TEST_DATA);
    ASSERT_TRUE(fs::is_directory(ajuda)) << ajuda;
    int figuras = 0;

@@ -122,7 +122,7 @@ TEST_F(LeituraArea, ValuesReadPanelByPanelRowByRow) {
                                        "Q", "S", "VanMod", "VanFas", "Resist", "IaKa"}));
 }
 
-TEST(LeituraAreaTextos, UnitsRolesAndCapitals) {
+TEST(LeituraAreaTexts, UnitsRolesAndCapitals) {
    struct TUnidade {
       const char* texto;
       const char* base;

@@ -17,12 +17,15 @@
 
 namespace {
 
-void Le(TLigacaoCarga ligacao, int32_t submodulo, const uint8_t* dados, size_t n) {
+void Le(TLigacaoCarga ligacao, const uint8_t* dados, size_t n) {
    TCasoFaseLinha caso(ligacao);
-   const auto registro = fuzz::LeCaso(caso, dados, n, 1, submodulo, [](TCasoFaseLinha& c) {
-      RandSeed(1);
-      c.Sorteia();
-   });
+   const auto registro = fuzz::LeCaso(
+       caso, dados, n, TCasoFaseLinha::NumModulo, caso.Submodulo(),
+       [](TCasoFaseLinha& c) {
+          RandSeed(1);
+          c.Sorteia();
+       },
+       [](const TCasoFaseLinha& c) { return c.Registro(); });
    if (!registro)
       return;
    QV_PROMESSA(std::isfinite(caso.moduloFornecido) && std::isfinite(caso.faseFornecida));
@@ -34,14 +37,13 @@ void Le(TLigacaoCarga ligacao, int32_t submodulo, const uint8_t* dados, size_t n
       const std::string& formato = caso.FormatoModulo();
       QV_PROMESSA(DoubleToStr(formato, caso.modulo[i]).size() <= LarguraMaisLarga(formato));
    }
-   QV_PROMESSA(
-       fuzz::MesmosCampos(*registro, fuzz::Gravado(caso, 1, submodulo), TCasoFaseLinha::Campos));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCasoFaseLinha::Campos));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   Le(TLigacaoCarga::EstrelaIsolada, 1, dados, n);
-   Le(TLigacaoCarga::Triangulo, 3, dados, n);
+   Le(TLigacaoCarga::EstrelaIsolada, dados, n);
+   Le(TLigacaoCarga::Triangulo, dados, n);
    return 0;
 }

@@ -5,5 +5,5 @@
 #include "FuzzSimetricas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   return fuzz::LeSimetricas(TCasoSimetricas::TGrandeza::Corrente, 2, dados, n);
+   return fuzz::LeSimetricas(TCasoSimetricas::TGrandeza::Corrente, dados, n);
 }

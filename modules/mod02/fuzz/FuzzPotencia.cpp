@@ -8,17 +8,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "FuzzApoio.h"
+#include "FuzzCaso.h"
 #include "Nucleo.h"
 #include "TCasoPotencia.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    TCasoPotencia caso;
-   const auto registro = fuzz::LeCaso(caso, dados, n, TCasoPotencia::NumModulo,
-                                      TCasoPotencia::NumSubmodulo, [](TCasoPotencia& c) {
-                                         RandSeed(1);
-                                         c.IniciaExercicio();
-                                      });
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, n);
    if (!registro)
       return 0;
    for (size_t k = 0; k < 3; ++k)
@@ -29,8 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    for (size_t i : {8u, 9u, 10u, 11u})
       QV_PROMESSA(caso.valorCalculado[i] >= 0.0);
    QV_PROMESSA(!caso.TextoLigacao().empty() && !caso.TextoTipoTensoes().empty());
-   QV_PROMESSA(fuzz::MesmosCampos(
-       *registro, fuzz::Gravado(caso, TCasoPotencia::NumModulo, TCasoPotencia::NumSubmodulo),
-       TCasoPotencia::Campos));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCasoPotencia::Campos));
    return 0;
 }

@@ -17,14 +17,16 @@
 
 namespace fuzz {
 
-inline int LeSimetricas(TCasoSimetricas::TGrandeza grandeza, int32_t submodulo,
-                        const uint8_t* dados, size_t n) {
+inline int LeSimetricas(TCasoSimetricas::TGrandeza grandeza, const uint8_t* dados, size_t n) {
    TCasoSimetricas caso(grandeza);
-   const auto lido = LeCaso(caso, dados, n, 2, submodulo, [](TCasoSimetricas& c) {
-      RandSeed(1);
-      c.Sorteia(true);
-      c.Monta();
-   });
+   const auto lido = LeCaso(
+       caso, dados, n, TCasoSimetricas::NumModulo, caso.Submodulo(),
+       [](TCasoSimetricas& c) {
+          RandSeed(1);
+          c.Sorteia(true);
+          c.Monta();
+       },
+       [](const TCasoSimetricas& c) { return c.Registro(); });
    if (!lido)
       return 0;
    const TRegistroCaso& registro = *lido;
@@ -40,7 +42,7 @@ inline int LeSimetricas(TCasoSimetricas::TGrandeza grandeza, int32_t submodulo,
       QV_PROMESSA(std::isfinite(a) && a >= -180.0 && a <= 180.0);
    }
    QV_PROMESSA(caso.modulo[9] == 0.0 && caso.angulo[9] == 0.0);
-   const TRegistroCaso gravado = Gravado(caso, 2, submodulo);
+   const TRegistroCaso gravado = caso.Registro();
    if (caso.SemSequenciaZero()) {
       // The fields up to the third phasor as read; the third one recomputed.
       constexpr size_t terceiro = TCasoSimetricas::Campos.Campo("fasorFase").offset + 2 * 16;

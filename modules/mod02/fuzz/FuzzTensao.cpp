@@ -5,5 +5,5 @@
 #include "FuzzSimetricas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
-   return fuzz::LeSimetricas(TCasoSimetricas::TGrandeza::Tensao, 1, dados, n);
+   return fuzz::LeSimetricas(TCasoSimetricas::TGrandeza::Tensao, dados, n);
 }

@@ -9,17 +9,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "FuzzApoio.h"
+#include "FuzzCaso.h"
 #include "Nucleo.h"
 #include "TCasoTrafoDY.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    TCasoTrafoDY caso;
-   const auto registro = fuzz::LeCaso(caso, dados, n, TCasoTrafoDY::NumModulo,
-                                      TCasoTrafoDY::NumSubmodulo, [](TCasoTrafoDY& c) {
-                                         RandSeed(1);
-                                         c.IniciaExercicio();
-                                      });
+   const auto registro = fuzz::LeCasoSorteado(caso, dados, n);
    if (!registro)
       return 0;
    QV_PROMESSA(TCasoTrafoDY::CargaValida(caso.tipoCarga));
@@ -35,8 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
       if (!caso.LinhaVisivel(linha))
          QV_PROMESSA(m == 0.0 && a == 0.0);
    }
-   QV_PROMESSA(fuzz::MesmosCampos(
-       *registro, fuzz::Gravado(caso, TCasoTrafoDY::NumModulo, TCasoTrafoDY::NumSubmodulo),
-       TCasoTrafoDY::Campos));
+   QV_PROMESSA(fuzz::MesmosCampos(*registro, caso.Registro(), TCasoTrafoDY::Campos));
    return 0;
 }

@@ -14,7 +14,7 @@ namespace {
 
 // A reader refuses a case whose values would not show whole in their
 // edits; every case the program draws, saved, must still load.
-TEST(CasosSorteados, EveryDrawnCaseLoadsAgain) {
+TEST(DrawnCases, EveryDrawnCaseLoadsAgain) {
    RandSeed(2026);
    for (int n = 0; n < 300; ++n) {
       TCasoW w;
@@ -35,10 +35,8 @@ TEST(CasosSorteados, EveryDrawnCaseLoadsAgain) {
       for (auto ligacao : {TLigacaoCarga::EstrelaIsolada, TLigacaoCarga::Triangulo}) {
          TCasoFaseLinha caso(ligacao);
          caso.Sorteia();
-         TRegistroCaso r(TCasoFaseLinha::TamanhoRegistro);
-         caso.GravaRegistro(r);
          TCasoFaseLinha lido(ligacao);
-         EXPECT_TRUE(lido.LeRegistro(r)) << "FaseLinha " << n;
+         EXPECT_TRUE(lido.LeRegistro(caso.Registro())) << "FaseLinha " << n;
       }
    }
 }

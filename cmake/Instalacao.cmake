@@ -141,8 +141,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # cursor library and the font that stands for the windows' designed ones
 # (PreparaAplicacao). shlibdeps adds its own list to this one.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libxcursor1, fonts-liberation | fonts-liberation2")
-# Qt's own texts (file dialogs, context menus) in Portuguese.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own texts (file dialogs, context menus) in Portuguese; the desktop's
+# opener, through which the help viewers hand a page to the browser (a
+# screen reader reads it there as a document) and web links leave the viewer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firefox-esr | chromium | www-browser")
 string(REGEX REPLACE "^/" "" QV_PREFIXO_PACOTE "${CPACK_PACKAGING_INSTALL_PREFIX}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QV_PREFIXO_PACOTE}/${QV_INSTALL_LIBDIR})
 # One package of everything installed by default (no test component).

@@ -8,6 +8,7 @@
 // base64 decoding to the file's bytes, closed by the last boundary.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
    QV_PROMESSA(partes[0].bytes == html);
    for (size_t i = 0; i < refs.size(); ++i) {
       std::string esperado;
-      QV_PROMESSA(LeArquivoInteiro(raiz + "/Livro/" + refs[i], esperado));
+      // A reference is resolved as a browser does, by its text: through a
+      // folder that is not there ("../x/../estilo.css") it is still the file.
+      const std::string arquivo =
+          std::filesystem::path(raiz + "/Livro/" + refs[i]).lexically_normal().string();
+      QV_PROMESSA(LeArquivoInteiro(arquivo, esperado));
       QV_PROMESSA(partes[i + 1].bytes == esperado);
       QV_PROMESSA(partes[i + 1].bytes != kFora);
       QV_PROMESSA(partes[i + 1].local.find("..") == std::string::npos);

@@ -137,15 +137,23 @@ inline void VerificaOrdemLeitura(QWidget* janela, const std::string& nomeJanela)
    }
 }
 
+// The controls of the window the student reaches with Tab.
+inline QList<QWidget*> Alcancaveis(QWidget* janela) {
+   QList<QWidget*> controles;
+   for (QWidget* w : janela->findChildren<QWidget*>()) {
+      if (AlcancavelPorTab(janela, w))
+         controles.append(w);
+   }
+   return controles;
+}
+
 // A label the bridge reports a control labelled by says the control's whole
 // name: Orca reads the label instead of the name ("VAN" for "VAN, módulo (V),
 // resposta"), so a label that says less hides the rest. The group box around
 // a control, which the bridge reports too, Orca leaves out (an ancestor).
 inline void VerificaRotulosInteiros(QWidget* janela, const std::string& nomeJanela) {
    ASSERT_NE(janela, nullptr) << nomeJanela;
-   for (QWidget* w : janela->findChildren<QWidget*>()) {
-      if (!AlcancavelPorTab(janela, w))
-         continue;
+   for (QWidget* w : Alcancaveis(janela)) {
       QStringList rotulos;
       for (const auto& relacao :
            QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label)) {
@@ -167,8 +175,9 @@ inline void VerificaRotulosInteiros(QWidget* janela, const std::string& nomeJane
 // its text (where Orca looks for a list's value).
 inline void VerificaListasComValor(QWidget* janela, const std::string& nomeJanela) {
    ASSERT_NE(janela, nullptr) << nomeJanela;
-   for (QComboBox* lista : janela->findChildren<QComboBox*>()) {
-      if (!AlcancavelPorTab(janela, lista) || lista->isEditable())
+   for (QWidget* w : Alcancaveis(janela)) {
+      auto* lista = qobject_cast<QComboBox*>(w);
+      if (!lista || lista->isEditable())
          continue;
       const std::string quem = nomeJanela + "/" + lista->objectName().toStdString();
       const QString item = lista->currentText().trimmed();
@@ -191,9 +200,7 @@ inline void VerificaListasComValor(QWidget* janela, const std::string& nomeJanel
 // (an edit's text, a list's item): the screen reader would read it twice.
 inline void VerificaDescricoesSemValor(QWidget* janela, const std::string& nomeJanela) {
    ASSERT_NE(janela, nullptr) << nomeJanela;
-   for (QWidget* w : janela->findChildren<QWidget*>()) {
-      if (!AlcancavelPorTab(janela, w))
-         continue;
+   for (QWidget* w : Alcancaveis(janela)) {
       QString valor;
       if (auto* e = qobject_cast<QLineEdit*>(w))
          valor = e->text().trimmed();

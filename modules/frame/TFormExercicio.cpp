@@ -766,6 +766,10 @@ void TFormExercicio::MostraResultado() {
    }
    const std::string texto = TextoResultado(certas, erradas);
    LabelResultado->setText(Q(texto));
+   AnunciaResultado(texto);
+}
+
+void TFormExercicio::AnunciaResultado(const std::string& texto) {
    AnunciaAoLeitor(LabelResultado, texto);
 }
 

@@ -204,6 +204,8 @@ protected:
    // (DeclaraResposta), after the frame's cells and before the outcome is
    // counted from the marks.
    virtual void ConfereRespostasProprias() {}
+   // Says the outcome line's text to the screen reader (AnunciaAoLeitor).
+   virtual void AnunciaResultado(const std::string& texto);
    virtual void GravaRegistro(TRegistroCaso& registro) const = 0;
    virtual bool LeRegistro(const TRegistroCaso& registro) = 0;
 

@@ -329,6 +329,9 @@ TEST_F(Est_VVJanela, ASequenceChangeIsHeardWithTheAnswersItClears) {
    EXPECT_TRUE(Edit("EditUsuarioVanMod")->text().isEmpty());
    Edit("EditUsuarioVanMod")->setText("219.393");
    janela->ActionExibeCalculoExecute();
+   // Said once the phasor window it shows is active.
+   EXPECT_EQ(ouvidos.size(), 2u);
+   ProcessaPendentes();
    // VAN's magnitude is right, and so is its blank angle, which is 0°.
    auto* resultado = janela->findChild<QLabel*>("LabelResultado");
    EXPECT_EQ(resultado->text().toStdString(), "2 respostas certas, 8 erradas");
@@ -337,6 +340,26 @@ TEST_F(Est_VVJanela, ASequenceChangeIsHeardWithTheAnswersItClears) {
    EXPECT_EQ(ouvidos, (std::vector<std::string>{"INVERSA", "DIRETA, respostas apagadas",
                                                 "2 respostas certas, 8 erradas",
                                                 "INVERSA, respostas apagadas"}));
+}
+
+// The outcome waits for the phasor window the check shows to be active; one
+// still waiting when the case is set up again is never said, and with the
+// phasor window already active it is said at once.
+TEST_F(Est_VVJanela, TheOutcomeIsSaidOnceThePhasorWindowIsActive) {
+   std::vector<std::string> ouvidos;
+   TTroca<AnuncioFn> voz(
+       DefineAnuncio, [&ouvidos](QWidget*, const std::string& texto) { ouvidos.push_back(texto); });
+   DefineCaso(0, 3, 380.0, 30.0);
+   janela->ActionExibeCalculoExecute();
+   janela->MontaCaso();
+   ProcessaPendentes();
+   EXPECT_TRUE(ouvidos.empty());
+   janela->ActionExibeCalculoExecute();
+   ProcessaPendentes();
+   ASSERT_EQ(ouvidos.size(), 1u);
+   ASSERT_TRUE(janela->PM_GetFormFasor()->isActiveWindow());
+   janela->ActionExibeCalculoExecute();
+   EXPECT_EQ(ouvidos.size(), 2u);
 }
 
 TEST_F(Est_VVJanela, SavesTheGoldenRecord) {

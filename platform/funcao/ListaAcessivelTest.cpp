@@ -92,6 +92,7 @@ TEST(DropDown, AChoiceWithTheListClosedIsAnnouncedWithItsEffect) {
    efeito = "respostas apagadas";
    QTest::keyClick(j.lista, Qt::Key_Up);
    j.lista->setCurrentIndex(1);
+   emit j.lista->activated(1);
    EXPECT_EQ(j.ouvidos, (std::vector<std::string>{"INVERSA", "DIRETA, respostas apagadas"}));
 
    QComboBox digitada(&j.janela);
@@ -102,7 +103,7 @@ TEST(DropDown, AChoiceWithTheListClosedIsAnnouncedWithItsEffect) {
 }
 
 // In the open list the screen reader reads the choice itself as the focus
-// comes back to the list: only the effect is said, as a sentence.
+// comes back to the list: only the effect is said, as a sentence, once.
 TEST(DropDown, AChoiceInTheOpenListSaysOnlyItsEffect) {
    TJanelaLista j;
    std::string efeito;
@@ -120,6 +121,9 @@ TEST(DropDown, AChoiceInTheOpenListSaysOnlyItsEffect) {
       QTest::keyClick(j.lista->view(), Qt::Key_Return);
    }
    EXPECT_EQ(j.lista->currentIndex(), 0);
+   // The same choice handed on once more, as the bridge may do with the key
+   // that made it, is not said again.
+   emit j.lista->activated(0);
    EXPECT_EQ(j.ouvidos, (std::vector<std::string>{"Respostas apagadas"}));
    // Back on the closed list, the arrows are said again.
    efeito.clear();

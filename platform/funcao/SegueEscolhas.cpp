@@ -15,9 +15,12 @@ namespace {
 
 constexpr const char* kNome = "SeguidorEscolhas";
 
-// Follows one list: whether the choice came through its open list (the popup
-// shown since the last key or wheel turn on the closed list) or with the list
-// closed, and says the choice once the list's own handlers have run.
+// Follows one list: whether the student chose with the list closed (a key or
+// the wheel on the list) or in its open list (the popup shown), and says the
+// choice once the list's own handlers have run. Only a choice that some
+// input of the student's began is said: the list is chosen in twice for one
+// key where the screen reader's bridge hands a key on again, and a list set
+// by the program says nothing.
 class TSeguidorEscolhas : public QObject {
 public:
    TSeguidorEscolhas(QComboBox* lista, std::function<std::string()> efeito)
@@ -26,7 +29,6 @@ public:
       lista->installEventFilter(this);
       // The open list's window: the view's frame that drops down.
       lista->view()->window()->installEventFilter(this);
-      // Only a choice of the student's: a list set by the program says nothing.
       connect(lista, &QComboBox::activated, this, &TSeguidorEscolhas::Escolhida);
    }
 
@@ -34,18 +36,22 @@ protected:
    bool eventFilter(QObject* objeto, QEvent* evento) override {
       if (objeto == lista_ &&
           (evento->type() == QEvent::KeyPress || evento->type() == QEvent::Wheel))
-         pelaListaAberta_ = false;
+         origem_ = TOrigem::Fechada;
       else if (objeto != lista_ && evento->type() == QEvent::Show)
-         pelaListaAberta_ = true;
+         origem_ = TOrigem::Aberta;
       return QObject::eventFilter(objeto, evento);
    }
 
 private:
+   enum class TOrigem { Nenhuma, Fechada, Aberta };
+
    void Escolhida() {
+      const TOrigem origem = std::exchange(origem_, TOrigem::Nenhuma);
+      if (origem == TOrigem::Nenhuma)
+         return;
       // Orca reads a choice made in the open list as the focus comes back
       // to the list; one made with the list closed it does not read at all.
-      QString texto = pelaListaAberta_ ? QString() : lista_->currentText().trimmed();
-      pelaListaAberta_ = false;
+      QString texto = origem == TOrigem::Fechada ? lista_->currentText().trimmed() : QString();
       const QString efeito = efeito_ ? QString::fromStdString(efeito_()) : QString();
       if (!efeito.isEmpty()) {
          if (texto.isEmpty())
@@ -59,7 +65,7 @@ private:
 
    QComboBox* lista_;
    std::function<std::string()> efeito_;
-   bool pelaListaAberta_ = false;
+   TOrigem origem_ = TOrigem::Nenhuma;
 };
 
 }  // namespace

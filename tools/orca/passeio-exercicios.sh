@@ -13,8 +13,9 @@
 # results once with every answer blank, then one right answer (copied from the
 # computed column), one wrong and the others blank; the phasor window and Esc
 # back; then "Relações entre tensões de fase e de linha": a check and a change
-# of the phase sequence. Module 3 ("Relações entre grandezas de base"): the
-# same answers and a change of the system's type. Each step prints the keys
+# of the phase sequence, with the list closed and in the open list. Module 3
+# ("Relações entre grandezas de base"): the same answers and the same changes
+# of the system's type. Each step prints the keys
 # pressed and what Orca said after them; the whole speech is kept in
 # $PASSEIO_DIR/spoken.txt (default: a new temporary folder).
 set -euo pipefail
@@ -77,6 +78,32 @@ ate_ouvir() {
 
 passo() { echo; echo "=== $*"; }
 
+# The key that moves a list of the items $1 and $2 off the one Orca said
+# last; both keys, one after the other, where Orca said neither.
+outro_item() {
+  if tail -n 3 "$falado" | grep -q -- "$2"; then echo Up
+  elif tail -n 3 "$falado" | grep -q -- "$1"; then echo Down
+  else echo Down Up; fi
+}
+
+# From an answer of a checked exercise: back to its list of the items $1 and
+# $2 and a change with the list closed (answers were there), Tab to an answer
+# (cleared) and type in it, back to the list and a change in the open list.
+muda_lista() {
+  passo "a lista, mudada com a lista fechada"
+  ate_ouvir "combo|caixa de combina" shift+Tab 12
+  # shellcheck disable=SC2046
+  tecla $(outro_item "$1" "$2")
+  passo "a resposta apagada; uma nova"
+  tecla Tab
+  tail -n 4 "$falado" | grep -qiE "read only|somente leitura" && ate_editavel
+  digita 1
+  passo "a lista, mudada na lista aberta"
+  ate_ouvir "combo|caixa de combina" shift+Tab 12
+  # shellcheck disable=SC2046
+  tecla alt+Down $(outro_item "$1" "$2") Return
+}
+
 # Presses Tab until Orca reads an edit that is not read only (at most 12 times).
 ate_editavel() {
   local n i
@@ -111,7 +138,7 @@ responde() {
 "$desktop" run "$dir" "$programa" >/dev/null
 assenta
 passo "início"
-cat "$falado" | sed 's/^/    /'
+sed 's/^/    /' "$falado"
 
 passo "módulo 1: Ligação Estrela > Relações entre tensões e correntes"
 tecla F10 e c
@@ -123,19 +150,13 @@ tecla ctrl+w
 passo "módulo 1: Ligação Estrela > Relações entre tensões de fase e de linha"
 tecla F10 e f
 responde 2 fasores
-passo "a sequência de fases"
-ate_ouvir "combo|caixa de combina" shift+Tab 12
-tecla Down
-tecla Tab
-tecla alt+Down Up Return
+muda_lista DIRETA INVERSA
 tecla ctrl+w
 
 passo "módulo 3: Valores PU > Relações entre grandezas de base"
 tecla F10 Right r
 responde 1
-passo "o tipo de sistema"
-ate_ouvir "combo|caixa de combina" shift+Tab 12
-tecla Down
+muda_lista MONOFÁSICO TRIFÁSICO
 tecla ctrl+w
 
 passo "fim: tudo o que o Orca disse está em $falado"

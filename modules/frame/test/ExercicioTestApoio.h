@@ -73,6 +73,14 @@ inline void ExibeResultados(const QWidget& janela) {
    janela.findChild<QToolButton*>("ToolButton2")->click();
 }
 
+// The work the event loop holds, a few rounds of it: what a window does once
+// another one is activated (the outcome of a check is said once the phasor
+// window it shows is active).
+inline void ProcessaPendentes() {
+   for (int i = 0; i < 3; ++i)
+      QCoreApplication::processEvents();
+}
+
 // A window built as its module window builds it: with no parent control
 // where the class takes one.
 template <class TJanela>
@@ -308,6 +316,7 @@ inline void VerificaAcessoExercicio(TFormExercicio& form, const std::string& nom
          ouvidos.emplace_back(origem, texto);
       });
       ExibeResultados(form);
+      ProcessaPendentes();
    }
    ASSERT_TRUE(form.PM_GetAcerto(respostas[0])) << nome;
    ASSERT_FALSE(form.PM_GetAcerto(respostas[1])) << nome;

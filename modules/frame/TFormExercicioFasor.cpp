@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFormExercicioFasor.h"
 
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWindow>
 #include <cmath>
+#include <utility>
 
 #include "Complexo.h"
 #include "Fasor.h"
@@ -11,6 +16,14 @@
 #include "TPosicaoJanela.h"
 #include "VTApl.h"
 #include "VTFasores.h"
+
+namespace {
+
+// Milliseconds to wait for the window manager to activate the phasor window
+// before the outcome is said all the same.
+constexpr int kEsperaAtivacao = 1500;
+
+}  // namespace
 
 TFormExercicioFasor::TFormExercicioFasor(TComponent* owner, VTApl* apl,
                                          const std::string& pastaEstudos, TWinControl* parent,
@@ -65,6 +78,37 @@ void TFormExercicioFasor::DesenhaFasores() {
    formFasor->show();
    formFasor->raise();
    formFasor->repaint();
+}
+
+void TFormExercicioFasor::AnunciaResultado(const std::string& texto) {
+   QObject::disconnect(ativacao_);
+   const unsigned vez = ++vezResultado_;
+   // The phasor window the check has just shown takes the focus when the
+   // window manager activates it. Orca, flooded with the events of the
+   // check, drops a notification that comes before that activation: the
+   // outcome is said once the window is active, after its description.
+   if (!formFasor || !formFasor->isVisible() || formFasor->isActiveWindow()) {
+      resultadoPendente_.clear();
+      TFormExercicio::AnunciaResultado(texto);
+      return;
+   }
+   resultadoPendente_ = texto;
+   ativacao_ = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this, vez](QWindow* w) {
+      if (formFasor && w && w == formFasor->windowHandle())
+         QTimer::singleShot(0, this, [this, vez] { DizResultadoPendente(vez); });
+   });
+   QTimer::singleShot(kEsperaAtivacao, this, [this, vez] { DizResultadoPendente(vez); });
+}
+
+void TFormExercicioFasor::DizResultadoPendente(unsigned vez) {
+   // Only the last check's outcome, and only while the line still shows it
+   // (a new set-up of the case clears it).
+   if (vez != vezResultado_ || resultadoPendente_.empty())
+      return;
+   QObject::disconnect(ativacao_);
+   const std::string texto = std::exchange(resultadoPendente_, std::string());
+   if (LabelResultado->text() == QString::fromStdString(texto))
+      TFormExercicio::AnunciaResultado(texto);
 }
 
 void TFormExercicioFasor::InsereConjunto(int grupo, const std::string& titulo,

@@ -9,6 +9,7 @@
 // A window class derives from this instead of TFormExercicio, names its
 // phasor window in the constructor and writes InsereConjuntosFasores.
 
+#include <QMetaObject>
 #include <QPointer>
 #include <complex>
 #include <string>
@@ -42,6 +43,9 @@ protected:
    void EscondeFasores() override;
    void FechaFasores() override;
    bool ConfereCelula(int celula, double digitado, double calculado) const override;
+   // With the phasor window just shown, the outcome is said once that window
+   // is active (see the .cpp).
+   void AnunciaResultado(const std::string& texto) override;
 
    // ---- phasor sets (inside InsereConjuntosFasores) --------------------------------
    void InsereConjunto(int grupo, const std::string& titulo, const std::string& unidade,
@@ -54,4 +58,11 @@ protected:
 
    VTFasores* objFasores = nullptr;
    QPointer<QWidget> formFasor;
+
+private:
+   // The outcome waiting for the phasor window to be active; its wait.
+   void DizResultadoPendente(unsigned vez);
+   std::string resultadoPendente_;
+   unsigned vezResultado_ = 0;
+   QMetaObject::Connection ativacao_;
 };

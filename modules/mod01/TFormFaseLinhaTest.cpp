@@ -6,9 +6,12 @@
 
 #include <cfloat>
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <string>
@@ -306,6 +309,58 @@ TEST_F(FormEst_VV, AChangedSequence) {
    EXPECT_EQ(CorFonte(Edit("EditUsuarioVanMod")), QColor(Qt::black));
    // Inverse: VAB leads VAN by -30, so VAN is at 60 degrees.
    EXPECT_DOUBLE_EQ(janela->PM_GetValorCalculado(1), 60.0);
+}
+
+// The sequence list is read by its label, which says its whole name, with
+// its item as its value. A change from the keyboard is heard, with the
+// answers and marks it clears when there were any.
+TEST_F(FormEst_VV, ASequenceChangeIsHeardWithTheAnswersItClears) {
+   std::vector<std::string> ouvidos;
+   TTroca<AnuncioFn> voz(
+       DefineAnuncio, [&ouvidos](QWidget*, const std::string& texto) { ouvidos.push_back(texto); });
+   DefineCaso(0, 3, 380.0, 30.0);
+   auto* cbox = janela->findChild<QComboBox*>("CBoxSeqFase");
+   EXPECT_EQ(janela->findChild<QLabel*>("LabelSeqFase")->buddy(), cbox);
+   EXPECT_EQ(NomeAcessivel(cbox).toStdString(), "Sequência de Fases");
+   EXPECT_EQ(RotuloAcessivel(cbox).toStdString(), "Sequência de Fases");
+   EXPECT_EQ(TextoAcessivel(cbox, QAccessible::Value).toStdString(), "DIRETA");
+   QTest::keyClick(cbox, Qt::Key_Down);
+   Edit("EditUsuarioVanMod")->setText("219.393");
+   QTest::keyClick(cbox, Qt::Key_Up);
+   EXPECT_TRUE(Edit("EditUsuarioVanMod")->text().isEmpty());
+   Edit("EditUsuarioVanMod")->setText("219.393");
+   janela->ActionExibeCalculoExecute();
+   // Said once the phasor window it shows is active.
+   EXPECT_EQ(ouvidos.size(), 2u);
+   ProcessaPendentes();
+   // VAN's magnitude is right, and so is its blank angle, which is 0°.
+   auto* resultado = janela->findChild<QLabel*>("LabelResultado");
+   EXPECT_EQ(resultado->text().toStdString(), "2 respostas certas, 8 erradas");
+   QTest::keyClick(cbox, Qt::Key_Down);
+   EXPECT_TRUE(resultado->text().isEmpty());
+   EXPECT_EQ(ouvidos, (std::vector<std::string>{"INVERSA", "DIRETA, respostas apagadas",
+                                                "2 respostas certas, 8 erradas",
+                                                "INVERSA, respostas apagadas"}));
+}
+
+// The outcome waits for the phasor window the check shows to be active; one
+// still waiting when the case is set up again is never said, and with the
+// phasor window already active it is said at once.
+TEST_F(FormEst_VV, TheOutcomeIsSaidOnceThePhasorWindowIsActive) {
+   std::vector<std::string> ouvidos;
+   TTroca<AnuncioFn> voz(
+       DefineAnuncio, [&ouvidos](QWidget*, const std::string& texto) { ouvidos.push_back(texto); });
+   DefineCaso(0, 3, 380.0, 30.0);
+   janela->ActionExibeCalculoExecute();
+   janela->MontaCaso();
+   ProcessaPendentes();
+   EXPECT_TRUE(ouvidos.empty());
+   janela->ActionExibeCalculoExecute();
+   ProcessaPendentes();
+   ASSERT_EQ(ouvidos.size(), 1u);
+   ASSERT_TRUE(janela->PM_GetFormFasor()->isActiveWindow());
+   janela->ActionExibeCalculoExecute();
+   EXPECT_EQ(ouvidos.size(), 2u);
 }
 
 TEST_F(FormEst_VV, SavesTheGoldenRecord) {

@@ -31,8 +31,10 @@ public:
 }  // namespace
 
 // The text reaches the screen reader as a notification named by it, shown
-// once for each time it is said (the same outcome twice is said twice); the
-// focus stays where it was and nothing stays on screen.
+// once for each time it is said (the same outcome twice is said twice), each
+// time by a voice of its own that keeps its text, so that two texts said in a
+// row are both heard; the focus stays where it was and nothing stays on
+// screen.
 TEST(Announcement, ShowsANotificationNamedByTheTextAndLeavesTheFocus) {
    QWidget janela;
    auto* layout = new QVBoxLayout(&janela);
@@ -44,16 +46,21 @@ TEST(Announcement, ShowsANotificationNamedByTheTextAndLeavesTheFocus) {
    qApp->installEventFilter(&vozes);
    AnunciaAoLeitor(edit, "2 respostas certas, 1 errada");
    AnunciaAoLeitor(edit, "2 respostas certas, 1 errada");
+   AnunciaAoLeitor(edit, "INVERSA, respostas apagadas");
    qApp->removeEventFilter(&vozes);
 
-   EXPECT_EQ(vozes.vezes, 2);
-   const auto achadas = janela.findChildren<QWidget*>("AnuncioLeitor");
-   ASSERT_EQ(achadas.size(), 1);
-   EXPECT_FALSE(achadas.front()->isVisible());
-   QAccessibleInterface* voz = QAccessible::queryAccessibleInterface(achadas.front());
-   ASSERT_NE(voz, nullptr);
-   EXPECT_EQ(voz->role(), QAccessible::Notification);
-   EXPECT_EQ(voz->text(QAccessible::Name), QString("2 respostas certas, 1 errada"));
+   EXPECT_EQ(vozes.vezes, 3);
+   std::vector<QString> ditos;
+   for (QWidget* voz : janela.findChildren<QWidget*>("AnuncioLeitor")) {
+      EXPECT_FALSE(voz->isVisible());
+      QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(voz);
+      ASSERT_NE(acessivel, nullptr);
+      EXPECT_EQ(acessivel->role(), QAccessible::Notification);
+      ditos.push_back(acessivel->text(QAccessible::Name));
+   }
+   EXPECT_EQ(ditos,
+             (std::vector<QString>{"2 respostas certas, 1 errada", "2 respostas certas, 1 errada",
+                                   "INVERSA, respostas apagadas"}));
    EXPECT_EQ(janela.focusWidget(), edit);
 }
 

@@ -5,12 +5,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
+#include <chrono>
 
 #include "Funcao.h"
 
 namespace {
 
 constexpr const char* kNome = "AnuncioLeitor";
+constexpr std::chrono::milliseconds kVida{60000};
 
 // A notification whose name is the label's text.
 class TAcessivelAnuncio : public QAccessibleWidget {
@@ -37,33 +40,24 @@ AnuncioFn& HandlerAnuncio() {
 
 }  // namespace
 
-TAnuncioLeitor::TAnuncioLeitor(QWidget* janela) : QLabel(janela) {
+TAnuncioLeitor::TAnuncioLeitor(QWidget* janela, const QString& texto) : QLabel(texto, janela) {
    setObjectName(QLatin1String(kNome));
    // Out of every layout and never painted: only its accessible events count.
    setGeometry(0, 0, 1, 1);
    hide();
 }
 
-TAnuncioLeitor* TAnuncioLeitor::DaJanela(QWidget* janela) {
-   if (!janela)
-      return nullptr;
+void TAnuncioLeitor::Anuncia(QWidget* janela, const QString& texto) {
    // Installed before the first voice exists, so that its interface is ours.
    static const bool fabrica = [] {
       QAccessible::installFactory(AnuncioAcessivel);
       return true;
    }();
    (void)fabrica;
-   if (auto* voz =
-           janela->findChild<TAnuncioLeitor*>(QLatin1String(kNome), Qt::FindDirectChildrenOnly))
-      return voz;
-   return new TAnuncioLeitor(janela);
-}
-
-void TAnuncioLeitor::Anuncia(const QString& texto) {
-   setText(texto);
-   hide();
-   show();
-   hide();
+   auto* voz = new TAnuncioLeitor(janela, texto);  // the window is its parent
+   voz->show();
+   voz->hide();
+   QTimer::singleShot(kVida, voz, &QObject::deleteLater);
 }
 
 void AnunciaAoLeitor(QWidget* origem, const std::string& texto) {
@@ -77,8 +71,7 @@ void AnunciaAoLeitor(QWidget* origem, const std::string& texto) {
    // A hidden window has no voice: Orca speaks only what is showing.
    if (!janela->isVisible())
       return;
-   if (auto* voz = TAnuncioLeitor::DaJanela(janela))
-      voz->Anuncia(QString::fromStdString(texto));
+   TAnuncioLeitor::Anuncia(janela, QString::fromStdString(texto));
 }
 
 AnuncioFn DefineAnuncio(AnuncioFn fn) {

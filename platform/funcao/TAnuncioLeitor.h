@@ -11,13 +11,14 @@
 class TAnuncioLeitor : public QLabel {
    Q_OBJECT
 public:
-   // The window's own voice, made on first use; null without a window.
-   static TAnuncioLeitor* DaJanela(QWidget* janela);
-
-   // Shown and hidden again at once: the screen reader hears the text, the
-   // screen never paints it (the line that shows it is the caller's).
-   void Anuncia(const QString& texto);
+   // A voice of its own for each text, shown and hidden again at once: the
+   // screen reader hears the text, the screen never paints it (the line that
+   // shows it is the caller's). Orca reads a notification's name some time
+   // after it was shown, so one voice said twice in a row would be heard
+   // twice with its second text; each voice keeps its text and goes, with
+   // the window or a minute later, long after it has been read.
+   static void Anuncia(QWidget* janela, const QString& texto);
 
 private:
-   explicit TAnuncioLeitor(QWidget* janela);
+   TAnuncioLeitor(QWidget* janela, const QString& texto);
 };

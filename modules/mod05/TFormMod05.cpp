@@ -81,6 +81,7 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    ui->RadioEstrelaIsolada->setChecked(true);
 
    MontaEditsTrecho();
+   NomeiaGruposInternos(this);
    NomeiaValores();
    AjustaLarguras();
    IniciaComboBoxArranjo();
@@ -286,13 +287,7 @@ void TFormMod05::AtualizaComponentesPelaLigacaoCarga() {
    ui->LabelZB->setText(triangulo ? QStringLiteral("ZBC") : QStringLiteral("ZB"));
    ui->LabelZC->setText(triangulo ? QStringLiteral("ZCA") : QStringLiteral("ZC"));
    NomeiaCarga();
-   // Tab reaches the connection on its checked button, as the arrow keys
-   // leave it; the others are a press of an arrow key away.
-   for (QAbstractButton* radio : grupoLigacao->buttons()) {
-      const Qt::FocusPolicy politica = radio->focusPolicy();
-      radio->setFocusPolicy(radio->isChecked() ? Qt::FocusPolicy(politica | Qt::TabFocus)
-                                               : Qt::FocusPolicy(politica & ~Qt::TabFocus));
-   }
+   TabNoBotaoMarcado(grupoLigacao->buttons());
    const bool aterrada = ligacao == TLigacaoCarga::EstrelaAterrada;
    for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelZN, ui->EditRn, ui->EditXn,
                                                      ui->LabelCorrW3, ui->EditCorrW3})

@@ -17,6 +17,7 @@
 
 #include "Funcao.h"
 #include "TEstiloFoco.h"
+#include "TPainelAcessivel.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ bool PreparaAplicacao() {
              new TEstiloFoco(QStyleFactory::create(QApplication::style()->name())));
       static const bool janelas = [] {
          QAccessible::installFactory(JanelaAcessivel);
+         QAccessible::installFactory(TPainelAcessivel::Fabrica);
          return true;
       }();
       (void)janelas;

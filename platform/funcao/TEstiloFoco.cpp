@@ -32,14 +32,29 @@ void TEstiloFoco::DesenhaAnel(QPainter* painter, const QRect& r, const QPalette&
    painter->restore();
 }
 
+void TEstiloFoco::DesenhaBorda(QPainter* painter, const QRect& r, const QPalette& paleta) {
+   if (r.width() < 2 || r.height() < 2)
+      return;
+   painter->save();
+   painter->setRenderHint(QPainter::Antialiasing, false);
+   painter->setBrush(Qt::NoBrush);
+   painter->setPen(QPen(CorBorda(paleta, paleta.currentColorGroup()), 1.0));
+   painter->drawRect(r.adjusted(0, 0, -1, -1));
+   painter->restore();
+}
+
 void TEstiloFoco::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcao,
                                 QPainter* painter, const QWidget* widget) const {
    switch (elemento) {
       case PE_FrameLineEdit:
          QProxyStyle::drawPrimitive(elemento, opcao, painter, widget);
-         // Over the border itself, where the edit without the focus has its own.
+         // Over the border itself, where the edit without the focus has its
+         // own, which the desktop's style draws too faint to find the edit by
+         // (on a dark palette hardly apart from the window).
          if (ComFoco(opcao))
             DesenhaAnel(painter, opcao->rect, opcao->palette);
+         else if (opcao->state & State_Enabled)
+            DesenhaBorda(painter, opcao->rect, opcao->palette);
          return;
       case PE_FrameFocusRect:
          // Buttons get theirs along their border (drawControl, drawComplexControl).

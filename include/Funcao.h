@@ -106,6 +106,15 @@ QV_FUNCAO_EXPORT ConfirmaFn DefineConfirma(ConfirmaFn fn);
 QV_FUNCAO_EXPORT DialogoFn DefineDialogoAbrir(DialogoFn fn);
 QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
 
+// Says a short text to the screen reader once, without moving the focus: the
+// outcome of a check, that the results are ready and where. origem is the
+// control that shows the same text on screen, or the window when none does;
+// nothing is said when it has no window. Tests replace the voice
+// (DefineAnuncio) and read what would have been said.
+QV_FUNCAO_EXPORT void AnunciaAoLeitor(QWidget* origem, const std::string& texto);
+using AnuncioFn = std::function<void(QWidget* origem, const std::string& texto)>;
+QV_FUNCAO_EXPORT AnuncioFn DefineAnuncio(AnuncioFn fn);
+
 // Shows the window modally until it closes, modal to the main window only (a
 // help viewer stays usable), hanging from its nearest shown owner; returns
 // exec()'s result. The owner is dono, for a window that has no Qt parent (an

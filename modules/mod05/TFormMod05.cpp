@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -457,6 +458,11 @@ void TFormMod05::ExibeResultados() {
    if (!formResultados)
       formResultados = new TFormResultados(parentWidget() ? parentWidget() : this, objApl);
    formResultados->ResultadosVI(resultados.get());
+   // Said once the window shows, within its modal run: until then it is
+   // hidden, and so is this window, and a hidden window has no voice.
+   QTimer::singleShot(0, formResultados, [janela = formResultados.data()] {
+      AnunciaAoLeitor(janela, MsgResultadosProntos);
+   });
    ExecutaModal(*formResultados);
 }
 

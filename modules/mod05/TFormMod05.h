@@ -41,6 +41,9 @@ public:
    static inline const std::string MsgSemTrecho =
        "Atenção - não foi inserido nenhum trecho na rede";
    static const std::string MsgLimiteTrechos;  // names TRedeTrifasica::MaxTrechos
+   // Said to the screen reader once the results window shows.
+   static inline const std::string MsgResultadosProntos =
+       "Rede calculada: resultados na janela de resultados";
    static inline const std::string MsgSemSolucao =
        "Não foi possível resolver a rede com estes dados: o sistema de equações não tem "
        "solução (verifique as impedâncias da carga e da rede).";

@@ -8,7 +8,7 @@ TPainelAcessivel::TPainelAcessivel(QWidget* painel) : QAccessibleWidget(painel) 
 
 // Asked each time: a name given after the screen reader first met the panel counts.
 QAccessible::Role TPainelAcessivel::role() const {
-   return widget()->accessibleName().isEmpty() ? QAccessible::Filler : QAccessible::Grouping;
+   return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Grouping;
 }
 
 QAccessibleInterface* TPainelAcessivel::Fabrica(const QString& classe, QObject* objeto) {

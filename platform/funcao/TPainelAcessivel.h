@@ -4,8 +4,9 @@
 // A QFrame that only holds other controls (the main window's panel, the
 // converter's and the results' panels) as a screen reader meets it. Qt gives
 // a frame the role of a window's frame, so that Orca reads "frame" with no
-// name inside the window: it is a filler, which a screen reader passes over,
-// or a panel with its name where it has one.
+// name inside the window: it is what a plain widget is (a client area, a
+// "filler" to the desktop's bridge), which a screen reader passes over, or a
+// panel with its name where it has one.
 
 #include <QAccessibleWidget>
 

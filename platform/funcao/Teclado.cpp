@@ -69,10 +69,11 @@ void BotoesPeloTeclado(QToolBar* barra) {
       return;
    auto* filtro = new TTecladoBotoes(barra);
    // A screen reader meets the bar, and the button it has of its own, by
-   // names in the student's language; the bar's caption (the title it shows
-   // when it floats) stays as it is.
-   if (barra->accessibleName().isEmpty())
-      barra->setAccessibleName(QStringLiteral("Barra de ferramentas"));
+   // names in the student's language. Qt names a bar by its caption (the
+   // title it shows when it floats), read once, before any accessible name:
+   // a bar without one gets one; one that has its own keeps it.
+   if (barra->windowTitle().isEmpty())
+      barra->setWindowTitle(QStringLiteral("Barra de ferramentas"));
    for (QToolButton* botao : barra->findChildren<QToolButton*>()) {
       // The bar's own button that shows the buttons that do not fit: it
       // appears only then, and has neither caption nor tip.

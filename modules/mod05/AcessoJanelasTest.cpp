@@ -61,6 +61,31 @@ QString GrupoNaArvore(QWidget* w) {
    return pai ? pai->text(QAccessible::Name) : QString();
 }
 
+// What Orca says for a drop-down list that takes the focus: its label (the
+// "labelled by" relation's labels, else its name), then its value (the text of
+// its edit or text interface, else the one selected item of its list).
+QString OuvidoNoCombo(QComboBox* combo) {
+   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(combo);
+   if (!i)
+      return QString();
+   QStringList partes;
+   const QString rotulo = RotuloAcessivel(combo);
+   partes << (rotulo.isEmpty() ? i->text(QAccessible::Name) : rotulo);
+   if (QAccessibleTextInterface* texto = i->textInterface()) {
+      partes << texto->text(0, texto->characterCount());
+   } else if (QAccessibleInterface* lista = i->childCount() > 0 ? i->child(0) : nullptr) {
+      QStringList escolhidos;
+      for (int k = 0; k < lista->childCount(); ++k) {
+         QAccessibleInterface* item = lista->child(k);
+         if (item && item->state().selected)
+            escolhidos << item->text(QAccessible::Name);
+      }
+      if (escolhidos.size() == 1)
+         partes << escolhidos.first();
+   }
+   return partes.join(QStringLiteral(" "));
+}
+
 // A read-only value keeps its text under the keys a student may press on it.
 void VerificaSoLeitura(QLineEdit* edit) {
    const QString antes = edit->text();
@@ -185,6 +210,35 @@ TEST_F(JanelaMod05, InnerGroupBoxesAreHeardByTheirOwnTitles) {
       EXPECT_EQ(GrupoNaArvore(Controle<QWidget>(c.controle)), QString::fromUtf8(c.grupo))
           << c.controle;
    EXPECT_EQ(ControlesSemNome(janela).join("; ").toStdString(), "");
+}
+
+// Each drop-down is heard with its label and the value it shows, and again
+// with the new value once the student changes it. Orca reads a drop-down's
+// label from the "labelled by" relation (else from its name) and its value
+// from its text or from the selected item of its list, not from its name.
+TEST_F(JanelaMod05, DropDownsAreHeardWithTheirLabelAndValue) {
+   ASSERT_TRUE(MostraComTeclado(*janela));
+   const struct {
+      const char* combo;
+      const char* rotulo;
+      int outro;
+   } casos[] = {{"CBoxSeqFase", "Sequência de fases", 1},
+                {"ComboBoxCorrW1", "Fase da bobina de corrente de W1", 2},
+                {"ComboBoxCorrW2", "Fase da bobina de corrente de W2", 0},
+                {"ComboBoxArranjo", "Arranjo", 1}};
+   Escolhe("ComboBoxArranjo", 0);
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.combo);
+      QComboBox* combo = Combo(c.combo);
+      for (int vez = 0; vez < 2; ++vez) {
+         const QString ouvido = OuvidoNoCombo(combo);
+         EXPECT_TRUE(ouvido.contains(QString::fromUtf8(c.rotulo))) << ouvido.toStdString();
+         EXPECT_TRUE(ouvido.contains(combo->currentText()))
+             << ouvido.toStdString() << " / " << combo->currentText().toStdString();
+         combo->setFocus();
+         QTest::keyClick(combo, Qt::Key_Down);
+      }
+   }
 }
 
 TEST_F(JanelaMod05, NetworkWindowToolBarKeys) {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 
 #include "ArranjosTestApoio.h"
@@ -305,9 +306,11 @@ TEST_F(JanelaMod05, ResultsReadyAreSaidOnlyWhenTheyAreShown) {
 
    Clica("RadioEstrelaIsolada");
    Digita("EditRa", "40");
-   // Closed only once whatever the showing queued has run.
-   AoAbrirModal<TFormResultados>(
-       [](TFormResultados* r) { QTimer::singleShot(0, r, [r] { r->close(); }); });
+   // Closed once the window, up and active, has said it.
+   AoAbrirModal<TFormResultados>([&anuncios](TFormResultados* r) {
+      EXPECT_TRUE(QTest::qWaitFor([&anuncios] { return !anuncios.empty(); }));
+      r->close();
+   });
    Aciona("ActionCalcularRede");
    ASSERT_EQ(anuncios.size(), 1u);
    EXPECT_EQ(anuncios[0].texto, TFormMod05::MsgResultadosProntos);

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -458,11 +457,9 @@ void TFormMod05::ExibeResultados() {
    if (!formResultados)
       formResultados = new TFormResultados(parentWidget() ? parentWidget() : this, objApl);
    formResultados->ResultadosVI(resultados.get());
-   // Said once the window shows, within its modal run: until then it is
-   // hidden, and so is this window, and a hidden window has no voice.
-   QTimer::singleShot(0, formResultados, [janela = formResultados.data()] {
-      AnunciaAoLeitor(janela, MsgResultadosProntos);
-   });
+   // Said by the results window once it is up: until then it is hidden, and
+   // so is this window, and a hidden window has no voice.
+   formResultados->AnunciaAoAbrir(MsgResultadosProntos);
    ExecutaModal(*formResultados);
 }
 

@@ -14,6 +14,7 @@
 #include "Nucleo.h"
 #include "qv_funcao_export.h"
 
+class QComboBox;
 class QDialog;
 class QFileDialog;
 class QGridLayout;
@@ -77,9 +78,11 @@ QV_FUNCAO_EXPORT std::string TextoMaisLargo(const std::string& formato);
 // Makes the edit wide enough, at its own font, for the widest text of the
 // format, and keeps a longer text readable: after every change made while the
 // student is not typing in it, and when the student leaves it, the edit shows
-// the text's start; its tooltip holds the whole text. The widest text is kept
-// in the edit's property "textoMaisLargo" (and the format in "formatoValor"),
-// so that a check can walk a window's edits. Calling again only widens.
+// the text's start; hovering it shows the whole text (not as its tool tip,
+// which a screen reader would read as a description after the value). The
+// widest text is kept in the edit's property "textoMaisLargo" (and the format
+// in "formatoValor"), so that a check can walk a window's edits. Calling
+// again only widens.
 QV_FUNCAO_EXPORT void AjustaEditValor(QLineEdit* edit, const std::string& formato);
 // The same for an edit whose texts are no printf number (a phase letter, a
 // connection's name): sized for the widest text it shows.
@@ -114,6 +117,18 @@ QV_FUNCAO_EXPORT DialogoFn DefineDialogoSalvar(DialogoFn fn);
 QV_FUNCAO_EXPORT void AnunciaAoLeitor(QWidget* origem, const std::string& texto);
 using AnuncioFn = std::function<void(QWidget* origem, const std::string& texto)>;
 QV_FUNCAO_EXPORT AnuncioFn DefineAnuncio(AnuncioFn fn);
+
+// A drop-down list the student chooses from, as the screen reader follows
+// it. Its name and its current item reach the screen reader through the
+// interface PreparaAplicacao installs for every list that is not typed in
+// ("Sequência de Fases, caixa de combinação, DIRETA"). A choice made with the
+// list closed (the arrows, a letter, the wheel), which the screen reader does
+// not speak, is announced by its item ("INVERSA"); one made in the open list
+// the screen reader reads as the focus comes back. efeito, when given, is
+// asked after every choice of the student's, once the list's own handlers
+// have run, and said with it: what the choice did ("respostas apagadas").
+// Once a list; nothing for a list that is typed in.
+QV_FUNCAO_EXPORT void SegueEscolhas(QComboBox* lista, std::function<std::string()> efeito = {});
 
 // Shows the window modally until it closes, modal to the main window only (a
 // help viewer stays usable), hanging from its nearest shown owner; returns

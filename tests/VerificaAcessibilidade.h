@@ -37,8 +37,7 @@ inline QString DescricaoAcessivel(QWidget* w) {
 }
 
 // The names of the labels the bridge reports a control labelled by (its
-// buddy): on Linux a drop-down's name is its current item, and its label
-// reaches the screen reader by this relation.
+// buddy). A screen reader reads such a label instead of the control's name.
 inline QString RotuloAcessivel(QWidget* w) {
    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
    QStringList nomes;
@@ -136,4 +135,82 @@ inline void VerificaOrdemLeitura(QWidget* janela, const std::string& nomeJanela)
           << nomeJanela << ": Tab goes from " << a->objectName().toStdString() << " to "
           << b->objectName().toStdString() << " against the reading order";
    }
+}
+
+// A label the bridge reports a control labelled by says the control's whole
+// name: Orca reads the label instead of the name ("VAN" for "VAN, módulo (V),
+// resposta"), so a label that says less hides the rest. The group box around
+// a control, which the bridge reports too, Orca leaves out (an ancestor).
+inline void VerificaRotulosInteiros(QWidget* janela, const std::string& nomeJanela) {
+   ASSERT_NE(janela, nullptr) << nomeJanela;
+   for (QWidget* w : janela->findChildren<QWidget*>()) {
+      if (!AlcancavelPorTab(janela, w))
+         continue;
+      QStringList rotulos;
+      for (const auto& relacao :
+           QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label)) {
+         auto* dono = qobject_cast<QWidget*>(relacao.first->object());
+         if (!dono || !dono->isAncestorOf(w))
+            rotulos << relacao.first->text(QAccessible::Name).trimmed();
+      }
+      const QString rotulo = rotulos.join(QStringLiteral(", "));
+      if (!rotulo.isEmpty()) {
+         EXPECT_EQ(rotulo.toStdString(), NomeAcessivel(w).toStdString())
+             << nomeJanela << "/" << w->objectName().toStdString()
+             << ": its label hides part of its name";
+      }
+   }
+}
+
+// Every drop-down list the student reaches is read with its own name and its
+// current item: a name that is not the item, the item as its value and as
+// its text (where Orca looks for a list's value).
+inline void VerificaListasComValor(QWidget* janela, const std::string& nomeJanela) {
+   ASSERT_NE(janela, nullptr) << nomeJanela;
+   for (QComboBox* lista : janela->findChildren<QComboBox*>()) {
+      if (!AlcancavelPorTab(janela, lista) || lista->isEditable())
+         continue;
+      const std::string quem = nomeJanela + "/" + lista->objectName().toStdString();
+      const QString item = lista->currentText().trimmed();
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(lista);
+      ASSERT_NE(i, nullptr) << quem;
+      EXPECT_EQ(i->role(), QAccessible::ComboBox) << quem;
+      const QString nome = NomeAcessivel(lista);
+      EXPECT_FALSE(nome.isEmpty()) << quem;
+      if (!item.isEmpty()) {
+         EXPECT_NE(nome, item) << quem << " is named by its current item only";
+      }
+      EXPECT_EQ(TextoAcessivel(lista, QAccessible::Value), item) << quem;
+      QAccessibleTextInterface* texto = i->textInterface();
+      ASSERT_NE(texto, nullptr) << quem << " has no text for its value";
+      EXPECT_EQ(texto->text(0, texto->characterCount()).trimmed(), item) << quem;
+   }
+}
+
+// No control the student reaches has a description that repeats its value
+// (an edit's text, a list's item): the screen reader would read it twice.
+inline void VerificaDescricoesSemValor(QWidget* janela, const std::string& nomeJanela) {
+   ASSERT_NE(janela, nullptr) << nomeJanela;
+   for (QWidget* w : janela->findChildren<QWidget*>()) {
+      if (!AlcancavelPorTab(janela, w))
+         continue;
+      QString valor;
+      if (auto* e = qobject_cast<QLineEdit*>(w))
+         valor = e->text().trimmed();
+      else if (auto* c = qobject_cast<QComboBox*>(w))
+         valor = c->currentText().trimmed();
+      const QString descricao = DescricaoAcessivel(w);
+      if (!valor.isEmpty()) {
+         EXPECT_NE(descricao, valor) << nomeJanela << "/" << w->objectName().toStdString()
+                                     << ": its description repeats its value";
+      }
+   }
+}
+
+// The three above: what a screen reader reads of each value is said once,
+// whole.
+inline void VerificaLeituraDosValores(QWidget* janela, const std::string& nomeJanela) {
+   VerificaRotulosInteiros(janela, nomeJanela);
+   VerificaListasComValor(janela, nomeJanela);
+   VerificaDescricoesSemValor(janela, nomeJanela);
 }

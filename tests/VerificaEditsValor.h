@@ -4,18 +4,38 @@
 // The check that a window shows whole values: every edit of the window is one
 // that AjustaEditValor or AjustaEditTexto prepared (it carries its widest
 // text), and that text fits the edit's visible width. A text longer than any format
-// gives shows its start and has its whole value in the tooltip.
+// gives shows its start, and hovering the edit shows its whole value.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <string>
 
 #include "Funcao.h"
+
+// What hovering the control shows: the tool tip its help event raises.
+// QToolTip hides a tip only after a while; the check hides it at once.
+inline QString DicaMostrada(QWidget* w) {
+   auto esconde = [] {
+      for (QWidget* janela : QApplication::topLevelWidgets()) {
+         if (janela->inherits("QTipLabel"))
+            janela->hide();
+      }
+   };
+   esconde();
+   QHelpEvent dica(QEvent::ToolTip, QPoint(1, 1), w->mapToGlobal(QPoint(1, 1)));
+   QApplication::sendEvent(w, &dica);
+   const QString texto = QToolTip::isVisible() ? QToolTip::text() : QString();
+   esconde();
+   return texto;
+}
 
 // The width the edit has for its text: inside the frame, without the text
 // margins, the inner margin of 2 on each side and a pixel for the cursor.
@@ -56,6 +76,6 @@ inline void VerificaEditsValor(QWidget* janela, const std::string& nomeJanela) {
       const QString longo = "-1" + QString(320, '0') + ".000000";
       edit->setText(longo);
       EXPECT_EQ(edit->cursorPosition(), 0) << nome << ": a long text must show its start";
-      EXPECT_EQ(edit->toolTip(), longo) << nome;
+      EXPECT_EQ(DicaMostrada(edit), longo) << nome;
    }
 }

@@ -6,6 +6,8 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -22,6 +24,7 @@
 #include <cmath>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "Cores.h"
 #include "Funcao.h"
@@ -38,6 +41,9 @@ namespace {
 
 // Pixels an edit of a window with editsJustos may grow beyond its sized width.
 constexpr int kFolgaEditJusto = 8;
+// Pixels of the status bar around its text and its last widget: its margins
+// and the gaps it leaves before the text and between the two.
+constexpr int kFolgaStatus = 24;
 
 QString Q(const std::string& s) {
    return QString::fromStdString(s);
@@ -137,6 +143,14 @@ TFormExercicio::TFormExercicio(TComponent* owner, VTApl* apl, const std::string&
    StatusBar->setObjectName(QStringLiteral("StatusBar"));
    StatusBar->setSizeGripEnabled(false);
    StatusBar->showMessage(Q(modulo.textoStatus));
+   // The outcome of a check stays beside the status text, in bold, so that
+   // it is seen without taking a row of the case area.
+   LabelResultado = new QLabel(StatusBar);
+   LabelResultado->setObjectName(QStringLiteral("LabelResultado"));
+   QFont negrito = LabelResultado->font();
+   negrito.setBold(true);
+   LabelResultado->setFont(negrito);
+   StatusBar->addPermanentWidget(LabelResultado);
 
    auto* layout = new QVBoxLayout(this);
    layout->setContentsMargins(0, 0, 0, 0);
@@ -281,6 +295,7 @@ void TFormExercicio::ConcluiMontagem() {
    larguraBarra +=
        margens.left() + margens.right() + 2 * style()->pixelMetric(QStyle::PM_ToolBarHandleExtent);
    setMinimumWidth(std::max(minimumWidth(), larguraBarra));
+   ReservaResultado();
    // The size the rows need at the screen's font, never less than a size the
    // window asked for; adjustSize() would cap it at two thirds of the screen
    // and squash the edits.
@@ -305,9 +320,26 @@ void TFormExercicio::ConcluiMontagem() {
    }
    for (QLineEdit* e : area_->findChildren<QLineEdit*>())
       TSelecaoSemValor::Instala(e);
+   // A choice in a drop-down list is heard, with what it did to the answers.
+   for (QComboBox* lista : area_->findChildren<QComboBox*>())
+      SegueEscolhas(lista, [this] { return std::exchange(efeitoDaEscolha_, std::string()); });
    NomeiaControles();
    AjustaFoco();
    Posiciona();
+}
+
+void TFormExercicio::ReservaResultado() {
+   const int respostas = static_cast<int>(celulas_.size() + respostasProprias_.size());
+   const QFontMetrics fm(LabelResultado->font());
+   int largura = 0;
+   for (int certas = 0; certas <= respostas; ++certas) {
+      largura =
+          std::max(largura, fm.horizontalAdvance(Q(TextoResultado(certas, respostas - certas))));
+   }
+   LabelResultado->setMinimumWidth(largura);
+   // The status text stays whole before it.
+   const int status = StatusBar->fontMetrics().horizontalAdvance(StatusBar->currentMessage());
+   setMinimumWidth(std::max(minimumWidth(), status + largura + kFolgaStatus));
 }
 
 bool TFormExercicio::CompactaSeNaoCabe(const std::function<int()>& altura) {
@@ -394,6 +426,13 @@ void TFormExercicio::NovoCaso(int) {
 }
 
 void TFormExercicio::MontaCaso() {
+   // A drop-down list of the window whose change sets the case up again (the
+   // phase sequence) erases the answers: the student hears so with the
+   // choice. While the list's signal runs this window's handler, the list
+   // is the sender.
+   efeitoDaEscolha_ = qobject_cast<QComboBox*>(sender()) && HaRespostas()
+                          ? std::string("respostas apagadas")
+                          : std::string();
    for (double& v : valorCalculado)
       v = 0.0;
    CalculaCaso();
@@ -506,15 +545,8 @@ void TFormExercicio::NomeiaControles() {
    for (const TNome& n : nomes) {
       if (!nomeBase_.count(n.controle))
          nomeBase_[n.controle] = base[n.controle];
-      // A label that names one control alone is its buddy: the relation a
-      // screen reader follows, and the label's mnemonic, if it has one.
       if (n.rotulos.rotuloAoLado && usosDoRotulo[n.rotulos.rotuloAoLado] == 1)
-         n.rotulos.rotuloAoLado->setBuddy(n.controle);
-      // The bridge names a drop-down by its current item and tells its label
-      // by that relation only: one under a column header takes the header.
-      else if (qobject_cast<QComboBox*>(n.controle) && n.rotulos.rotuloParte &&
-               !n.rotulos.rotuloParte->buddy())
-         n.rotulos.rotuloParte->setBuddy(n.controle);
+         rotuloAoLado_[n.controle] = n.rotulos.rotuloAoLado;
    }
 }
 
@@ -537,7 +569,20 @@ QString TFormExercicio::Papel(QWidget* controle) const {
 void TFormExercicio::AtualizaNomes() {
    for (const auto& [controle, base] : nomeBase_) {
       const QString papel = Papel(controle);
-      controle->setAccessibleName(papel.isEmpty() ? base : base + QStringLiteral(", ") + papel);
+      const QString nome = papel.isEmpty() ? base : base + QStringLiteral(", ") + papel;
+      controle->setAccessibleName(nome);
+      // A screen reader reads a control's label instead of its name where
+      // the label is its buddy ("VAN" for "VAN, módulo (V), resposta"): a
+      // label is the buddy of the one control beside it only where it says
+      // that control's whole name, as the name changes with the given rows.
+      const auto rotulo = rotuloAoLado_.find(controle);
+      if (rotulo == rotuloAoLado_.end())
+         continue;
+      QLabel* r = rotulo->second;
+      if (TextoSemMnemonico(r->text()).trimmed() == nome)
+         r->setBuddy(controle);
+      else if (r->buddy() == controle)
+         r->setBuddy(nullptr);
    }
 }
 
@@ -554,6 +599,7 @@ void TFormExercicio::FocaPrimeiraResposta() {
 }
 
 void TFormExercicio::PreparaTela() {
+   LabelResultado->clear();
    PreencheDados();
    for (size_t i = 0; i < fornecida_.size(); ++i)
       fornecida_[i] = false;
@@ -638,31 +684,20 @@ std::string TFormExercicio::TextoValor(const std::string& formato, double valor)
 
 void TFormExercicio::ActionExibeCalculoExecute() {
    const size_t n = celulas_.size();
-   // The three passes over each row's edits: "---" back to empty, parse
-   // (empty or not a number counts as 0), empty shown as "---".
-   for (int linha = 0; linha < numLinhas; ++linha) {
-      std::vector<int> cels;
-      for (int k = 0; k < 2; ++k) {
-         int c = Celula(linha, k);
-         if (c >= 0)
-            cels.push_back(c);
-      }
-      for (int c : cels) {
-         QLineEdit* e = editUsuario[static_cast<size_t>(c)];
-         if (e && e->text().compare(Q(TextoSemValor), Qt::CaseInsensitive) == 0)
-            e->clear();
-      }
-      for (int c : cels) {
-         QLineEdit* e = editUsuario[static_cast<size_t>(c)];
-         double v = 0.0;
-         StrToDouble(e ? e->text().toStdString() : std::string(), v);
-         valorUsuario[static_cast<size_t>(c)] = v;
-      }
-      for (int c : cels) {
-         QLineEdit* e = editUsuario[static_cast<size_t>(c)];
-         if (e && e->text().isEmpty())
-            e->setText(Q(TextoSemValor));
-      }
+   // The passes over each row's edits: "---" back to empty, parse (empty or
+   // not a number counts as 0), empty shown as "---". An edit is written only
+   // where its text changes: a blank answer that already shows "---" keeps
+   // it untouched, and a screen reader is not sent its text twice over.
+   for (size_t c = 0; c < n; ++c) {
+      QLineEdit* e = editUsuario[c];
+      QString texto = e ? e->text() : QString();
+      if (texto.compare(Q(TextoSemValor), Qt::CaseInsensitive) == 0)
+         texto.clear();
+      double v = 0.0;
+      StrToDouble(texto.toStdString(), v);
+      valorUsuario[c] = v;
+      if (e && texto.isEmpty() && e->text() != Q(TextoSemValor))
+         e->setText(Q(TextoSemValor));
    }
    for (size_t c = 0; c < n; ++c) {
       acerto[c] = ConfereCelula(static_cast<int>(c), valorUsuario[c], valorCalculado[c]);
@@ -673,12 +708,65 @@ void TFormExercicio::ActionExibeCalculoExecute() {
                                acerto[c] ? TCorResposta::Acerto : TCorResposta::Erro);
       }
    }
+   // The computed column, written where it changes (a second check of the
+   // same case writes nothing).
    for (size_t c = 0; c < n; ++c) {
-      if (QLineEdit* p = editCalculo[c]) {
-         p->setText(Q(TextoValor(Formato(static_cast<int>(c)), valorCalculado[c])));
-      }
+      QLineEdit* p = editCalculo[c];
+      const QString texto = Q(TextoValor(Formato(static_cast<int>(c)), valorCalculado[c]));
+      if (p && p->text() != texto)
+         p->setText(texto);
    }
+   ConfereRespostasProprias();
    DesenhaFasores();
+   MostraResultado();
+}
+
+std::string TFormExercicio::TextoResultado(int certas, int erradas) {
+   const std::string c = certas <= 0   ? std::string("Nenhuma resposta certa")
+                         : certas == 1 ? std::string("1 resposta certa")
+                                       : std::to_string(certas) + " respostas certas";
+   const std::string e = erradas <= 0   ? std::string("nenhuma errada")
+                         : erradas == 1 ? std::string("1 errada")
+                                        : std::to_string(erradas) + " erradas";
+   return c + ", " + e;
+}
+
+std::vector<QWidget*> TFormExercicio::Respostas() const {
+   std::vector<QWidget*> respostas;
+   for (size_t c = 0; c < celulas_.size(); ++c) {
+      QLineEdit* e = editUsuario[c];
+      if (e && !PM_GetLinhaFornecida(celulas_[c].linha) && e->isVisibleTo(this))
+         respostas.push_back(e);
+   }
+   for (QWidget* w : respostasProprias_) {
+      if (w->isVisibleTo(this))
+         respostas.push_back(w);
+   }
+   return respostas;
+}
+
+bool TFormExercicio::HaRespostas() const {
+   for (QWidget* w : Respostas()) {
+      const auto* e = qobject_cast<const QLineEdit*>(w);
+      if (TMarcaResposta::MarcaDe(w) != TCorResposta::Normal || (e && !e->text().isEmpty()))
+         return true;
+   }
+   return false;
+}
+
+void TFormExercicio::MostraResultado() {
+   // Counted as marked: a blank answer is wrong, a row left unmarked (a given
+   // one) is no answer.
+   int certas = 0;
+   int erradas = 0;
+   for (QWidget* w : Respostas()) {
+      const TCorResposta marca = TMarcaResposta::MarcaDe(w);
+      certas += marca == TCorResposta::Acerto ? 1 : 0;
+      erradas += marca == TCorResposta::Erro ? 1 : 0;
+   }
+   const std::string texto = TextoResultado(certas, erradas);
+   LabelResultado->setText(Q(texto));
+   AnunciaAoLeitor(LabelResultado, texto);
 }
 
 bool TFormExercicio::ConfereCelula(int, double digitado, double calculado) const {

@@ -106,6 +106,7 @@
 class QAction;
 class QCloseEvent;
 class QKeyEvent;
+class QLabel;
 class QShowEvent;
 class QLineEdit;
 class QMenu;
@@ -153,6 +154,9 @@ public:
    // A computed value as the program column shows it: "---" when not finite.
    static std::string TextoValor(const std::string& formato, double valor);
    static inline const std::string TextoSemValor = "---";
+   // The outcome of a check as the window shows and announces it: "7
+   // respostas certas, 3 erradas", "1 resposta certa, nenhuma errada".
+   static std::string TextoResultado(int certas, int erradas);
 
    int32_t PM_GetNumModulo() const { return NumModulo; }
    int32_t PM_GetNumSubmodulo() const { return NumSubmodulo; }
@@ -196,6 +200,10 @@ protected:
    virtual std::string Formato(int celula) const;
    // Judges one cell; phasor windows fold angles first.
    virtual bool ConfereCelula(int celula, double digitado, double calculado) const;
+   // Judges and marks the answers a window holds in controls of its own
+   // (DeclaraResposta), after the frame's cells and before the outcome is
+   // counted from the marks.
+   virtual void ConfereRespostasProprias() {}
    virtual void GravaRegistro(TRegistroCaso& registro) const = 0;
    virtual bool LeRegistro(const TRegistroCaso& registro) = 0;
 
@@ -288,6 +296,9 @@ protected:
    QAction* ActionSalvaCaso = nullptr;  // named by the module ("ActionSalvarEmArquivo")
    QMenu* PopupMenu = nullptr;  // null without drop-down; its items are exclusive radio items
    QStatusBar* StatusBar = nullptr;
+   // The outcome of the last check, at the status bar's end; empty while the
+   // case has not been checked.
+   QLabel* LabelResultado = nullptr;
 
 private:
    struct TCelula {
@@ -302,17 +313,28 @@ private:
    void AjustaFoco();
    // The accessible name of every value of the case area: "<quantity>,
    // <part> (<unit>), <role>", from its row label and column headers
-   // (TLeituraArea), unique in the window; drop-down lists and edits alone
-   // beside a label take it as their buddy. Run once the rows are final.
+   // (TLeituraArea), unique in the window. Run once the rows are final.
    void NomeiaControles();
    // The role of each value for the current case: "resposta" for an answer,
    // "valor fornecido" for a given row or a given datum, "valor calculado"
-   // for the program's column.
+   // for the program's column. A label alone beside a control is its buddy
+   // where it says the control's whole name (a drop-down's label).
    void AtualizaNomes();
    QString Papel(QWidget* controle) const;
    // The keyboard focus into the first editable, shown answer edit in
    // reading order.
    void FocaPrimeiraResposta();
+   // The student's answers on screen: the edits of rows not given and the
+   // window's own answer controls, those shown only.
+   std::vector<QWidget*> Respostas() const;
+   // Whether anything the student typed or a mark would be lost by a new
+   // set-up of the case.
+   bool HaRespostas() const;
+   // Counts the marks of the answers into the outcome line and announces it.
+   void MostraResultado();
+   // The outcome line wide enough for every count the window can give,
+   // beside the status text.
+   void ReservaResultado();
 
    QWidget* area_ = nullptr;
    bool posiciona_ = true;
@@ -324,7 +346,11 @@ private:
    std::vector<int> primeiraCelula_;  // per row
    std::vector<bool> fornecida_;      // per row
    std::unique_ptr<TProtocoloCaso> protocolo_;
-   std::map<QWidget*, QString> nomeBase_;  // quantity, part and unit of each value
+   std::map<QWidget*, QString> nomeBase_;      // quantity, part and unit of each value
+   std::map<QWidget*, QLabel*> rotuloAoLado_;  // the label beside a control, that one alone
    std::vector<QWidget*> respostasProprias_;
    std::vector<QWidget*> ordemLeitura_;  // the case area's controls, as Tab walks them
+   // What a drop-down's change did to the case, said with the choice:
+   // "respostas apagadas" where it set the case up again over answers.
+   std::string efeitoDaEscolha_;
 };

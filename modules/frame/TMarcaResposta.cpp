@@ -71,9 +71,13 @@ void TMarcaResposta::Marca(QWidget* controle, TCorResposta cor) {
    if (!controle)
       return;
    DefineCorResposta(controle, cor);
-   controle->setAccessibleDescription(cor == TCorResposta::Acerto ? DescricaoCerta
-                                      : cor == TCorResposta::Erro ? DescricaoErrada
-                                                                  : QString());
+   const QString descricao = cor == TCorResposta::Acerto ? DescricaoCerta
+                             : cor == TCorResposta::Erro ? DescricaoErrada
+                                                         : QString();
+   // Set only when it changes: each setting is an event the screen reader
+   // must take in, and a check sends many at once.
+   if (controle->accessibleDescription() != descricao)
+      controle->setAccessibleDescription(descricao);
    if (TMarcaResposta* marca = De(controle)) {
       marca->marca_ = cor;
       controle->update();

@@ -6,9 +6,12 @@
 
 #include <cfloat>
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 #include <string>
@@ -305,6 +308,35 @@ TEST_F(Est_VVJanela, AChangedSequence) {
    EXPECT_EQ(CorFonte(Edit("EditUsuarioVanMod")), QColor(Qt::black));
    // Inverse: VAB leads VAN by -30, so VAN is at 60 degrees.
    EXPECT_DOUBLE_EQ(janela->PM_GetValorCalculado(1), 60.0);
+}
+
+// The sequence list is read by its label, which says its whole name, with
+// its item as its value. A change from the keyboard is heard, with the
+// answers and marks it clears when there were any.
+TEST_F(Est_VVJanela, ASequenceChangeIsHeardWithTheAnswersItClears) {
+   std::vector<std::string> ouvidos;
+   TTroca<AnuncioFn> voz(
+       DefineAnuncio, [&ouvidos](QWidget*, const std::string& texto) { ouvidos.push_back(texto); });
+   DefineCaso(0, 3, 380.0, 30.0);
+   auto* cbox = janela->findChild<QComboBox*>("CBoxSeqFase");
+   EXPECT_EQ(janela->findChild<QLabel*>("LabelSeqFase")->buddy(), cbox);
+   EXPECT_EQ(NomeAcessivel(cbox).toStdString(), "Sequência de Fases");
+   EXPECT_EQ(RotuloAcessivel(cbox).toStdString(), "Sequência de Fases");
+   EXPECT_EQ(TextoAcessivel(cbox, QAccessible::Value).toStdString(), "DIRETA");
+   QTest::keyClick(cbox, Qt::Key_Down);
+   Edit("EditUsuarioVanMod")->setText("219.393");
+   QTest::keyClick(cbox, Qt::Key_Up);
+   EXPECT_TRUE(Edit("EditUsuarioVanMod")->text().isEmpty());
+   Edit("EditUsuarioVanMod")->setText("219.393");
+   janela->ActionExibeCalculoExecute();
+   // VAN's magnitude is right, and so is its blank angle, which is 0°.
+   auto* resultado = janela->findChild<QLabel*>("LabelResultado");
+   EXPECT_EQ(resultado->text().toStdString(), "2 respostas certas, 8 erradas");
+   QTest::keyClick(cbox, Qt::Key_Down);
+   EXPECT_TRUE(resultado->text().isEmpty());
+   EXPECT_EQ(ouvidos, (std::vector<std::string>{"INVERSA", "DIRETA, respostas apagadas",
+                                                "2 respostas certas, 8 erradas",
+                                                "INVERSA, respostas apagadas"}));
 }
 
 TEST_F(Est_VVJanela, SavesTheGoldenRecord) {

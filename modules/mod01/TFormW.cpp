@@ -110,8 +110,7 @@ void TFormW::PreencheDados() {
    ui->EditFaseComumBobV->setText(Fase(caso.faseComum));
 }
 
-void TFormW::ActionExibeCalculoExecute() {
-   TFormExercicio::ActionExibeCalculoExecute();
+void TFormW::ConfereRespostasProprias() {
    // The nature's answer is the chosen item's index: only the computed
    // nature is right, "      ---" never.
    const int c = Celula(kLinhaNatureza, 0);

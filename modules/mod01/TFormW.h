@@ -29,12 +29,11 @@ public:
 
    void PreparaTela() override;
 
-public slots:
-   void ActionExibeCalculoExecute() override;
-
 protected:
    void CalculaCaso() override;
    void PreencheDados() override;
+   // The nature's drop-down, judged and marked, and the computed nature.
+   void ConfereRespostasProprias() override;
 
 private:
    static constexpr int kLinhaNatureza = 1;

@@ -172,10 +172,12 @@ TEST_F(WJanela, OnlyTheComputedNatureIsRight) {
 // The nature's list is named by its headers, and marked as the edits are:
 // a right nature beside a wrong power differs in greyscale.
 TEST_F(WJanela, TheNatureIsNamedAndMarkedAsTheEdits) {
-   // The list is named by its current item; its header labels it.
-   EXPECT_EQ(RotuloAcessivel(Natureza()).toStdString(), "Natureza");
-   EXPECT_EQ(Natureza()->accessibleName().toStdString(),
+   // The list is read by its whole name, with its item as its value; no
+   // header labels it in the name's place.
+   EXPECT_EQ(RotuloAcessivel(Natureza()).toStdString(), "");
+   EXPECT_EQ(NomeAcessivel(Natureza()).toStdString(),
              "Fator de potência da carga, natureza, resposta");
+   EXPECT_EQ(TextoAcessivel(Natureza(), QAccessible::Value).toStdString(), "---");
    EXPECT_EQ(NomeAcessivel(Edit("EditUsuarioFPValor")).toStdString(),
              "Fator de potência da carga, valor, resposta");
    EXPECT_EQ(NomeAcessivel(Edit("EditCalculoP")).toStdString(), "Ativa (W), valor calculado");

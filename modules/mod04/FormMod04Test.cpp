@@ -362,7 +362,7 @@ TEST_F(Mod04Form, DestinationTextsOfLineVoltagesAndOhmMatricesShowWhole) {
       Digita(nome, nome.back() == 'A' ? "-3000000" : "0");
    Clica("ButtonConverter");
    EXPECT_EQ(Texto("EditR0A"), "-9000000.000000");
-   EXPECT_EQ(Edit("EditR0A")->toolTip().toStdString(), "-9000000.000000");
+   EXPECT_EQ(DicaMostrada(Edit("EditR0A")).toStdString(), "-9000000.000000");
    EXPECT_EQ(Edit("EditR0A")->cursorPosition(), 0);
 
    const QSize mostrado = TPosicaoJanela::TamanhoExterno(form.get());

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,6 +18,7 @@
 
 #include "Funcao.h"
 #include "TEstiloFoco.h"
+#include "TListaAcessivel.h"
 #include "TPainelAcessivel.h"
 
 namespace {
@@ -30,6 +32,12 @@ const QStringList kSubstitutas = {"Liberation Sans", "Arimo", "Noto Sans", "Deja
 // network windows) reads to a screen reader as an empty "filler", and its
 // title is not announced when it opens: it is a window, with its title.
 QAccessibleInterface* JanelaAcessivel(const QString& classe, QObject* objeto) {
+   // A drop-down list the student only chooses from is read by its name and
+   // its current item (TListaAcessivel); one that is typed in stays Qt's.
+   if (classe == QLatin1String("QComboBox")) {
+      auto* lista = qobject_cast<QComboBox*>(objeto);
+      return lista && !lista->isEditable() ? new TListaAcessivel(lista) : nullptr;
+   }
    // Qt's own classes (their names start with a Q, the web engine's items
    // among them) are never touched: Qt gives them their interfaces.
    if (classe.startsWith(QLatin1Char('Q')))

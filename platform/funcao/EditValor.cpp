@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Edits that show a value: wide enough for the widest text of their format,
-// showing a longer text from its start, with the whole text in the tooltip.
+// showing a longer text from its start, with the whole text shown on hover.
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -58,16 +60,18 @@ bool LeFormato(const std::string& formato, TFormato& f) {
 // margin on each side, the cursor, the text margins and the style's frame.
 constexpr int kMargemInterna = 2;
 
-// Follows one edit: tooltip and start of the text after a change the program
-// makes; a change the student types leaves the cursor where it is.
+// Follows one edit: the start of the text after a change the program makes
+// (a change the student types leaves the cursor where it is), and the whole
+// text on hover. The hover shows the text without being the edit's tool tip:
+// Qt reports a tool tip as the accessible description, and the screen reader
+// would read the value twice.
 class TSeguidorEditValor : public QObject {
 public:
    explicit TSeguidorEditValor(QLineEdit* edit) : QObject(edit), edit_(edit) {
       edit->installEventFilter(this);
       // A typed change is announced as edited before it is announced as changed.
       connect(edit, &QLineEdit::textEdited, this, [this] { digitado_ = true; });
-      connect(edit, &QLineEdit::textChanged, this, [this](const QString& novo) {
-         edit_->setToolTip(novo);
+      connect(edit, &QLineEdit::textChanged, this, [this] {
          if (!digitado_)
             edit_->setCursorPosition(0);
          digitado_ = false;
@@ -87,6 +91,14 @@ protected:
       if (objeto == edit_ && evento->type() == QEvent::FocusOut) {
          if (auto* edit = qobject_cast<QLineEdit*>(objeto))
             edit->setCursorPosition(0);
+      }
+      // A tool tip the edit was given stays Qt's to show.
+      if (objeto == edit_ && evento->type() == QEvent::ToolTip && edit_->toolTip().isEmpty()) {
+         if (edit_->text().isEmpty())
+            QToolTip::hideText();
+         else
+            QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), edit_->text(), edit_);
+         return true;
       }
       return QObject::eventFilter(objeto, evento);
    }
@@ -175,7 +187,6 @@ void AjustaEditTexto(QLineEdit* edit, const std::string& textoMaisLargo) {
    edit->setProperty("textoMaisLargo", texto);
    if (seguido)
       return;
-   edit->setToolTip(edit->text());
    edit->setCursorPosition(0);
    new TSeguidorEditValor(edit);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "Funcao.h"
+#include "VerificaEditsValor.h"
 
 namespace {
 
@@ -59,7 +62,12 @@ TEST(EditValor, EditFitsItsWidestTextAndShowsTheStartOfALongerOne) {
    const QString longo = QString::fromStdString(DoubleToStr("%12.6f", 1e300));
    edit->setText(longo);
    EXPECT_EQ(edit->cursorPosition(), 0);
-   EXPECT_EQ(edit->toolTip(), longo);
+   // Hovering shows the whole text, which is no tool tip of the edit's: a
+   // screen reader would read it as the description, the value twice.
+   EXPECT_EQ(DicaMostrada(edit), longo);
+   EXPECT_TRUE(edit->toolTip().isEmpty());
+   EXPECT_TRUE(
+       QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description).isEmpty());
    // The same value written again, as a second conversion does.
    edit->setText(longo);
    EXPECT_EQ(edit->cursorPosition(), 0);
@@ -68,7 +76,14 @@ TEST(EditValor, EditFitsItsWidestTextAndShowsTheStartOfALongerOne) {
    AjustaEditValor(edit, "%7.2f");
    EXPECT_EQ(edit->property("formatoValor").toString(), "%7.2f");
    edit->setText("1.5");
-   EXPECT_EQ(edit->toolTip(), "1.5");
+   EXPECT_EQ(DicaMostrada(edit), "1.5");
+   edit->clear();
+   EXPECT_EQ(DicaMostrada(edit), "");
+   // A tool tip of the edit's own stays the one shown.
+   edit->setToolTip("Tensão");
+   edit->setText("1.5");
+   EXPECT_EQ(DicaMostrada(edit), "Tensão");
+   edit->setToolTip(QString());
    AjustaEditValor(nullptr, "%7.2f");  // nothing to do
 
    // An edit of texts that are no number: sized for its widest text.

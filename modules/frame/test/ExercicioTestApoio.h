@@ -20,11 +20,13 @@
 #include <QColor>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -285,13 +287,7 @@ inline void VerificaAcessoExercicio(TFormExercicio& form, const std::string& nom
    VerificaNomesAcessiveis(&form, nome);
    VerificaCicloTab(&form, nome);
    VerificaOrdemLeitura(&form, nome);
-   // A drop-down is named by its current item; its label must reach the
-   // screen reader as the relation of a buddy.
-   for (QComboBox* c : form.findChildren<QComboBox*>()) {
-      if (AlcancavelPorTab(&form, c)) {
-         EXPECT_FALSE(RotuloAcessivel(c).isEmpty()) << nome << "/" << c->objectName().toStdString();
-      }
-   }
+   VerificaLeituraDosValores(&form, nome);
    std::vector<int> respostas;
    for (int c = 0; c < form.PM_GetNumCelulas() && respostas.size() < 2; ++c) {
       QLineEdit* e = form.PM_GetEditUsuario(c);
@@ -306,11 +302,30 @@ inline void VerificaAcessoExercicio(TFormExercicio& form, const std::string& nom
    const double v1 = form.PM_GetValorCalculado(respostas[1]);
    certa->setText(QString::number(v0, 'g', 15));
    errada->setText(QString::number(v1 + 37.0 + 0.5 * std::abs(v1), 'g', 15));
-   ExibeResultados(form);
+   std::vector<std::pair<QWidget*, std::string>> ouvidos;
+   {
+      TTroca voz(DefineAnuncio, [&ouvidos](QWidget* origem, const std::string& texto) {
+         ouvidos.emplace_back(origem, texto);
+      });
+      ExibeResultados(form);
+   }
    ASSERT_TRUE(form.PM_GetAcerto(respostas[0])) << nome;
    ASSERT_FALSE(form.PM_GetAcerto(respostas[1])) << nome;
    VerificaMarcas(form, certa, errada, nome);
+   VerificaLeituraDosValores(&form, nome);
+   // The outcome is shown and said, once, from the line that shows it.
+   auto* resultado = form.findChild<QLabel*>(QStringLiteral("LabelResultado"));
+   ASSERT_NE(resultado, nullptr) << nome;
+   // One right answer and one wrong at least: counts on both sides.
+   static const QRegularExpression contagens(
+       QStringLiteral("^[1-9][0-9]* respostas? certas?, [1-9][0-9]* erradas?$"));
+   EXPECT_TRUE(contagens.match(resultado->text()).hasMatch())
+       << nome << ": " << resultado->text().toStdString();
+   ASSERT_EQ(ouvidos.size(), 1u) << nome;
+   EXPECT_EQ(ouvidos.front().first, resultado) << nome;
+   EXPECT_EQ(ouvidos.front().second, resultado->text().toStdString()) << nome;
    form.GeraCasoInicial();
+   EXPECT_TRUE(resultado->text().isEmpty()) << nome;
    for (QLineEdit* e : {certa, errada}) {
       EXPECT_TRUE(DescricaoAcessivel(e) != TMarcaResposta::DescricaoCerta &&
                   DescricaoAcessivel(e) != TMarcaResposta::DescricaoErrada)

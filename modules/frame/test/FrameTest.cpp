@@ -223,8 +223,112 @@ TEST_F(FrameWindow, NamesTellTheQuantityAndTheRole) {
       form.MontaCaso();
       EXPECT_EQ(NomeAcessivel(Edit(n.edit)).toStdString(), n.nome) << n.linhaFornecida;
    }
-   // The label beside the case datum is its buddy.
-   EXPECT_EQ(form.findChild<QLabel*>("LabelA")->buddy(), Edit("EditDadoA"));
+   // The label beside the case datum says only "A": were it the edit's
+   // buddy, a screen reader would read "A" instead of the whole name.
+   EXPECT_EQ(form.findChild<QLabel*>("LabelA")->buddy(), nullptr);
+   VerificaRotulosInteiros(&form, "teste");
+}
+
+TEST(FrameOutcome, CountsReadAsPortugueseSentences) {
+   const struct {
+      int certas;
+      int erradas;
+      const char* texto;
+   } casos[] = {
+       {7, 3, "7 respostas certas, 3 erradas"},
+       {1, 1, "1 resposta certa, 1 errada"},
+       {0, 2, "Nenhuma resposta certa, 2 erradas"},
+       {4, 0, "4 respostas certas, nenhuma errada"},
+       {0, 0, "Nenhuma resposta certa, nenhuma errada"},
+   };
+   for (const auto& c : casos)
+      EXPECT_EQ(TFormExercicio::TextoResultado(c.certas, c.erradas), c.texto) << c.certas;
+}
+
+// After "   Exibir Resultados" the status bar counts the answers as they are
+// marked: a blank one is wrong, a given row is no answer, a row the window
+// hides is not counted; the same text is said once, from that line. A new,
+// read or set-up case clears it.
+TEST_F(FrameWindow, TheOutcomeLineCountsTheAnswersAsMarked) {
+   std::vector<std::pair<QWidget*, std::string>> ouvidos;
+   TTroca voz(DefineAnuncio, [&ouvidos](QWidget* origem, const std::string& texto) {
+      ouvidos.emplace_back(origem, texto);
+   });
+   auto* linha = form.findChild<QLabel*>("LabelResultado");
+   ASSERT_NE(linha, nullptr);
+   EXPECT_TRUE(linha->text().isEmpty());
+   const std::string soma = DoubleToStr("%.2f", form.caso.soma());
+   const std::string produto = DoubleToStr("%.2f", form.caso.produto());
+   const struct {
+      int fornecida;
+      std::string soma, produto;
+      bool escondeAngulo;
+      const char* texto;
+   } casos[] = {
+       {-1, soma, "abc", false, "1 resposta certa, 2 erradas"},
+       {-1, soma, produto, false, "2 respostas certas, 1 errada"},
+       {-1, "", "", false, "Nenhuma resposta certa, 3 erradas"},
+       {0, "", "abc", false, "Nenhuma resposta certa, 2 erradas"},
+       {-1, soma, produto, true, "2 respostas certas, nenhuma errada"},
+   };
+   for (const auto& c : casos) {
+      form.caso.linhaFornecida = c.fornecida;
+      form.MontaCaso();
+      if (c.fornecida != 0)
+         Digita("EditUsuarioSoma", c.soma);
+      Digita("EditUsuarioProduto", c.produto);
+      Edit("EditUsuarioAngulo")->setHidden(c.escondeAngulo);
+      ouvidos.clear();
+      Exibe();
+      EXPECT_EQ(linha->text().toStdString(), c.texto);
+      ASSERT_EQ(ouvidos.size(), 1u) << c.texto;
+      EXPECT_EQ(ouvidos.front().first, linha);
+      EXPECT_EQ(ouvidos.front().second, c.texto);
+      Edit("EditUsuarioAngulo")->setHidden(false);
+   }
+   // Shown in the status bar, beside its own text, whose room it keeps.
+   EXPECT_EQ(linha->parentWidget(), form.findChild<QStatusBar*>("StatusBar"));
+   EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar")->currentMessage().toStdString(),
+             "   Exercícios de teste");
+
+   form.GeraCasoInicial();
+   EXPECT_TRUE(linha->text().isEmpty());
+   Exibe();
+   form.MontaCaso();
+   EXPECT_TRUE(linha->text().isEmpty());
+   SalvaCaso(amb.Arquivo("caso.dat"));
+   Exibe();
+   Le(amb.Arquivo("caso.dat"));
+   EXPECT_TRUE(linha->text().isEmpty());
+}
+
+// The status bar's text and the widest outcome fit side by side.
+TEST_F(FrameWindow, TheOutcomeLineLeavesTheStatusTextWhole) {
+   form.show();
+   Exibe();
+   auto* barra = form.findChild<QStatusBar*>("StatusBar");
+   auto* linha = form.findChild<QLabel*>("LabelResultado");
+   for (int certas = 0; certas <= 3; ++certas) {
+      EXPECT_GE(linha->width(), linha->fontMetrics().horizontalAdvance(QString::fromStdString(
+                                    TFormExercicio::TextoResultado(certas, 3 - certas))))
+          << certas;
+   }
+   // The bar draws its text from 6 pixels in to 2 before its first widget.
+   EXPECT_GE(linha->x(), barra->fontMetrics().horizontalAdvance(barra->currentMessage()) + 8);
+}
+
+// A blank answer already shown as "---" is not written again by a second
+// check: each write is sent to the screen reader, and a check sends many.
+TEST_F(FrameWindow, ASecondCheckLeavesABlankAnswerUntouched) {
+   Exibe();
+   ASSERT_EQ(Texto("EditUsuarioProduto"), "---");
+   int escritas = 0;
+   QObject::connect(Edit("EditUsuarioProduto"), &QLineEdit::textChanged,
+                    [&escritas] { ++escritas; });
+   Exibe();
+   EXPECT_EQ(escritas, 0);
+   EXPECT_EQ(Texto("EditUsuarioProduto"), "---");
+   EXPECT_FALSE(form.PM_GetAcerto(1));
 }
 
 TEST_F(FrameWindow, AStudentMeetsNamesOneTabCycleAndMarks) {

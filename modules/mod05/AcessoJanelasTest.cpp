@@ -25,6 +25,7 @@
 #include "TFormEdtArranjo.h"
 #include "TFormResultados.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
 #include "Teclado.h"
 #include "TecladoTestApoio.h"
 #include "VerificaAcessibilidade.h"
@@ -239,6 +240,41 @@ TEST_F(JanelaMod05, DropDownsAreHeardWithTheirLabelAndValue) {
          QTest::keyClick(combo, Qt::Key_Down);
       }
    }
+}
+
+// A choice made with the list closed is said, with what it did to the rest
+// of the window; a list set by the program says nothing.
+TEST_F(JanelaMod05, AChoiceIsSaidWithWhatItDid) {
+   std::vector<std::string> ditos;
+   TTroca<AnuncioFn> voz{DefineAnuncio,
+                         [&ditos](QWidget*, const std::string& texto) { ditos.push_back(texto); }};
+   ASSERT_TRUE(MostraComTeclado(*janela));
+   const auto tecla = [this, &ditos](const char* combo, Qt::Key k) {
+      ditos.clear();
+      Combo(combo)->setFocus();
+      QTest::keyClick(Combo(combo), k);
+      return ditos;
+   };
+   using V = std::vector<std::string>;
+   EXPECT_EQ(tecla("CBoxSeqFase", Qt::Key_Down), V{"INVERSA"});
+   // Two wattmeters, W1 A, W2 B: W1 to B sends W2 to A; W2 to B again takes
+   // W1's phase, so W2 goes to the common phase C and the common point to A.
+   EXPECT_EQ(tecla("ComboBoxCorrW1", Qt::Key_Down), V{"B, W2 passou para A"});
+   EXPECT_EQ(tecla("ComboBoxCorrW2", Qt::Key_Down),
+             V{"C, a fase B é de W1, fase comum passou para A"});
+   // Three wattmeters (A, B, C): W2 to A is refused, W2 stays on B.
+   Clica("RadioEstrelaAterrada");
+   Combo("ComboBoxCorrW2")->setFocus();
+   ditos.clear();
+   QTest::keyClick(Combo("ComboBoxCorrW2"), Qt::Key_Up);
+   EXPECT_EQ(ditos, V{"B, a fase A é de W1"});
+   EXPECT_EQ(Combo("ComboBoxCorrW2")->currentText(), "B");
+   EXPECT_EQ(tecla("ComboBoxArranjo", Qt::Key_Down),
+             V{Combo("ComboBoxArranjo")->itemText(0).toStdString() + ", " +
+               TFormMod05::MsgMatrizPreenchida});
+   ditos.clear();
+   janela->IniciaDados();
+   EXPECT_TRUE(ditos.empty());
 }
 
 TEST_F(JanelaMod05, NetworkWindowToolBarKeys) {

@@ -294,11 +294,13 @@ TEST_F(JanelaMod05, ResultsReadyAreSaidOnlyWhenTheyAreShown) {
    QCoreApplication::processEvents();
    janela->show();
    Aciona("ActionCalcularRede");  // no section: nothing opens
+   EXPECT_TRUE(anuncios.empty());
    InsereTrecho(QStringLiteral("LT 138 kV"), "1");
    Clica("RadioTriangulo");
    Digita("EditXa", "10");
    Digita("EditXb", "10");
    Digita("EditXc", "-20");
+   anuncios.clear();              // the arrangement chosen was said
    Aciona("ActionCalcularRede");  // no solution
    EXPECT_EQ(avisos,
              (std::vector<std::string>{TFormMod05::MsgSemTrecho, TFormMod05::MsgSemSolucao}));

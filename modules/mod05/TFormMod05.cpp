@@ -109,6 +109,18 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    connect(ui->ComboBoxCorrW1, &QComboBox::activated, this, &TFormMod05::ComboBoxCorrW1Change);
    connect(ui->ComboBoxCorrW2, &QComboBox::activated, this, &TFormMod05::ComboBoxCorrW2Change);
    connect(ui->ComboBoxArranjo, &QComboBox::activated, this, &TFormMod05::ComboBoxArranjoChange);
+   // A choice made with a list closed is said, with what it did to the rest.
+   SegueEscolhas(ui->CBoxSeqFase);
+   for (int k = 0; k < 2; ++k) {
+      SegueEscolhas(k == 0 ? ui->ComboBoxCorrW1 : ui->ComboBoxCorrW2, [this, k] {
+         return bobinaEscolhida == k ? TLigacaoWattimetros::EfeitoDaEscolha(
+                                           wattimetrosAntes, rede->wattimetros, k, faseEscolhida)
+                                     : std::string();
+      });
+   }
+   SegueEscolhas(ui->ComboBoxArranjo, [this] {
+      return editsTrecho[0]->text().isEmpty() ? std::string() : MsgMatrizPreenchida;
+   });
    connect(ui->ButtonInserirTrechoAtual, &QPushButton::clicked, this,
            &TFormMod05::ButtonInserirTrechoAtualClick);
    connect(ui->ButtonReiniciarTrechoAtual, &QPushButton::clicked, this,
@@ -323,11 +335,17 @@ int32_t TFormMod05::FaseBobinaCorrente(int k) const {
 }
 
 void TFormMod05::ComboBoxCorrW1Change(int indice) {
+   wattimetrosAntes = rede->wattimetros;
+   bobinaEscolhida = 0;
+   faseEscolhida = indice;
    rede->wattimetros.MudaW1(indice);
    AtualizaComponentesWattimetros();
 }
 
 void TFormMod05::ComboBoxCorrW2Change(int indice) {
+   wattimetrosAntes = rede->wattimetros;
+   bobinaEscolhida = 1;
+   faseEscolhida = indice;
    rede->wattimetros.MudaW2(indice);
    AtualizaComponentesWattimetros();
 }

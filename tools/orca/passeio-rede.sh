@@ -27,14 +27,21 @@ dir="${2:-$(mktemp -d /tmp/passeio-rede.XXXXXX)}"
 trap '"$desktop" stop "$dir" >/dev/null 2>&1 || true' EXIT
 falado="$dir/spoken.txt"
 
-# Waits until Orca's speech has not grown for 1.5 s (at most 20 s), then
-# prints what it said since line $1.
+# Waits for Orca to start speaking (at most 8 s: a window full of values
+# keeps it busy a while) and then until its speech has not grown for 1.5 s
+# (at most 20 s in all), then prints what it said since line $1; $2 is the
+# size of the speech file when the key was pressed.
 assenta() {
-  local antes=$1 tamanho=-1 parado=0 passos=0
+  local antes=$1 inicial=$2 tamanho parado=0 passos=0 agora
+  tamanho=$(stat -c %s "$falado")
+  while [ "$tamanho" = "$inicial" ] && [ "$passos" -lt 32 ]; do
+    sleep 0.25
+    passos=$((passos + 1))
+    tamanho=$(stat -c %s "$falado")
+  done
   while [ "$parado" -lt 6 ] && [ "$passos" -lt 80 ]; do
     sleep 0.25
     passos=$((passos + 1))
-    local agora
     agora=$(stat -c %s "$falado")
     if [ "$agora" = "$tamanho" ]; then parado=$((parado + 1)); else parado=0; tamanho=$agora; fi
   done
@@ -49,29 +56,31 @@ passo() {
   echo "## $titulo"
   local tecla
   for tecla in "$@"; do
-    local antes
+    local antes bytes
     antes=$(wc -l <"$falado")
+    bytes=$(stat -c %s "$falado")
     "$desktop" key "$dir" -s 0 "$tecla" >/dev/null
     echo "  [$tecla]"
-    assenta "$antes"
+    assenta "$antes" "$bytes"
   done
 }
 
 # digita "what" TEXT: types the text, then waits for the speech.
 digita() {
   echo "## $1"
-  local antes
+  local antes bytes
   antes=$(wc -l <"$falado")
+  bytes=$(stat -c %s "$falado")
   "$desktop" type "$dir" -s 0 "$2" >/dev/null
   echo "  [digita \"$2\"]"
-  assenta "$antes"
+  assenta "$antes" "$bytes"
 }
 
 inicio=$(wc -l <"$falado")
+bytes=$(stat -c %s "$falado")
 "$desktop" run "$dir" "$programa" >/dev/null
 echo "## O programa abre"
-sleep 3
-assenta "$inicio"
+assenta "$inicio" "$bytes"
 
 passo "Tab na janela principal" Tab Tab
 

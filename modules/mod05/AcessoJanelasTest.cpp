@@ -222,11 +222,10 @@ TEST_F(JanelaMod05, DropDownsAreHeardWithTheirLabelAndValue) {
    const struct {
       const char* combo;
       const char* rotulo;
-      int outro;
-   } casos[] = {{"CBoxSeqFase", "Sequência de fases", 1},
-                {"ComboBoxCorrW1", "Fase da bobina de corrente de W1", 2},
-                {"ComboBoxCorrW2", "Fase da bobina de corrente de W2", 0},
-                {"ComboBoxArranjo", "Arranjo", 1}};
+   } casos[] = {{"CBoxSeqFase", "Sequência de fases"},
+                {"ComboBoxCorrW1", "Fase da bobina de corrente de W1"},
+                {"ComboBoxCorrW2", "Fase da bobina de corrente de W2"},
+                {"ComboBoxArranjo", "Arranjo"}};
    Escolhe("ComboBoxArranjo", 0);
    for (const auto& c : casos) {
       SCOPED_TRACE(c.combo);

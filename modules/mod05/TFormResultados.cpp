@@ -295,8 +295,7 @@ void TFormResultados::changeEvent(QEvent* evento) {
    // hundred (its values' texts and carets, its parts shown), which take it
    // between one and two seconds to go through: the text is said after them.
    constexpr std::chrono::milliseconds kEspera{2000};
-   QTimer::singleShot(kEspera, this, [this, texto = std::move(anuncio)] {
-      AnunciaAoLeitor(this, texto);
-   });
+   QTimer::singleShot(kEspera, this,
+                      [this, texto = std::move(anuncio)] { AnunciaAoLeitor(this, texto); });
    anuncio.clear();
 }

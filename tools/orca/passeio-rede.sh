@@ -48,32 +48,32 @@ assenta() {
   tail -n +"$((antes + 1))" "$falado" | sed 's/^/    /'
 }
 
+# envia key|type WHAT SHOWN: presses the key (or types the text), prints
+# SHOWN and then what Orca said once its speech has settled.
+envia() {
+  local antes bytes
+  antes=$(wc -l <"$falado")
+  bytes=$(stat -c %s "$falado")
+  "$desktop" "$1" "$dir" -s 0 "$2" >/dev/null
+  echo "  [$3]"
+  assenta "$antes" "$bytes"
+}
+
 # passo "what the student does" KEY...: presses the keys one at a time, each
 # after the speech of the one before has settled.
 passo() {
-  local titulo=$1
+  echo "## $1"
   shift
-  echo "## $titulo"
   local tecla
   for tecla in "$@"; do
-    local antes bytes
-    antes=$(wc -l <"$falado")
-    bytes=$(stat -c %s "$falado")
-    "$desktop" key "$dir" -s 0 "$tecla" >/dev/null
-    echo "  [$tecla]"
-    assenta "$antes" "$bytes"
+    envia key "$tecla" "$tecla"
   done
 }
 
 # digita "what" TEXT: types the text, then waits for the speech.
 digita() {
   echo "## $1"
-  local antes bytes
-  antes=$(wc -l <"$falado")
-  bytes=$(stat -c %s "$falado")
-  "$desktop" type "$dir" -s 0 "$2" >/dev/null
-  echo "  [digita \"$2\"]"
-  assenta "$antes" "$bytes"
+  envia type "$2" "digita \"$2\""
 }
 
 inicio=$(wc -l <"$falado")

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <fstream>
@@ -37,6 +38,7 @@
 #include "VTApl.h"
 #include "VTInfoset.h"
 #include "VerificaAcessibilidade.h"
+#include "VerificaArvoreAcessivel.h"
 #include "VerificaEditsValor.h"
 
 namespace {
@@ -190,13 +192,22 @@ TEST_P(MenuWindowsTest, EveryValueFitsItsEdit) {
 
 // What a screen reader and a keyboard user meet in every window the menu
 // opens: each control that takes the focus says what it holds, no two edits
-// share a name, and one Tab cycle reaches every value.
+// share a name, one Tab cycle reaches every value, and no control shown in
+// the window's tree (Tab or not) is heard by its role alone.
 TEST_P(MenuWindowsTest, EveryControlIsNamedAndEveryValueReachedByTab) {
    TFormMain principal;
    QWidget* janela = AbreJanela(principal, GetParam());
    ASSERT_NE(janela, nullptr);
    VerificaNomesAcessiveis(janela, Nome(GetParam()));
    VerificaCicloTab(janela, Nome(GetParam()));
+   EXPECT_EQ(ControlesSemNome(janela).join(QStringLiteral("; ")).toStdString(), "")
+       << Nome(GetParam());
+   // The button a tool bar shows only when its buttons do not fit: named too.
+   for (QToolBar* barra : janela->findChildren<QToolBar*>()) {
+      for (QToolButton* b : barra->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+         EXPECT_FALSE(NomeAcessivel(b).isEmpty())
+             << Nome(GetParam()) << " " << barra->objectName().toStdString();
+   }
    janela->hide();
 }
 

@@ -82,10 +82,19 @@ void TFormMain::MontaLayout() {
    ui->ActionManual->setToolTip(DicaComAtalho(ui->ActionManual->toolTip(), f1));
    new TAtalhoManual(ui->ActionManual);
 
+   // The picture says what it shows, as its words read on screen.
+   ui->ImageLogo->setAccessibleName(QStringLiteral("Logotipo do Quelvar"));
+   ui->ImageLogo->setAccessibleDescription(
+       QStringLiteral("Circuitos trifásicos, componentes simétricas e valores por unidade"));
+
    ui->ToolBar->addAction(ui->ActionManual);
+   // The window's one control: Tab reaches it, and it has the focus when
+   // the program opens, so that the keyboard starts somewhere.
+   BotoesPeloTeclado(ui->ToolBar);
    if (QWidget* botao = ui->ToolBar->widgetForAction(ui->ActionManual)) {
       botao->setObjectName("ToolButton12");
       botao->setMinimumWidth(127);
+      botao->setFocus();
    }
 
    // "   Fechar     " is the item's own caption, shown instead of its action's.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +31,8 @@
 #include "VTArranjos.h"
 #include "VTFasores.h"
 #include "VTInfoset.h"
+#include "VerificaAcessibilidade.h"
+#include "VerificaArvoreAcessivel.h"
 
 namespace {
 
@@ -119,6 +123,28 @@ TEST_F(MainTest, ShortScreenLowersOnlyThePanel) {
       EXPECT_LE(logo->geometry().bottom(), painel->rect().bottom()) << c.altura;
       EXPECT_EQ(logo->x(), (painel->width() - logo->width()) / 2) << c.altura;
    }
+}
+
+// A screen reader meets the window's one control by Tab, with the focus on
+// it from the start, and nothing of the window by its role alone: the panel
+// is passed over, the logo and the tool bar are named.
+TEST_F(MainTest, TheManualButtonHasTheFocusAndNothingIsUnnamed) {
+   TFormMain janela;
+   janela.show();
+   janela.activateWindow();
+   ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+   auto* botao = janela.findChild<QToolButton*>("ToolButton12");
+   ASSERT_NE(botao, nullptr);
+   EXPECT_EQ(QApplication::focusWidget(), botao);
+   EXPECT_EQ(CicloTab(&janela), QList<QWidget*>{botao});
+   EXPECT_EQ(ControlesSemNome(&janela).join("; ").toStdString(), "");
+   EXPECT_EQ(NomeAcessivel(janela.findChild<QLabel*>("ImageLogo")), "Logotipo do Quelvar");
+   // The bar by the caption it was designed with.
+   EXPECT_EQ(NomeAcessivel(janela.findChild<QToolBar*>("ToolBar")), "ToolBar");
+   QAccessibleInterface* painel =
+       QAccessible::queryAccessibleInterface(janela.findChild<QWidget*>("PanelMain"));
+   ASSERT_NE(painel, nullptr);
+   EXPECT_EQ(painel->role(), QAccessible::Client);
 }
 
 TEST_F(MainTest, FecharTriggersTheCloseAction) {

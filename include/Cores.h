@@ -49,8 +49,14 @@ QV_FUNCAO_EXPORT void DefineCorResposta(QWidget* widget, TCorResposta cor);
 // button and its shading, the base of an edit).
 inline constexpr double kContrasteFoco = 3.0;
 
-// The border of an edit or a button without the focus, as the program's
-// style draws it on this palette: the window's colour, darkened.
+// The least contrast of the border that shows where a control is against
+// the colours on either side of it (WCAG 2.1, 1.4.11).
+inline constexpr double kContrasteBorda = 3.0;
+
+// The border of an edit without the focus, as the program's style draws it
+// on this palette: the window's colour darkened, as the desktop's style has
+// it, then darkened or lightened just enough to reach kContrasteBorda
+// against the window and the edit's base (on a dark palette, lighter).
 QV_FUNCAO_EXPORT QColor CorBorda(const QPalette& paleta,
                                  QPalette::ColorGroup grupo = QPalette::Active);
 // The colour of the focus mark: the palette's highlight, its hue kept,

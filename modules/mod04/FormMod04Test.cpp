@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
@@ -616,6 +617,87 @@ TEST_F(Mod04Form, EveryValueIsNamedAfterItsHeadingsAndReachedInReadingOrder) {
    QTest::keyClick(calculado, Qt::Key_Backspace);
    EXPECT_TRUE(calculado->isReadOnly());
    EXPECT_EQ(calculado->text(), texto);
+}
+
+// Tab enters each group of choices on the chosen one, whichever it is, and
+// leaves the group after it; the arrow keys move the choice (and Tab with it).
+TEST_F(Mod04Form, TabEntersEachGroupOnItsCheckedButton) {
+   form->show();
+   form->activateWindow();
+   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+   const auto radiosDoCiclo = [this] {
+      QStringList nomes;
+      for (QWidget* w : CicloTab(form.get()))
+         if (auto* r = qobject_cast<QRadioButton*>(w))
+            nomes << r->parentWidget()->objectName() + ":" + r->text();
+      return nomes;
+   };
+   EXPECT_EQ(radiosDoCiclo(),
+             (QStringList{"RadioGroupCompD:Fase", "RadioGroupSeqDPolarRet:Polar (°)",
+                          "RadioGroupCompR:Simétricas", "RadioGroupSeqRPolarRet:Polar (°)"}));
+   // From the box before it, Tab lands on the destination's chosen system.
+   Controle<QCheckBox>("CheckBoxMat")->setFocus();
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+   EXPECT_EQ(QApplication::focusWidget(), Itens("RadioGroupCompR").at(1));
+   // Another choice, by a click or by the code parting two equal systems.
+   Escolhe("RadioGroupCompR", 2);
+   Escolhe("RadioGroupCompD", 2);
+   Controle<QCheckBox>("CheckBoxMat")->setChecked(true);
+   EXPECT_EQ(
+       radiosDoCiclo(),
+       (QStringList{"RadioGroupCompD:Clarke", "RadioGroupSeqDPolarRet:Polar (°)",
+                    "RadioGroupMatDPolarRet:Retangular", "RadioGroupCompR:Fase",
+                    "RadioGroupSeqRPolarRet:Polar (°)", "RadioGroupMatRPolarRet:Retangular"}));
+   Itens("RadioGroupCompR").at(0)->setFocus();
+   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+   EXPECT_TRUE(Itens("RadioGroupCompR").at(1)->isChecked());
+   EXPECT_TRUE(radiosDoCiclo().contains("RadioGroupCompR:Simétricas"));
+}
+
+// A conversion says where its results are, on screen at the tool bar's end
+// and to the screen reader, with the phasor diagram when the sequence was
+// converted; clearing the fields takes the line away.
+TEST_F(Mod04Form, AConversionSaysWhereItsResultsAre) {
+   std::vector<std::pair<QWidget*, std::string>> anuncios;
+   TTroca<AnuncioFn> voz{DefineAnuncio, [&anuncios](QWidget* origem, const std::string& texto) {
+                            anuncios.emplace_back(origem, texto);
+                         }};
+   form->show();
+   auto* linha = Controle<QLabel>("LabelResultado");
+   // The tool bar shows and hides the line as it lays itself out again.
+   const auto mostrada = [&linha, this](bool visivel) {
+      return QTest::qWaitFor([&] { return linha->isVisibleTo(form.get()) == visivel; });
+   };
+   EXPECT_TRUE(mostrada(false));
+   const struct {
+      bool sequencia, matriz;
+      const std::string& texto;
+   } casos[] = {{true, false, TFormMod04::MsgResultadoSequencia},
+                {false, true, TFormMod04::MsgResultado},
+                {true, true, TFormMod04::MsgResultadoSequencia}};
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.texto);
+      Controle<QCheckBox>("CheckBoxSeq")->setChecked(c.sequencia);
+      Controle<QCheckBox>("CheckBoxMat")->setChecked(c.matriz);
+      anuncios.clear();
+      Clica("ButtonConverter");
+      ASSERT_EQ(anuncios.size(), 1u);
+      EXPECT_EQ(anuncios[0].first, linha);
+      EXPECT_EQ(anuncios[0].second, c.texto);
+      EXPECT_EQ(linha->text().toStdString(), c.texto);
+      EXPECT_TRUE(mostrada(true));
+      EXPECT_EQ(NomeAcessivel(linha).toStdString(), c.texto);
+   }
+   Clica("ButtonLimparCampos");
+   EXPECT_TRUE(mostrada(false));
+   EXPECT_EQ(anuncios.size(), 1u);
+   Clica("ButtonConverter");
+   EXPECT_TRUE(mostrada(true));
+   // A case read from a file has no results yet.
+   const std::string arquivo = base + "/Estudos/Conversao/caso.dat";
+   ASSERT_TRUE(form->GravaArquivo(arquivo));
+   ASSERT_TRUE(form->LeArquivo(arquivo));
+   EXPECT_TRUE(mostrada(false));
 }
 
 // The tool bar and the buttons answer their keys in the converter, and their

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFormMod04.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -70,6 +71,15 @@ TFormMod04::TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu)
    for (QLineEdit* edit : editOrigem)
       connect(edit, &QLineEdit::returnPressed, ui->ButtonConverter, &QPushButton::click);
    BotoesPeloTeclado(ui->ToolBar1);
+   // The outcome of a conversion stands at the tool bar's far end, where it
+   // takes no room from the values and moves no button.
+   auto* espaco = new QWidget(ui->ToolBar1);
+   espaco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+   ui->ToolBar1->addWidget(espaco);
+   labelResultado = new QLabel(ui->ToolBar1);
+   labelResultado->setObjectName(QStringLiteral("LabelResultado"));
+   labelResultado->setContentsMargins(6, 0, 6, 0);
+   acaoResultado = ui->ToolBar1->addWidget(labelResultado);
    // The keys the program's windows share, and keys in their spirit for the rest.
    DefineAtalho(ui->ActionLerArquivo, QKeySequence(Qt::CTRL | Qt::Key_O));
    DefineAtalho(ui->ActionSalvarArquivo, QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -416,6 +426,15 @@ void TFormMod04::ActionConverterExecute() {
    }
    if (caso.matriz)
       MostraTextos(editDestino, caso.destino, true);
+   const std::string& resultado = caso.sequencia ? MsgResultadoSequencia : MsgResultado;
+   MostraResultado(resultado);
+   AnunciaAoLeitor(labelResultado, resultado);
+}
+
+void TFormMod04::MostraResultado(const std::string& texto) {
+   labelResultado->setText(QString::fromStdString(texto));
+   // A widget in a tool bar is shown and hidden through its action.
+   acaoResultado->setVisible(!texto.empty());
 }
 
 void TFormMod04::ActionLimparCamposExecute() {
@@ -433,6 +452,8 @@ void TFormMod04::ActionLimparCamposExecute() {
          editDestino[static_cast<size_t>(p)]->clear();
       }
    }
+   // The results it pointed to are gone (the button is enabled only with a box checked).
+   MostraResultado({});
 }
 
 void TFormMod04::ActionCopiaMatrizDestinoNaOrigemExecute() {
@@ -452,6 +473,7 @@ void TFormMod04::LimpaTEdit() {
       editOrigem[static_cast<size_t>(p)]->clear();
       editDestino[static_cast<size_t>(p)]->clear();
    }
+   MostraResultado({});
 }
 
 void TFormMod04::ActionCloseExecute() {

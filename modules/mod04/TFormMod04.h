@@ -18,7 +18,9 @@
 #include "TConversor.h"
 #include "TProtocoloCaso.h"
 
+class QAction;
 class QCloseEvent;
+class QLabel;
 class QLineEdit;
 class TRadioGroup;
 class VTApl;
@@ -34,6 +36,11 @@ class TFormMod04 : public QWidget {
 
 public:
    static constexpr int NumEdits = TCasoConversao::NumTextos;
+   // Where a conversion put its results, shown in the window and said to the
+   // screen reader: with the sequence, the phasor diagram opens too.
+   static inline const std::string MsgResultadoSequencia =
+       "Resultados em Componentes de destino e no diagrama fasorial";
+   static inline const std::string MsgResultado = "Resultados em Componentes de destino";
 
    // menu may be null: the window then has no menu item.
    TFormMod04(TComponent* owner, VTApl* apl, TMainMenu* menu);
@@ -84,6 +91,8 @@ private:
    void MostraCaso();
    void DesenhaFasores();
    void LimpaTEdit();
+   // The line of the results: shown with a text, hidden without one.
+   void MostraResultado(const std::string& texto);
    void CopiaMatrizDestinoNaOrigem();
    static int PosSeq(int k) { return TCasoConversao::PosSeq(k); }
    static int PosMat(int i, int j) { return TCasoConversao::PosMat(i, j); }
@@ -107,4 +116,8 @@ private:
    TRadioGroup* rgSeqR = nullptr;
    TRadioGroup* rgMatD = nullptr;
    TRadioGroup* rgMatR = nullptr;
+   // The line that tells where the last conversion put its results, at the
+   // tool bar's far end; the bar owns both.
+   QLabel* labelResultado = nullptr;
+   QAction* acaoResultado = nullptr;
 };

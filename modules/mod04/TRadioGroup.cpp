@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "Teclado.h"
+
 TRadioGroup::TRadioGroup(QGroupBox* caixa) : QObject(caixa), grupo_(new QButtonGroup(this)) {
    const auto botoes = caixa->findChildren<QRadioButton*>();
    int id = 0;
@@ -14,6 +16,7 @@ TRadioGroup::TRadioGroup(QGroupBox* caixa) : QObject(caixa), grupo_(new QButtonG
       grupo_->addButton(botao, id++);
    }
    anunciado_ = grupo_->checkedId();
+   TabNoBotaoMarcado(grupo_->buttons());
    // The button that loses the choice reports first; only the one that gains
    // it makes the change known, so a switch is announced once.
    connect(grupo_, &QButtonGroup::idToggled, this, [this](int, bool marcado) {
@@ -41,6 +44,8 @@ void TRadioGroup::SetItemIndex(int indice) {
 
 void TRadioGroup::Anuncia() {
    const int atual = ItemIndex();
+   // Tab enters the group on the button now chosen.
+   TabNoBotaoMarcado(grupo_->buttons());
    if (atual == anunciado_)
       return;
    anunciado_ = atual;

@@ -3,7 +3,7 @@
 #pragma once
 // A radio group over a QGroupBox of QRadioButtons: the choice
 // is one index (-1 for none), and every change of it, by the user or by the
-// code, is announced once.
+// code, is announced once. Tab enters the group on the chosen button.
 
 #include <QObject>
 #include <vector>

@@ -25,8 +25,11 @@
 #include "TFormEdtArranjo.h"
 #include "TFormResultados.h"
 #include "TPosicaoJanela.h"
+#include "TTroca.h"
+#include "Teclado.h"
 #include "TecladoTestApoio.h"
 #include "VerificaAcessibilidade.h"
+#include "VerificaArvoreAcessivel.h"
 #include "strTensoesCorrentes.h"
 
 namespace mod05_teste {
@@ -43,6 +46,45 @@ QString Nome(QWidget* janela, const char* objeto) {
    QWidget* w = janela->findChild<QWidget*>(QString::fromLatin1(objeto));
    EXPECT_NE(w, nullptr) << objeto;
    return w ? NomeAcessivel(w) : QString();
+}
+
+// Each group box of the window is heard by its own title, an inner box too
+// (Qt would name it after the box around it).
+void VerificaTitulosDosGrupos(QWidget* janela) {
+   for (QGroupBox* g : janela->findChildren<QGroupBox*>())
+      EXPECT_EQ(NomeAcessivel(g), TextoSemMnemonico(g->title())) << g->objectName().toStdString();
+}
+
+// The name of the group a screen reader reads a control in: its parent in the tree.
+QString GrupoNaArvore(QWidget* w) {
+   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+   QAccessibleInterface* pai = i ? i->parent() : nullptr;
+   return pai ? pai->text(QAccessible::Name) : QString();
+}
+
+// What Orca says for a drop-down list that takes the focus: its label (the
+// "labelled by" relation's labels, else its name), then its value (the text of
+// its edit or text interface, else the one selected item of its list).
+QString OuvidoNoCombo(QComboBox* combo) {
+   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(combo);
+   if (!i)
+      return QString();
+   QStringList partes;
+   const QString rotulo = RotuloAcessivel(combo);
+   partes << (rotulo.isEmpty() ? i->text(QAccessible::Name) : rotulo);
+   if (QAccessibleTextInterface* texto = i->textInterface()) {
+      partes << texto->text(0, texto->characterCount());
+   } else if (QAccessibleInterface* lista = i->childCount() > 0 ? i->child(0) : nullptr) {
+      QStringList escolhidos;
+      for (int k = 0; k < lista->childCount(); ++k) {
+         QAccessibleInterface* item = lista->child(k);
+         if (item && item->state().selected)
+            escolhidos << item->text(QAccessible::Name);
+      }
+      if (escolhidos.size() == 1)
+         partes << escolhidos.first();
+   }
+   return partes.join(QStringLiteral(" "));
 }
 
 // A read-only value keeps its text under the keys a student may press on it.
@@ -147,6 +189,91 @@ TEST_F(FormMod05, NetworkWindowNamesAndTabRoundFollowTheConnection) {
    for (const char* soLeitura :
         {"EditVanMod", "EditVanFas", "EditCorrW3", "EditPontoComumBV", "EditNumTrechos"})
       VerificaSoLeitura(Edit(soLeitura));
+}
+
+// The load's connection is heard in "Ligação", the length and the section's
+// matrix in "Dados do trecho atual": each inner box by its own title.
+TEST_F(FormMod05, InnerGroupBoxesAreHeardByTheirOwnTitles) {
+   ASSERT_TRUE(MostraComTeclado(*janela));
+   VerificaTitulosDosGrupos(janela);
+   const struct {
+      const char* controle;
+      const char* grupo;
+   } casos[] = {{"RadioEstrelaIsolada", "Ligação"},
+                {"RadioTriangulo", "Ligação"},
+                {"EditRa", "Dados da carga"},
+                {"EditComprimento", "Dados do trecho atual"},
+                {"ComboBoxArranjo", "Dados do trecho atual"},
+                {"EditX22", "Dados do trecho atual"},
+                {"ButtonInserirTrechoAtual", "Dados da rede"},
+                {"EditNumTrechos", "Dados da rede"}};
+   for (const auto& c : casos)
+      EXPECT_EQ(GrupoNaArvore(Controle<QWidget>(c.controle)), QString::fromUtf8(c.grupo))
+          << c.controle;
+   EXPECT_EQ(ControlesSemNome(janela).join("; ").toStdString(), "");
+}
+
+// Each drop-down is heard with its label and the value it shows, and again
+// with the new value once the student changes it. Orca reads a drop-down's
+// label from the "labelled by" relation (else from its name) and its value
+// from its text or from the selected item of its list, not from its name.
+TEST_F(FormMod05, DropDownsAreHeardWithTheirLabelAndValue) {
+   ASSERT_TRUE(MostraComTeclado(*janela));
+   const struct {
+      const char* combo;
+      const char* rotulo;
+   } casos[] = {{"CBoxSeqFase", "Sequência de fases"},
+                {"ComboBoxCorrW1", "Fase da bobina de corrente de W1"},
+                {"ComboBoxCorrW2", "Fase da bobina de corrente de W2"},
+                {"ComboBoxArranjo", "Arranjo"}};
+   Escolhe("ComboBoxArranjo", 0);
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.combo);
+      QComboBox* combo = Combo(c.combo);
+      for (int vez = 0; vez < 2; ++vez) {
+         const QString ouvido = OuvidoNoCombo(combo);
+         EXPECT_TRUE(ouvido.contains(QString::fromUtf8(c.rotulo))) << ouvido.toStdString();
+         EXPECT_TRUE(ouvido.contains(combo->currentText()))
+             << ouvido.toStdString() << " / " << combo->currentText().toStdString();
+         combo->setFocus();
+         QTest::keyClick(combo, Qt::Key_Down);
+      }
+   }
+}
+
+// A choice made with the list closed is said, with what it did to the rest
+// of the window; a list set by the program says nothing.
+TEST_F(FormMod05, AChoiceIsSaidWithWhatItDid) {
+   std::vector<std::string> ditos;
+   TTroca<AnuncioFn> voz{DefineAnuncio,
+                         [&ditos](QWidget*, const std::string& texto) { ditos.push_back(texto); }};
+   ASSERT_TRUE(MostraComTeclado(*janela));
+   const auto tecla = [this, &ditos](const char* combo, Qt::Key k) {
+      ditos.clear();
+      Combo(combo)->setFocus();
+      QTest::keyClick(Combo(combo), k);
+      return ditos;
+   };
+   using V = std::vector<std::string>;
+   EXPECT_EQ(tecla("CBoxSeqFase", Qt::Key_Down), V{"INVERSA"});
+   // Two wattmeters, W1 A, W2 B: W1 to B sends W2 to A; W2 to B again takes
+   // W1's phase, so W2 goes to the common phase C and the common point to A.
+   EXPECT_EQ(tecla("ComboBoxCorrW1", Qt::Key_Down), V{"B, W2 passou para A"});
+   EXPECT_EQ(tecla("ComboBoxCorrW2", Qt::Key_Down),
+             V{"C, a fase B é de W1, fase comum passou para A"});
+   // Three wattmeters (A, B, C): W2 to A is refused, W2 stays on B.
+   Clica("RadioEstrelaAterrada");
+   Combo("ComboBoxCorrW2")->setFocus();
+   ditos.clear();
+   QTest::keyClick(Combo("ComboBoxCorrW2"), Qt::Key_Up);
+   EXPECT_EQ(ditos, V{"B, a fase A é de W1"});
+   EXPECT_EQ(Combo("ComboBoxCorrW2")->currentText(), "B");
+   EXPECT_EQ(tecla("ComboBoxArranjo", Qt::Key_Down),
+             V{Combo("ComboBoxArranjo")->itemText(0).toStdString() + ", " +
+               TFormMod05::MsgMatrizPreenchida});
+   ditos.clear();
+   janela->IniciaDados();
+   EXPECT_TRUE(ditos.empty());
 }
 
 TEST_F(FormMod05, NetworkWindowToolBarKeys) {
@@ -268,6 +395,8 @@ TEST_F(ResultadosAccess, EveryValueNamedAndOnTheTabRound) {
       EXPECT_EQ(Nome(janela.get(), n.objeto), QString::fromUtf8(n.nome)) << n.objeto;
    for (QLineEdit* e : janela->findChildren<QLineEdit*>())
       VerificaSoLeitura(e);
+   VerificaTitulosDosGrupos(janela.get());
+   EXPECT_EQ(ControlesSemNome(janela.get()).join("; ").toStdString(), "");
 }
 
 // On a short screen the readings stand under the currents: Tab reads them there.
@@ -337,6 +466,8 @@ TEST_F(BdadoltAccess, ButtonsListAndGridOnTheTabRound) {
    EXPECT_EQ(botoes, (QStringList{"Fechar", "Salvar", "Inserir", "Editar", "Excluir"}));
    EXPECT_TRUE(volta.contains(LView()));
    EXPECT_TRUE(volta.contains(SGrid()));
+   VerificaTitulosDosGrupos(form.get());
+   EXPECT_EQ(ControlesSemNome(form.get()).join("; ").toStdString(), "");
 }
 
 TEST_F(BdadoltAccess, ToolBarKeysAct) {
@@ -406,7 +537,9 @@ TEST_F(BdadoltAccess, ArrowKeysGoThroughTheListAndTheGrid) {
    EXPECT_EQ(SGrid()->item(2, 3)->text(), antes);
 }
 
-// Each value of the grid is read with its row and column and the value.
+// Each value of the grid is read with its row and column and the value; the
+// corner, where the grid starts, and the headers of the phases' row and
+// column say what they head.
 TEST_F(BdadoltAccess, GridCellsNamedByRowAndColumn) {
    const QStringList nomes = NomesNaArvore(SGrid());
    EXPECT_TRUE(nomes.contains("Z(Fase B, Fase C), r, x (ohm/km): 0.15000000, -0.10600000"))
@@ -415,6 +548,24 @@ TEST_F(BdadoltAccess, GridCellsNamedByRowAndColumn) {
    for (const QString& n : nomes)
       celulas += n.startsWith("Z(Fase ") ? 1 : 0;
    EXPECT_EQ(celulas, 9);
+
+   QAccessibleInterface* grade = QAccessible::queryAccessibleInterface(SGrid());
+   ASSERT_TRUE(grade && grade->tableInterface());
+   QAccessibleInterface* canto = grade->tableInterface()->cellAt(0, 0);
+   ASSERT_NE(canto, nullptr);
+   EXPECT_EQ(canto->text(QAccessible::Name), "Fases das linhas e das colunas");
+   EXPECT_EQ(SGrid()->currentRow(), 0);
+   EXPECT_EQ(SGrid()->currentColumn(), 0);
+   QAccessibleTableCellInterface* fase =
+       grade->tableInterface()->cellAt(2, 0)->tableCellInterface();
+   ASSERT_NE(fase, nullptr);
+   ASSERT_EQ(fase->columnHeaderCells().size(), 1);
+   EXPECT_EQ(fase->columnHeaderCells()[0]->text(QAccessible::Name), "Fases das linhas");
+   QAccessibleTableCellInterface* coluna =
+       grade->tableInterface()->cellAt(0, 3)->tableCellInterface();
+   ASSERT_NE(coluna, nullptr);
+   ASSERT_EQ(coluna->rowHeaderCells().size(), 1);
+   EXPECT_EQ(coluna->rowHeaderCells()[0]->text(QAccessible::Name), "Fases das colunas");
 }
 
 // ---- arrangement editor -----------------------------------------------------------------
@@ -429,15 +580,41 @@ QString NomeCelulaEditor(int i, int c) {
        .arg(QChar('A' + i), QChar('A' + c / 2), c % 2 ? QStringLiteral("X") : QStringLiteral("R"));
 }
 
-TEST_F(EdtArranjoAccess, EveryCellInTheTreeNamedByRowAndColumn) {
+// A walk of the table hears each cell with its row, column and value (the
+// cell's name, as a cell has no text of its own); the focused edit says the
+// value itself, after its name.
+TEST_F(EdtArranjoAccess, EveryCellInTheTreeNamedByRowAndColumnWithItsValue) {
    VerificaNomesAcessiveis(form.get(), "TFormEdtArranjo");
    const QStringList nomes = NomesNaArvore(SGrid());
+   QAccessibleInterface* grade = QAccessible::queryAccessibleInterface(SGrid());
+   ASSERT_TRUE(grade && grade->tableInterface());
    for (int i = 0; i < 3; ++i) {
       for (int c = 0; c < 6; ++c) {
-         EXPECT_EQ(nomes.count(NomeCelulaEditor(i, c)), 1) << i << "," << c;
+         const QString valor = form->Celula(i, c)->text();
+         ASSERT_FALSE(valor.isEmpty()) << i << "," << c;
+         const QString comValor = NomeCelulaEditor(i, c) + ": " + valor;
+         EXPECT_EQ(nomes.count(comValor), 1) << comValor.toStdString();
+         EXPECT_EQ(grade->tableInterface()->cellAt(i, c)->text(QAccessible::Name), comValor);
          EXPECT_EQ(NomeAcessivel(form->Celula(i, c)), NomeCelulaEditor(i, c));
       }
    }
+   // The cell follows what the student types, and an emptied one is named alone.
+   form->Celula(1, 2)->setFocus();
+   form->Celula(1, 2)->selectAll();
+   QTest::keyClicks(form->Celula(1, 2), "0.25");
+   EXPECT_EQ(grade->tableInterface()->cellAt(1, 2)->text(QAccessible::Name),
+             NomeCelulaEditor(1, 2) + ": 0.25");
+   form->Celula(1, 2)->clear();
+   EXPECT_EQ(grade->tableInterface()->cellAt(1, 2)->text(QAccessible::Name),
+             NomeCelulaEditor(1, 2));
+   // Another arrangement shown: its values.
+   arranjo->R[2][1] = 0.5;
+   form->DefineArranjo(arranjo);
+   EXPECT_EQ(grade->tableInterface()->cellAt(2, 2)->text(QAccessible::Name),
+             NomeCelulaEditor(2, 2) + ": " + form->Celula(2, 2)->text());
+   EXPECT_TRUE(form->Celula(2, 2)->text().startsWith("0.5"));
+   VerificaTitulosDosGrupos(form.get());
+   EXPECT_EQ(ControlesSemNome(form.get()).join("; ").toStdString(), "");
    for (const char* coluna : {"R, Fase A", "X, Fase A", "R, Fase C", "X, Fase C"})
       EXPECT_TRUE(nomes.contains(QString::fromLatin1(coluna))) << coluna;
    EXPECT_EQ(Nome(form.get(), "EditTipoRede"), "Tipo de Rede");

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The tool-bar keys and their tool tips come from the shared DefineAtalho.
 #include "Teclado.h"
 
@@ -18,3 +20,9 @@ inline const QString kPapelCalculado = QStringLiteral("valor calculado");
 // calculado"; without a unit the brackets go.
 QString NomeDeValor(const QString& grandeza, const QString& parte, const QString& unidade,
                     const QString& papel);
+
+// A group box inside another is named by Qt after the outer box's title, as
+// any control without a name of its own is: the load's connection would be
+// heard as "Dados da carga". Each such inner box of the window is named by
+// its own title (as it stands now: a title changed later is not followed).
+void NomeiaGruposInternos(QWidget* janela);

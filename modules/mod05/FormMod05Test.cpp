@@ -4,12 +4,15 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 
+#include "ArranjosTestApoio.h"
 #include "FormMod05Fixture.h"
 #include "Mod05.h"
 #include "TFormResultados.h"
 #include "TRedeTrifasica.h"
+#include "TTroca.h"
 #include "Teclado.h"
 #include "VTMatriz.h"
 #include "VerificaZeroNegativo.h"
@@ -271,6 +274,51 @@ TEST_F(FormMod05, NetworkWithoutSolutionIsReportedAndShowsNoResults) {
    ASSERT_EQ(avisos.size(), 1u);
    EXPECT_EQ(avisos[0], TFormMod05::MsgSemSolucao);
    EXPECT_EQ(janela->PM_GetFormResultados(), nullptr);
+}
+
+// A calculation says that its results are ready, and where, once their
+// window shows (a hidden window has no voice); a refused one says nothing
+// but its message.
+TEST_F(FormMod05, ResultsReadyAreSaidOnlyWhenTheyAreShown) {
+   struct Anuncio {
+      QWidget* origem;
+      std::string texto;
+      bool visivel;
+   };
+   std::vector<Anuncio> anuncios;
+   TTroca<AnuncioFn> voz{DefineAnuncio, [&anuncios](QWidget* origem, const std::string& texto) {
+                            anuncios.push_back({origem, texto, origem && origem->isVisible()});
+                         }};
+   // A closing left queued by an earlier test (a calculation refused there)
+   // runs now, not inside this test's results window.
+   QCoreApplication::processEvents();
+   janela->show();
+   Aciona("ActionCalcularRede");  // no section: nothing opens
+   EXPECT_TRUE(anuncios.empty());
+   InsereTrecho(QStringLiteral("LT 138 kV"), "1");
+   Clica("RadioTriangulo");
+   Digita("EditXa", "10");
+   Digita("EditXb", "10");
+   Digita("EditXc", "-20");
+   anuncios.clear();              // the arrangement chosen was said
+   Aciona("ActionCalcularRede");  // no solution
+   EXPECT_EQ(avisos,
+             (std::vector<std::string>{TFormMod05::MsgSemTrecho, TFormMod05::MsgSemSolucao}));
+   EXPECT_TRUE(anuncios.empty());
+
+   Clica("RadioEstrelaIsolada");
+   Digita("EditRa", "40");
+   // Closed once the window, up and active, has said it.
+   AoAbrirModal<TFormResultados>([&anuncios](TFormResultados* r) {
+      EXPECT_TRUE(QTest::qWaitFor([&anuncios] { return !anuncios.empty(); }));
+      r->close();
+   });
+   Aciona("ActionCalcularRede");
+   ASSERT_EQ(anuncios.size(), 1u);
+   EXPECT_EQ(anuncios[0].texto, TFormMod05::MsgResultadosProntos);
+   EXPECT_EQ(anuncios[0].origem, janela->PM_GetFormResultados());
+   EXPECT_TRUE(anuncios[0].visivel);
+   EXPECT_EQ(avisos.size(), 2u);
 }
 
 }  // namespace

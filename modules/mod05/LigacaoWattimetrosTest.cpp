@@ -80,3 +80,40 @@ TEST(LigacaoWattimetros, PhaseTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a choice did besides, as said after it: the coils moved, the common
+// point moved, why the coil is not where it was put; nothing else.
+TEST(EfeitoDaEscolha, SaysWhatMovedAndWhyAChoiceWasRefused) {
+   const struct {
+      const char* nome;
+      int32_t ligacao;
+      int k;
+      int32_t fase;
+      const char* efeito;
+   } casos[] = {
+       {"two, W1 to B", 0, 0, 1, "W2 passou para A"},
+       {"two, W1 to C", 0, 0, 2, "fase comum passou para A"},
+       {"two, W2 to A", 0, 1, 0, "a fase A é de W1, fase comum passou para B"},
+       {"two, W2 to C", 0, 1, 2, "fase comum passou para B"},
+       {"two, W1 stays", 0, 0, 0, ""},
+       {"three, W1 to C", 1, 0, 2, "W3 passou para A"},
+       {"three, W2 to A", 1, 1, 0, "a fase A é de W1"},
+       {"three, W2 to C", 1, 1, 2, "W3 passou para B"},
+       {"coil out of range", 0, 2, 1, ""},
+   };
+   for (const auto& c : casos) {
+      SCOPED_TRACE(c.nome);
+      TLigacaoWattimetros w;
+      w.DefinePelaLigacao(static_cast<TLigacaoCarga>(c.ligacao));
+      const TLigacaoWattimetros antes = w;
+      if (c.k == 0)
+         w.MudaW1(c.fase);
+      else if (c.k == 1)
+         w.MudaW2(c.fase);
+      EXPECT_EQ(TLigacaoWattimetros::EfeitoDaEscolha(antes, w, c.k, c.fase), c.efeito);
+   }
+}
+
+}  // namespace

@@ -42,6 +42,9 @@ constexpr int kLarguraMinimaLista = 200;
 // dark palette's light text would not read on it.
 const QColor kCorFixa(166, 202, 240);
 const QColor kTextoFixo(0, 0, 0);
+const QString kFasesDasLinhas = QStringLiteral("Fases das linhas");
+const QString kFasesDasColunas = QStringLiteral("Fases das colunas");
+const QString kCantoGrade = QStringLiteral("Fases das linhas e das colunas");
 
 QString Q(const std::string& s) {
    return QString::fromStdString(s);
@@ -208,6 +211,10 @@ void TFormBdadolt::SGridInicia() {
       fases << Q(TEdicaoArranjo::NomeFase(k));
    grade->setHorizontalHeaderLabels(fases);
    grade->setVerticalHeaderLabels(fases);
+   // The first column holds the rows' phases and the first row the columns':
+   // their hidden headers and the corner cell say so.
+   grade->horizontalHeaderItem(0)->setData(Qt::AccessibleTextRole, kFasesDasLinhas);
+   grade->verticalHeaderItem(0)->setData(Qt::AccessibleTextRole, kFasesDasColunas);
    VTArranjo* arranjo = ArranjoSelecionado();
    for (int i = 0; i < kDimGrade; ++i) {
       for (int j = 0; j < kDimGrade; ++j) {
@@ -225,6 +232,8 @@ void TFormBdadolt::SGridInicia() {
             celula->setText(Q(TCadastroArranjos::TextoImpedancia(*arranjo, i - 1, j - 1)));
          if (i > 0 && j > 0)
             celula->setData(Qt::AccessibleTextRole, NomeCelula(i - 1, j - 1, celula->text()));
+         else if (i == 0 && j == 0)
+            celula->setData(Qt::AccessibleTextRole, kCantoGrade);
          grade->setItem(i, j, celula);
       }
    }

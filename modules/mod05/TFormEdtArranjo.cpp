@@ -33,6 +33,13 @@ std::string Texto(const QLineEdit* edit) {
    return edit->text().toStdString();
 }
 
+// "Z(Fase A, Fase B), R (ohm/km), valor de entrada: 0.10774886"; an empty
+// cell is read by its name alone.
+QString NomeComValor(const QString& nome, const QString& valor) {
+   const QString v = valor.trimmed();
+   return v.isEmpty() ? nome : nome + QStringLiteral(": ") + v;
+}
+
 }  // namespace
 
 TFormEdtArranjo::TFormEdtArranjo(TComponent* owner, VTApl* apl, TWinControl* parent)
@@ -88,8 +95,9 @@ void TFormEdtArranjo::MontaGrade() {
           colunas[c] + QStringLiteral(", ") + Q(TEdicaoArranjo::NomeFase(c / 2)));
    for (int i = 0; i < TCamposArranjo::NumLinhas; ++i) {
       for (int c = 0; c < TCamposArranjo::NumColunas; ++c) {
-         // The cell and its edit carry the same name: the cell for a walk of
-         // the table, the edit for the focus.
+         // The edit carries the name, and its text as any edit does; the
+         // cell, which a walk of the table reads and which has no text of its
+         // own (the edit covers it), the name followed by the edit's value.
          const QString nome = NomeDeValor(
              QStringLiteral("Z(%1, %2)")
                  .arg(Q(TEdicaoArranjo::NomeFase(i)), Q(TEdicaoArranjo::NomeFase(c / 2))),
@@ -103,6 +111,9 @@ void TFormEdtArranjo::MontaGrade() {
          edit->installEventFilter(this);
          edit->setAlignment(Qt::AlignCenter);
          edit->setFrame(false);
+         connect(edit, &QLineEdit::textChanged, grade, [celula, nome](const QString& valor) {
+            celula->setData(Qt::AccessibleTextRole, NomeComValor(nome, valor));
+         });
          grade->setCellWidget(i, c, edit);
          celulas[i][c] = edit;
       }

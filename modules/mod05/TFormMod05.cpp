@@ -81,6 +81,7 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    ui->RadioEstrelaIsolada->setChecked(true);
 
    MontaEditsTrecho();
+   NomeiaGruposInternos(this);
    NomeiaValores();
    AjustaLarguras();
    IniciaComboBoxArranjo();
@@ -108,6 +109,18 @@ TFormMod05::TFormMod05(TComponent* owner, VTApl* apl, TMainMenu* menu)
    connect(ui->ComboBoxCorrW1, &QComboBox::activated, this, &TFormMod05::ComboBoxCorrW1Change);
    connect(ui->ComboBoxCorrW2, &QComboBox::activated, this, &TFormMod05::ComboBoxCorrW2Change);
    connect(ui->ComboBoxArranjo, &QComboBox::activated, this, &TFormMod05::ComboBoxArranjoChange);
+   // A choice made with a list closed is said, with what it did to the rest.
+   SegueEscolhas(ui->CBoxSeqFase);
+   for (int k = 0; k < 2; ++k) {
+      SegueEscolhas(k == 0 ? ui->ComboBoxCorrW1 : ui->ComboBoxCorrW2, [this, k] {
+         return bobinaEscolhida == k ? TLigacaoWattimetros::EfeitoDaEscolha(
+                                           wattimetrosAntes, rede->wattimetros, k, faseEscolhida)
+                                     : std::string();
+      });
+   }
+   SegueEscolhas(ui->ComboBoxArranjo, [this] {
+      return editsTrecho[0]->text().isEmpty() ? std::string() : MsgMatrizPreenchida;
+   });
    connect(ui->ButtonInserirTrechoAtual, &QPushButton::clicked, this,
            &TFormMod05::ButtonInserirTrechoAtualClick);
    connect(ui->ButtonReiniciarTrechoAtual, &QPushButton::clicked, this,
@@ -286,13 +299,7 @@ void TFormMod05::AtualizaComponentesPelaLigacaoCarga() {
    ui->LabelZB->setText(triangulo ? QStringLiteral("ZBC") : QStringLiteral("ZB"));
    ui->LabelZC->setText(triangulo ? QStringLiteral("ZCA") : QStringLiteral("ZC"));
    NomeiaCarga();
-   // Tab reaches the connection on its checked button, as the arrow keys
-   // leave it; the others are a press of an arrow key away.
-   for (QAbstractButton* radio : grupoLigacao->buttons()) {
-      const Qt::FocusPolicy politica = radio->focusPolicy();
-      radio->setFocusPolicy(radio->isChecked() ? Qt::FocusPolicy(politica | Qt::TabFocus)
-                                               : Qt::FocusPolicy(politica & ~Qt::TabFocus));
-   }
+   TabNoBotaoMarcado(grupoLigacao->buttons());
    const bool aterrada = ligacao == TLigacaoCarga::EstrelaAterrada;
    for (QWidget* w : std::initializer_list<QWidget*>{ui->LabelZN, ui->EditRn, ui->EditXn,
                                                      ui->LabelCorrW3, ui->EditCorrW3})
@@ -328,11 +335,17 @@ int32_t TFormMod05::FaseBobinaCorrente(int k) const {
 }
 
 void TFormMod05::ComboBoxCorrW1Change(int indice) {
+   wattimetrosAntes = rede->wattimetros;
+   bobinaEscolhida = 0;
+   faseEscolhida = indice;
    rede->wattimetros.MudaW1(indice);
    AtualizaComponentesWattimetros();
 }
 
 void TFormMod05::ComboBoxCorrW2Change(int indice) {
+   wattimetrosAntes = rede->wattimetros;
+   bobinaEscolhida = 1;
+   faseEscolhida = indice;
    rede->wattimetros.MudaW2(indice);
    AtualizaComponentesWattimetros();
 }
@@ -462,6 +475,9 @@ void TFormMod05::ExibeResultados() {
    if (!formResultados)
       formResultados = new TFormResultados(parentWidget() ? parentWidget() : this, objApl);
    formResultados->ResultadosVI(resultados.get());
+   // Said by the results window once it is up: until then it is hidden, and
+   // so is this window, and a hidden window has no voice.
+   formResultados->AnunciaAoAbrir(MsgResultadosProntos);
    ExecutaModal(*formResultados);
 }
 

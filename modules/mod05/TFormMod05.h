@@ -17,6 +17,7 @@
 
 #include "Forms.h"
 #include "Nucleo.h"
+#include "TLigacaoWattimetros.h"
 #include "TProtocoloCaso.h"
 
 class QButtonGroup;
@@ -41,6 +42,11 @@ public:
    static inline const std::string MsgSemTrecho =
        "Atenção - não foi inserido nenhum trecho na rede";
    static const std::string MsgLimiteTrechos;  // names TRedeTrifasica::MaxTrechos
+   // Said after the arrangement chosen, once its values fill the section.
+   static inline const std::string MsgMatrizPreenchida = "matriz do trecho preenchida";
+   // Said to the screen reader once the results window shows.
+   static inline const std::string MsgResultadosProntos =
+       "Rede calculada: resultados na janela de resultados";
    static inline const std::string MsgSemSolucao =
        "Não foi possível resolver a rede com estes dados: o sistema de equações não tem "
        "solução (verifique as impedâncias da carga e da rede).";
@@ -122,4 +128,9 @@ private:
    // the pointer reads null and the next calculation makes another.
    QPointer<TFormResultados> formResultados;
    std::unique_ptr<strTensoesCorrentes> resultados;
+   // The coils before the student's last choice of a coil's phase, and that
+   // choice, for what is said of it (TLigacaoWattimetros::EfeitoDaEscolha).
+   TLigacaoWattimetros wattimetrosAntes;
+   int bobinaEscolhida = -1;
+   int32_t faseEscolhida = -1;
 };

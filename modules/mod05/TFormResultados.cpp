@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFormResultados.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <initializer_list>
 
@@ -277,4 +280,22 @@ void TFormResultados::ResultadosVI(const strTensoesCorrentes* dados) {
    for (QWidget* w : {static_cast<QWidget*>(ui->LabelW3), static_cast<QWidget*>(ui->EditWGer3),
                       static_cast<QWidget*>(ui->EditWCarga3)})
       w->setVisible(tresWattimetros);
+}
+
+void TFormResultados::AnunciaAoAbrir(const std::string& texto) {
+   anuncio = texto;
+}
+
+void TFormResultados::changeEvent(QEvent* evento) {
+   QDialog::changeEvent(evento);
+   if (evento->type() != QEvent::ActivationChange || !isActiveWindow() || anuncio.empty())
+      return;
+   // Orca drops a notification while more than some fifty events wait in
+   // its queue, and a results window just filled and shown sends some four
+   // hundred (its values' texts and carets, its parts shown), which take it
+   // between one and two seconds to go through: the text is said after them.
+   constexpr std::chrono::milliseconds kEspera{2000};
+   QTimer::singleShot(kEspera, this,
+                      [this, texto = std::move(anuncio)] { AnunciaAoLeitor(this, texto); });
+   anuncio.clear();
 }

@@ -11,9 +11,11 @@
 #include <QDialog>
 #include <complex>
 #include <memory>
+#include <string>
 
 #include "Forms.h"
 
+class QEvent;
 class QLineEdit;
 class VTApl;
 struct strTensoesCorrentes;
@@ -32,9 +34,16 @@ public:
    // Fills every control from the record (its arrays are read only here).
    // A null record, or one without its arrays, leaves the window as it was.
    void ResultadosVI(const strTensoesCorrentes* dados);
+   // The text is said to the screen reader once the window is next shown and
+   // active, a moment after it: while the window comes up, the reader takes
+   // in its many parts and drops what else comes. An empty text says nothing.
+   void AnunciaAoAbrir(const std::string& texto);
 
 public slots:
    void ActionCloseExecute();
+
+protected:
+   void changeEvent(QEvent* evento) override;
 
 private:
    void NomeiaValores();
@@ -47,4 +56,5 @@ private:
    std::unique_ptr<Ui::TFormResultados> ui;
    VTApl* objApl = nullptr;
    const strTensoesCorrentes* resultados = nullptr;
+   std::string anuncio;  // said at the next activation
 };

@@ -78,6 +78,32 @@ bool TLigacaoWattimetros::Valida() const {
    return faseComum >= 0 && faseComum <= FaseN;
 }
 
+std::string TLigacaoWattimetros::EfeitoDaEscolha(const TLigacaoWattimetros& antes,
+                                                 const TLigacaoWattimetros& depois, int k,
+                                                 int32_t escolhida) {
+   if (k < 0 || k > 1)
+      return {};
+   const auto nome = [](int j) { return "W" + std::to_string(j + 1); };
+   std::string texto;
+   const auto junta = [&texto](const std::string& parte) {
+      texto += (texto.empty() ? "" : ", ") + parte;
+   };
+   if (depois.faseBobina[k] != escolhida) {
+      for (int j = 0; j < 3; ++j) {
+         if (j != k && depois.faseBobina[j] == escolhida && FaseDeCorrente(escolhida))
+            junta("a fase " + FaseAsString(escolhida) + " é de " + nome(j));
+      }
+   }
+   for (int j = 0; j < 3; ++j) {
+      if (j != k && depois.faseBobina[j] != antes.faseBobina[j] &&
+          FaseDeCorrente(depois.faseBobina[j]))
+         junta(nome(j) + " passou para " + FaseAsString(depois.faseBobina[j]));
+   }
+   if (depois.faseComum != antes.faseComum)
+      junta("fase comum passou para " + FaseAsString(depois.faseComum));
+   return texto;
+}
+
 std::string TLigacaoWattimetros::FaseAsString(int32_t fase) {
    switch (fase) {
       case 0:

@@ -38,6 +38,14 @@ public:
    // True when every coil a calculation reads lies on a phase.
    bool Valida() const;
 
+   // What the student's choice of phase escolhida for coil k (0 W1, 1 W2) did
+   // besides, for the screen reader after the phase the coil now shows: why
+   // the coil is not on the phase chosen ("a fase A é de W1"), the other coils
+   // moved ("W2 passou para A"), the common point moved ("fase comum passou
+   // para B"); "" when nothing else changed.
+   static std::string EfeitoDaEscolha(const TLigacaoWattimetros& antes,
+                                      const TLigacaoWattimetros& depois, int k, int32_t escolhida);
+
    // "A", "B", "C", "N" for 0 to 3, "!" otherwise.
    static std::string FaseAsString(int32_t fase);
    // 0 to 3 for "A", "B", "C", "N" in either case; -1 for any other text.

@@ -19,6 +19,7 @@
 #include "Funcao.h"
 #include "TEstiloFoco.h"
 #include "TListaAcessivel.h"
+#include "TPainelAcessivel.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ bool PreparaAplicacao() {
              new TEstiloFoco(QStyleFactory::create(QApplication::style()->name())));
       static const bool janelas = [] {
          QAccessible::installFactory(JanelaAcessivel);
+         QAccessible::installFactory(TPainelAcessivel::Fabrica);
          return true;
       }();
       (void)janelas;

@@ -137,7 +137,9 @@ void DefineCorResposta(QWidget* widget, TCorResposta cor) {
 }
 
 QColor CorBorda(const QPalette& paleta, QPalette::ColorGroup grupo) {
-   return paleta.color(grupo, QPalette::Window).darker(140);
+   const QColor janela = paleta.color(grupo, QPalette::Window);
+   return CorDistinta(janela.darker(140), {janela, paleta.color(grupo, QPalette::Base)},
+                      kContrasteBorda);
 }
 
 QColor CorFoco(const QPalette& paleta, QPalette::ColorGroup grupo) {

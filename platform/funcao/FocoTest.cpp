@@ -36,9 +36,17 @@ std::vector<Paleta> Paletas() {
    // A desktop whose highlight is light, as some light themes have it.
    QPalette clara = QApplication::style()->standardPalette();
    clara.setColor(QPalette::Highlight, QColor(53, 132, 228));
+   // The dark desktop theme's colours as Qt reads them from it: a base
+   // darker than the window by little.
+   QPalette adwaita = PaletaEscura();
+   adwaita.setColor(QPalette::Window, QColor(49, 49, 49));
+   adwaita.setColor(QPalette::Base, QColor(36, 36, 36));
+   adwaita.setColor(QPalette::Button, QColor(61, 61, 61));
+   adwaita.setColor(QPalette::Highlight, QColor(48, 140, 198));
    return {{"standard", QApplication::style()->standardPalette()},
            {"light highlight", clara},
-           {"dark", PaletaEscura()}};
+           {"dark", PaletaEscura()},
+           {"dark desktop theme", adwaita}};
 }
 
 TEST(Foco, TheMarkReachesThreeToOneAgainstTheBorderAndTheBackgrounds) {
@@ -54,8 +62,11 @@ TEST(Foco, TheMarkReachesThreeToOneAgainstTheBorderAndTheBackgrounds) {
       // Still the desktop's highlight, darker or lighter.
       EXPECT_NEAR(foco.hslHue(), p.paleta.color(QPalette::Highlight).hslHue(), 4);
    }
-   // The border it replaces: the window's colour, darkened.
-   EXPECT_LT(CorBorda(PaletaEscura()).lightness(),
+   // The border it replaces: the window's colour darkened on a light
+   // palette; on a dark one, lighter than the window, as 3:1 needs there.
+   const QPalette clara = QApplication::style()->standardPalette();
+   EXPECT_LT(CorBorda(clara).lightness(), clara.color(QPalette::Window).lightness());
+   EXPECT_GT(CorBorda(PaletaEscura()).lightness(),
              PaletaEscura().color(QPalette::Window).lightness());
 }
 
@@ -92,6 +103,45 @@ std::string FaltaDoAnel(const QImage& sem, const QImage& com) {
 
 bool Ativa(QWidget* janela) {
    return QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; });
+}
+
+// An edit without the focus shows where it is: its border reaches 3:1
+// against the window around it and its own base (on a dark palette the
+// desktop's style draws it at about 1.2:1), and the focus mark still reaches
+// 3:1 against that border.
+TEST(Foco, AnEditsBorderReachesThreeToOneAgainstTheWindowAndItsBase) {
+   for (const Paleta& p : Paletas()) {
+      SCOPED_TRACE(p.nome);
+      const QColor borda = CorBorda(p.paleta);
+      const QColor janelaCor = p.paleta.color(QPalette::Window);
+      EXPECT_GE(Contraste(borda, janelaCor), kContrasteBorda);
+      EXPECT_GE(Contraste(borda, p.paleta.color(QPalette::Base)), kContrasteBorda);
+      EXPECT_GE(Contraste(CorFoco(p.paleta), borda), kContrasteFoco);
+
+      // As drawn: the outermost pixels along the middle of each side.
+      TTroca paleta(TrocaPaleta, p.paleta);
+      QWidget janela;
+      auto* layout = new QVBoxLayout(&janela);
+      auto* outro = new QLineEdit(&janela);
+      auto* edit = new QLineEdit(QStringLiteral("7967.434"), &janela);
+      layout->addWidget(outro);
+      layout->addWidget(edit);
+      janela.show();
+      janela.activateWindow();
+      ASSERT_TRUE(Ativa(&janela));
+      outro->setFocus(Qt::TabFocusReason);
+      const QImage img = edit->grab().toImage();
+      const int w = img.width(), h = img.height();
+      const struct {
+         const char* lado;
+         int x, y;
+      } lados[] = {
+          {"left", 0, h / 2}, {"right", w - 1, h / 2}, {"top", w / 2, 0}, {"bottom", w / 2, h - 1}};
+      for (const auto& l : lados)
+         EXPECT_GE(Contraste(img.pixelColor(l.x, l.y), janelaCor), kContrasteBorda)
+             << l.lado << ": " << img.pixelColor(l.x, l.y).name().toStdString() << " on "
+             << janelaCor.name().toStdString();
+   }
 }
 
 // Each control rendered without and with the focus, in a window of its own,

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QFrame>
+#include <QLabel>
 #include <QString>
+#include <QWidget>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,4 +55,31 @@ TEST(Teclado, CaptionWithoutItsMnemonic) {
    };
    for (const auto& [com, sem] : casos)
       EXPECT_EQ(TextoSemMnemonico(QString::fromUtf8(com)), QString::fromUtf8(sem)) << com;
+}
+
+// A frame that only holds other controls is passed over by a screen reader
+// (a client area, as a plain widget is) or read as a panel by its name; its
+// subclasses and a frame that is a window keep what Qt gives them.
+TEST(Acessibilidade, APlainFrameIsAClientAreaOrANamedPanel) {
+   QWidget janela;
+   auto* painel = new QFrame(&janela);
+   auto* nomeado = new QFrame(&janela);
+   nomeado->setAccessibleName(QStringLiteral("Dados"));
+   auto* rotulo = new QLabel(QStringLiteral("ZA"), &janela);
+   QFrame solta;
+   const struct {
+      QWidget* w;
+      QAccessible::Role papel;
+   } casos[] = {{painel, QAccessible::Client},
+                {nomeado, QAccessible::Grouping},
+                {rotulo, QAccessible::StaticText},
+                {&solta, QAccessible::Border}};
+   for (const auto& c : casos) {
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c.w);
+      ASSERT_NE(i, nullptr);
+      EXPECT_EQ(i->role(), c.papel) << c.w->metaObject()->className();
+   }
+   // A name given later counts.
+   painel->setAccessibleName(QStringLiteral("Resultados"));
+   EXPECT_EQ(QAccessible::queryAccessibleInterface(painel)->role(), QAccessible::Grouping);
 }

@@ -14,22 +14,31 @@ namespace {
 bool ComFoco(const QStyleOption* opcao) {
    return (opcao->state & QStyle::State_HasFocus) && (opcao->state & QStyle::State_Enabled);
 }
+
+// Lines of one pixel along the inside of r, the outermost first, in whole
+// pixels: without the smoothing that would blend them into the colours they
+// must stand apart from. Nothing where r has no room for them.
+void Contorno(QPainter* painter, const QRect& r, const QColor& cor, int linhas) {
+   if (r.width() < 2 * linhas || r.height() < 2 * linhas)
+      return;
+   painter->save();
+   painter->setRenderHint(QPainter::Antialiasing, false);
+   painter->setBrush(Qt::NoBrush);
+   painter->setPen(QPen(cor, 1.0));
+   for (int k = 0; k < linhas; ++k)
+      painter->drawRect(r.adjusted(k, k, -1 - k, -1 - k));
+   painter->restore();
+}
 }  // namespace
 
 TEstiloFoco::TEstiloFoco(QStyle* base) : QProxyStyle(base) {}
 
 void TEstiloFoco::DesenhaAnel(QPainter* painter, const QRect& r, const QPalette& paleta) {
-   if (r.width() < 4 || r.height() < 4)
-      return;
-   painter->save();
-   // Whole pixels, without the smoothing that would blend the ring into the
-   // colours it must stand apart from.
-   painter->setRenderHint(QPainter::Antialiasing, false);
-   painter->setBrush(Qt::NoBrush);
-   painter->setPen(QPen(CorFoco(paleta), 1.0));
-   painter->drawRect(r.adjusted(0, 0, -1, -1));
-   painter->drawRect(r.adjusted(1, 1, -2, -2));
-   painter->restore();
+   Contorno(painter, r, CorFoco(paleta), 2);
+}
+
+void TEstiloFoco::DesenhaBorda(QPainter* painter, const QRect& r, const QPalette& paleta) {
+   Contorno(painter, r, CorBorda(paleta, paleta.currentColorGroup()), 1);
 }
 
 void TEstiloFoco::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcao,
@@ -37,9 +46,13 @@ void TEstiloFoco::drawPrimitive(PrimitiveElement elemento, const QStyleOption* o
    switch (elemento) {
       case PE_FrameLineEdit:
          QProxyStyle::drawPrimitive(elemento, opcao, painter, widget);
-         // Over the border itself, where the edit without the focus has its own.
+         // Over the border itself, where the edit without the focus has its
+         // own, which the desktop's style draws too faint to find the edit by
+         // (on a dark palette hardly apart from the window).
          if (ComFoco(opcao))
             DesenhaAnel(painter, opcao->rect, opcao->palette);
+         else if (opcao->state & State_Enabled)
+            DesenhaBorda(painter, opcao->rect, opcao->palette);
          return;
       case PE_FrameFocusRect:
          // Buttons get theirs along their border (drawControl, drawComplexControl).

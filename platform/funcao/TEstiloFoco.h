@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's style: the desktop's own, with a focus mark that is seen. The
+// The program's style: the desktop's own, with a focus mark that is seen and
+// edits whose border is seen (CorBorda) without it. The
 // control that has the keyboard gets a ring two pixels wide in CorFoco, which
 // reads at 3:1 against the border it replaces and the colours around it, on a
 // light and on a dark palette: edits, drop-down lists and spin boxes along
@@ -25,4 +26,6 @@ public:
 
    // The ring inside r, in the focus colour of the palette.
    static void DesenhaAnel(QPainter* painter, const QRect& r, const QPalette& paleta);
+   // An edit's border without the focus, one pixel inside r, in CorBorda.
+   static void DesenhaBorda(QPainter* painter, const QRect& r, const QPalette& paleta);
 };

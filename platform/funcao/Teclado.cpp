@@ -68,10 +68,19 @@ void BotoesPeloTeclado(QToolBar* barra) {
    if (!barra)
       return;
    auto* filtro = new TTecladoBotoes(barra);
+   // A screen reader meets the bar, and the button it has of its own, by
+   // names in the student's language. Qt names a bar by its caption (the
+   // title it shows when it floats), read once, before any accessible name:
+   // a bar without one gets one; one that has its own keeps it.
+   if (barra->windowTitle().isEmpty())
+      barra->setWindowTitle(QStringLiteral("Barra de ferramentas"));
    for (QToolButton* botao : barra->findChildren<QToolButton*>()) {
-      // The bar's own button that shows the buttons that do not fit.
-      if (botao->objectName() == QLatin1String("qt_toolbar_ext_button"))
+      // The bar's own button that shows the buttons that do not fit: it
+      // appears only then, and has neither caption nor tip.
+      if (botao->objectName() == QLatin1String("qt_toolbar_ext_button")) {
+         botao->setAccessibleName(QStringLiteral("Mais botões da barra"));
          continue;
+      }
       if (!(botao->focusPolicy() & Qt::TabFocus))
          botao->setFocusPolicy(Qt::TabFocus);
       botao->installEventFilter(filtro);
@@ -100,4 +109,23 @@ void DefineAtalho(QAbstractButton* botao, const QKeySequence& tecla) {
        botao->toolTip().isEmpty() ? TextoSemMnemonico(botao->text()) : botao->toolTip();
    botao->setShortcut(tecla);
    botao->setToolTip(DicaComAtalho(dica, tecla));
+}
+
+void TabNoBotaoMarcado(const QList<QAbstractButton*>& botoes) {
+   QAbstractButton* entrada = nullptr;
+   for (QAbstractButton* botao : botoes) {
+      if (botao && botao->isChecked()) {
+         entrada = botao;
+         break;
+      }
+   }
+   if (!entrada && !botoes.isEmpty())
+      entrada = botoes.first();
+   for (QAbstractButton* botao : botoes) {
+      if (!botao)
+         continue;
+      const Qt::FocusPolicy politica = botao->focusPolicy();
+      botao->setFocusPolicy(botao == entrada ? Qt::FocusPolicy(politica | Qt::TabFocus)
+                                             : Qt::FocusPolicy(politica & ~Qt::TabFocus));
+   }
 }

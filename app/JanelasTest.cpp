@@ -200,6 +200,7 @@ TEST_P(MenuWindowsTest, EveryControlIsNamedAndEveryValueReachedByTab) {
    ASSERT_NE(janela, nullptr);
    VerificaNomesAcessiveis(janela, Nome(GetParam()));
    VerificaCicloTab(janela, Nome(GetParam()));
+   VerificaLeituraDosValores(janela, Nome(GetParam()));
    EXPECT_EQ(ControlesSemNome(janela).join(QStringLiteral("; ")).toStdString(), "")
        << Nome(GetParam());
    // The button a tool bar shows only when its buttons do not fit: named too.

@@ -142,7 +142,9 @@ void TFormMod05::MontaEditsTrecho() {
 }
 
 // Every value tells a screen reader what it holds, from its row and column
-// headers; the edits beside a label of their own take its text (buddy).
+// headers; a label that names one control whole is its buddy, and one that
+// stands for two (the voltage's magnitude and angle) is none: the screen reader
+// would read it instead of either name.
 void TFormMod05::NomeiaValores() {
    const QString tensao = QStringLiteral("VAN");
    ui->EditVanMod->setAccessibleName(

@@ -22,8 +22,8 @@ set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 desktop="${ORCA_DESKTOP:-/work/shared/tools/orca-desktop.sh}"
 programa="${1:-$raiz/build/bin/Quelvar}"
-[ -x "$desktop" ] || { echo "sem o desktop do Orca: $desktop (ORCA_DESKTOP)" >&2; exit 2; }
-[ -x "$programa" ] || { echo "sem o programa: $programa" >&2; exit 2; }
+[ -x "$desktop" ] || { echo "no desktop script at $desktop (set ORCA_DESKTOP)" >&2; exit 2; }
+[ -x "$programa" ] || { echo "no program at $programa" >&2; exit 2; }
 dir="${PASSEIO_DIR:-$(mktemp -d /tmp/passeio-orca.XXXXXX)}"
 falado="$dir/spoken.txt"
 

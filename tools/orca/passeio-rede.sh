@@ -11,16 +11,17 @@
 #    tools/orca/passeio-rede.sh [program] [work-dir]
 #
 # program: the Quelvar to start (default build/bin/Quelvar of this tree);
-# work-dir: where the desktop keeps its files (default a new temporary folder).
-# QV_ORCA_DESKTOP names the script that starts the headless desktop
+# work-dir: where the desktop keeps its files (default PASSEIO_DIR, else a new
+# temporary folder).
+# ORCA_DESKTOP names the script that starts the headless desktop
 # (default /work/shared/tools/orca-desktop.sh). Nothing is saved: the walk
 # leaves the arrangement database with "Não".
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-desktop="${QV_ORCA_DESKTOP:-/work/shared/tools/orca-desktop.sh}"
+desktop="${ORCA_DESKTOP:-/work/shared/tools/orca-desktop.sh}"
 programa="${1:-$raiz/build/bin/Quelvar}"
-dir="${2:-$(mktemp -d /tmp/passeio-rede.XXXXXX)}"
-[ -x "$desktop" ] || { echo "no desktop script at $desktop (set QV_ORCA_DESKTOP)" >&2; exit 2; }
+dir="${2:-${PASSEIO_DIR:-$(mktemp -d /tmp/passeio-rede.XXXXXX)}}"
+[ -x "$desktop" ] || { echo "no desktop script at $desktop (set ORCA_DESKTOP)" >&2; exit 2; }
 [ -x "$programa" ] || { echo "no program at $programa" >&2; exit 2; }
 
 "$desktop" start "$dir" >/dev/null

@@ -537,6 +537,23 @@ TEST_F(BdadoltAccess, ArrowKeysGoThroughTheListAndTheGrid) {
    EXPECT_EQ(SGrid()->item(2, 3)->text(), antes);
 }
 
+// The names of a cell's column (Qt::Horizontal) or row headers. Qt 6.4 makes
+// the header cells it hands back anew on every call and keeps none of them:
+// they are the caller's to free.
+QStringList NomesDosCabecalhos(QAccessibleInterface* celula, Qt::Orientation lado) {
+   QStringList nomes;
+   QAccessibleTableCellInterface* c = celula ? celula->tableCellInterface() : nullptr;
+   if (!c)
+      return nomes;
+   for (QAccessibleInterface* cabecalho :
+        lado == Qt::Horizontal ? c->columnHeaderCells() : c->rowHeaderCells()) {
+      nomes << cabecalho->text(QAccessible::Name);
+      // Freed the only way an interface may be: through the registry.
+      QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cabecalho));
+   }
+   return nomes;
+}
+
 // Each value of the grid is read with its row and column and the value; the
 // corner, where the grid starts, and the headers of the phases' row and
 // column say what they head.
@@ -556,16 +573,10 @@ TEST_F(BdadoltAccess, GridCellsNamedByRowAndColumn) {
    EXPECT_EQ(canto->text(QAccessible::Name), "Fases das linhas e das colunas");
    EXPECT_EQ(SGrid()->currentRow(), 0);
    EXPECT_EQ(SGrid()->currentColumn(), 0);
-   QAccessibleTableCellInterface* fase =
-       grade->tableInterface()->cellAt(2, 0)->tableCellInterface();
-   ASSERT_NE(fase, nullptr);
-   ASSERT_EQ(fase->columnHeaderCells().size(), 1);
-   EXPECT_EQ(fase->columnHeaderCells()[0]->text(QAccessible::Name), "Fases das linhas");
-   QAccessibleTableCellInterface* coluna =
-       grade->tableInterface()->cellAt(0, 3)->tableCellInterface();
-   ASSERT_NE(coluna, nullptr);
-   ASSERT_EQ(coluna->rowHeaderCells().size(), 1);
-   EXPECT_EQ(coluna->rowHeaderCells()[0]->text(QAccessible::Name), "Fases das colunas");
+   EXPECT_EQ(NomesDosCabecalhos(grade->tableInterface()->cellAt(2, 0), Qt::Horizontal),
+             QStringList{"Fases das linhas"});
+   EXPECT_EQ(NomesDosCabecalhos(grade->tableInterface()->cellAt(0, 3), Qt::Vertical),
+             QStringList{"Fases das colunas"});
 }
 
 // ---- arrangement editor -----------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QComboBox>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -32,12 +31,6 @@ const QStringList kSubstitutas = {"Liberation Sans", "Arimo", "Noto Sans", "Deja
 // network windows) reads to a screen reader as an empty "filler", and its
 // title is not announced when it opens: it is a window, with its title.
 QAccessibleInterface* JanelaAcessivel(const QString& classe, QObject* objeto) {
-   // A drop-down list the student only chooses from is read by its name and
-   // its current item (TListaAcessivel); one that is typed in stays Qt's.
-   if (classe == QLatin1String("QComboBox")) {
-      auto* lista = qobject_cast<QComboBox*>(objeto);
-      return lista && !lista->isEditable() ? new TListaAcessivel(lista) : nullptr;
-   }
    // Qt's own classes (their names start with a Q, the web engine's items
    // among them) are never touched: Qt gives them their interfaces.
    if (classe.startsWith(QLatin1Char('Q')))
@@ -73,6 +66,9 @@ bool PreparaAplicacao() {
       static const bool janelas = [] {
          QAccessible::installFactory(JanelaAcessivel);
          QAccessible::installFactory(TPainelAcessivel::Fabrica);
+         // A drop-down list the student only chooses from, read by its name
+         // and its current item.
+         QAccessible::installFactory(TListaAcessivel::Fabrica);
          return true;
       }();
       (void)janelas;

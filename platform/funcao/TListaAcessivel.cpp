@@ -8,6 +8,13 @@
 TListaAcessivel::TListaAcessivel(QComboBox* lista)
     : QAccessibleWidget(lista, QAccessible::ComboBox) {}
 
+QAccessibleInterface* TListaAcessivel::Fabrica(const QString& classe, QObject* objeto) {
+   if (classe != QLatin1String("QComboBox"))
+      return nullptr;
+   auto* lista = qobject_cast<QComboBox*>(objeto);
+   return lista && !lista->isEditable() ? new TListaAcessivel(lista) : nullptr;
+}
+
 QComboBox* TListaAcessivel::Lista() const {
    return static_cast<QComboBox*>(widget());
 }

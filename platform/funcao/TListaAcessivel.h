@@ -12,10 +12,16 @@
 #include <QAccessibleWidget>
 
 class QComboBox;
+class QObject;
+class QString;
 
 class TListaAcessivel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
    explicit TListaAcessivel(QComboBox* lista);
+
+   // For QAccessible::installFactory: the interface of a drop-down list that
+   // is not typed in; null for anything else (a list typed in stays Qt's).
+   static QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto);
 
    void* interface_cast(QAccessible::InterfaceType tipo) override;
    QString text(QAccessible::Text qual) const override;
